@@ -1,0 +1,74 @@
+// zorbel-cli inspect FILE: reads a trail, genome or parameter file with the
+// program's reader and writes it back with its writer.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "core/GenFile.h"
+#include "core/TrailFile.h"
+#include "evolution/ParameterFile.h"
+#include "platform/TextFile.h"
+
+namespace {
+std::string LowerExtension(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos)
+        return {};
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+template <class Document, class Parse, class Format>
+bool Reformat(const std::string& bytes, Parse parse, Format format, std::string& out,
+              CReadError& error) {
+    Document document;
+    if (!parse(bytes, document, error))
+        return false;
+    out = format(document);
+    return true;
+}
+} // namespace
+
+std::string RejectionLine(const std::string& file, const std::string& reason) {
+    return "zorbel-cli: " + file + ": " + reason;
+}
+
+int RunInspect(const std::vector<std::string>& args) {
+    const std::string usage = "Aufruf: zorbel-cli inspect DATEI.trl|DATEI.gen|DATEI.par";
+    if (args.size() != 1) {
+        std::cerr << usage << '\n';
+        return 2;
+    }
+    const std::string& path = args[0];
+    const std::string ext = LowerExtension(path);
+    if (ext != "trl" && ext != "gen" && ext != "par") {
+        std::cerr << usage << '\n';
+        return 2;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        std::cerr << RejectionLine(path, "Datei kann nicht geöffnet werden.") << '\n';
+        return 1;
+    }
+    std::string out;
+    CReadError error;
+    bool ok = false;
+    if (ext == "trl")
+        ok = Reformat<CTrailDocument>(bytes, ParseTrailFile, FormatTrailFile, out, error);
+    else if (ext == "gen")
+        ok = Reformat<CGenDocument>(
+            bytes, ParseGenFile, [](const CGenDocument& d) { return FormatGenFile(d); }, out,
+            error);
+    else
+        ok = Reformat<CParameterValues>(bytes, ParseParameterFile, FormatParameterFile, out, error);
+    if (!ok) {
+        std::cerr << RejectionLine(path, error.Describe()) << '\n';
+        return 1;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

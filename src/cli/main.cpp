@@ -1,0 +1,14 @@
+// zorbel-cli: the engine of the program without a window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "inspect")
+        return RunInspect({args.begin() + 1, args.end()});
+    std::cerr << "Aufruf: zorbel-cli inspect DATEI\n";
+    return 2;
+}

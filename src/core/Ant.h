@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Gen.h"
+#include "core/Trail.h"
+
+// Process-wide switch of the menu "Regelbenutzung markieren".
+extern bool g_MarkRuleUsage;
+extern CGen g_Gen;
+extern CTrail g_Trail;
+
+class CAnt {
+public:
+    void Init() {
+        m_State = 0;
+        m_Row = 0;
+        m_Col = 0;
+        m_Heading = 0;
+    }
+
+    // View, rule of the old state, new state, then turn and move.
+    void Step() {
+        const int view = g_Trail.GetView(m_Row, m_Col, m_Heading);
+        ZORBEL_ASSERT(view < ANT_VIEWS, "Ant");
+        CRule& rule = g_Gen.Rule(m_State, view);
+        if (g_MarkRuleUsage) [[unlikely]] {
+            rule.m_Used = 1;
+            g_Gen.MarkModified();
+        }
+        m_State = rule.m_NextState;
+        ZORBEL_ASSERT(m_State < g_Gen.GetNumStates(), "Ant");
+        TurnAndMove(rule.m_Turn);
+    }
+
+    void TurnAndMove(int turn) {
+        m_Heading = static_cast<std::int8_t>((m_Heading + turn) & 3);
+        switch (m_Heading) {
+        case 0:
+            m_Col = (m_Col + 1) & (SIZE_FIELD - 1);
+            break;
+        case 1:
+            m_Row = (m_Row + SIZE_FIELD - 1) & (SIZE_FIELD - 1);
+            break;
+        case 2:
+            m_Col = (m_Col + SIZE_FIELD - 1) & (SIZE_FIELD - 1);
+            break;
+        default:
+            m_Row = (m_Row + 1) & (SIZE_FIELD - 1);
+            break;
+        }
+    }
+
+    int GetView() const { return g_Trail.GetView(m_Row, m_Col, m_Heading); }
+
+    std::int32_t m_State = 0;
+    std::int32_t m_Row = 0;
+    std::int32_t m_Col = 0;
+    std::int8_t m_Heading = 0; // 0 east, 1 north, 2 west, 3 south
+};

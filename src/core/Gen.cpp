@@ -1,0 +1,75 @@
+#include "core/Gen.h"
+
+#include "platform/Random.h"
+
+CGen::CGen() : m_File("Genom-Dateien (*.gen)|*.GEN", "gen", "Genom: ", 2, false) {}
+
+void CGen::ZeroRules() {
+    for (auto& state : m_Rules)
+        for (auto& rule : state)
+            rule = CRule{};
+}
+
+void CGen::RandomFill() {
+    for (auto& state : m_Rules) {
+        g_Random.Seed(static_cast<std::uint32_t>(g_Random.Draw()));
+        for (auto& rule : state) {
+            rule.m_Turn = static_cast<std::int8_t>(g_Random.Draw() % 4);
+            rule.m_NextState = g_Random.Draw() % m_NoOfStates;
+            rule.m_Used = 0;
+        }
+    }
+    MarkModified();
+}
+
+void CGen::SetNumStates(int n) {
+    if (n == m_NoOfStates)
+        return;
+    m_NoOfStates = n;
+    for (int s = 0; s < n; ++s)
+        for (auto& rule : m_Rules[s])
+            if (rule.m_NextState >= n)
+                rule.m_NextState = 0;
+    for (int s = n; s < MAX_STATES; ++s)
+        for (auto& rule : m_Rules[s])
+            rule = CRule{};
+    MarkModified();
+}
+
+void CGen::ClearUsedFlags() {
+    for (auto& state : m_Rules)
+        for (auto& rule : state)
+            rule.m_Used = 0;
+}
+
+void CGen::FromBytes(int n, const std::uint8_t* bytes) {
+    ZORBEL_ASSERT(n <= MAX_STATES, "Gen");
+    m_NoOfStates = n;
+    for (int s = 0; s < n; ++s)
+        for (int v = 0; v < ANT_VIEWS; ++v)
+            m_Rules[s][v] = UnpackRule(bytes[s * ANT_VIEWS + v]);
+}
+
+void CGen::ToBytes(int n, std::uint8_t* bytes) {
+    ZORBEL_ASSERT(n <= MAX_STATES, "Gen");
+    m_NoOfStates = n;
+    for (int s = 0; s < n; ++s)
+        for (int v = 0; v < ANT_VIEWS; ++v)
+            bytes[s * ANT_VIEWS + v] = PackRule(m_Rules[s][v]);
+}
+
+CGenDocument CGen::ToDocument() const {
+    CGenDocument document;
+    document.m_NoOfStates = m_NoOfStates;
+    for (int s = 0; s < MAX_STATES; ++s)
+        for (int v = 0; v < ANT_VIEWS; ++v)
+            document.m_Rules[s][v] = m_Rules[s][v];
+    return document;
+}
+
+void CGen::TakeDocument(const CGenDocument& document) {
+    m_NoOfStates = document.m_NoOfStates;
+    for (int s = 0; s < MAX_STATES; ++s)
+        for (int v = 0; v < ANT_VIEWS; ++v)
+            m_Rules[s][v] = document.m_Rules[s][v];
+}

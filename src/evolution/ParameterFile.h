@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "evolution/Parameter.h"
+#include "files/ReadError.h"
+
+// Nine lines "value  comment"; the reader uses the text before the first blank.
+bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadError& error);
+std::string FormatParameterFile(const CParameterValues& values);
+const char* StartGenomeKeyword(int startGenome);
+const char* DocuLevelKeyword(int docuLevel);

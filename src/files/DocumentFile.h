@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "files/ElFile.h"
+#include "files/ReadError.h"
+#include "platform/TextFile.h"
+
+// Open: the slot's dialog chooses, the whole file is parsed into a temporary,
+// and only a valid file reaches `take`. Anything else leaves the document alone.
+template <class Document, class Parse, class Take>
+CFileOutcome LoadDocument(CElFile& slot, CFileDialog& dialog, Parse parse, Take take) {
+    CFileOutcome outcome;
+    outcome.m_FileName = slot.ChooseOpenFile(dialog);
+    if (outcome.m_FileName.empty())
+        return outcome;
+    outcome.m_Result = EFileResult::Failed;
+    std::string bytes;
+    if (!ReadWholeFile(outcome.m_FileName, bytes)) {
+        outcome.m_Error = CReadError{0, "Datei kann nicht geöffnet werden"};
+        return outcome;
+    }
+    Document document;
+    if (!parse(std::string_view(bytes), document, outcome.m_Error))
+        return outcome;
+    take(document);
+    slot.ShowStatus(false);
+    outcome.m_Result = EFileResult::Done;
+    return outcome;
+}
+
+// Save: the slot's dialog chooses; the file is replaced only by a complete write.
+template <class Format>
+CFileOutcome SaveDocument(CElFile& slot, CFileDialog& dialog, Format format) {
+    CFileOutcome outcome;
+    outcome.m_FileName = slot.ChooseSaveFile(dialog);
+    if (outcome.m_FileName.empty())
+        return outcome;
+    if (!SaveFileReplacing(outcome.m_FileName, format())) {
+        outcome.m_Result = EFileResult::Failed;
+        outcome.m_Error = CReadError{0, "Datei kann nicht geschrieben werden"};
+        return outcome;
+    }
+    slot.ShowStatus(false);
+    outcome.m_Result = EFileResult::Done;
+    return outcome;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/FileDialog.h"
+
+// The file slot of one document kind: remembers the last directory and name,
+// runs the dialogs and shows the document's status in its status-bar panel.
+class CElFile {
+public:
+    CElFile(std::string filter, std::string defaultExt, std::string caption, int panel,
+            bool showDir);
+
+    // The chosen full name, or empty text when the user cancels.
+    std::string ChooseOpenFile(CFileDialog& dialog);
+    std::string ChooseSaveFile(CFileDialog& dialog);
+    void ShowStatus(bool modified) const;
+    std::string StatusText(bool modified) const;
+    // Takes directory and name from a full name, as a dialog's answer does.
+    void SplitFullName(const std::string& fullName);
+
+    const std::string& Dir() const { return m_Dir; }
+    const std::string& FileName() const { return m_FileName; }
+
+private:
+    std::string m_Filter;
+    std::string m_DefaultExt;
+    std::string m_Dir;
+    std::string m_FileName;
+    bool m_ShowDir;
+    std::string m_Caption;
+    int m_Panel;
+};

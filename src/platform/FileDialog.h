@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// An open or save dialog as the file slots use it. The GUI plugs in the real
+// dialog; tests plug in a script. Without a runner every dialog is cancelled.
+class CFileDialog {
+public:
+    std::string InitialDir;
+    std::string Filter; // "description|pattern"
+    std::string FileName;
+    std::string DefaultExt;
+
+    // The runner shows the dialog; on acceptance it stores the full name in
+    // FileName and returns true.
+    using Runner = std::function<bool(CFileDialog&)>;
+    void SetRunner(Runner runner) { m_Run = std::move(runner); }
+    bool Execute();
+
+private:
+    Runner m_Run;
+};

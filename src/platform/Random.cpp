@@ -1,0 +1,3 @@
+#include "platform/Random.h"
+
+CRandom g_Random;

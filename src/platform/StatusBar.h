@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+// The main window's status bar as the model sees it: three text panels.
+// The GUI mirrors every change; without a window the texts are only kept.
+class CStatusBar {
+public:
+    static constexpr int PANEL_COUNT = 3;
+    CStatusBar();
+    // The texts the panels show before any document reports.
+    void ResetTexts();
+    void SetPanelText(int panel, const std::string& text);
+    const std::string& PanelText(int panel) const;
+    void SetChangeHandler(std::function<void(int panel, const std::string& text)> handler);
+
+private:
+    std::array<std::string, PANEL_COUNT> m_Texts;
+    std::function<void(int, const std::string&)> m_OnChange;
+};
+
+extern CStatusBar g_StatusBar;
+
+// The system beep; the GUI routes it to the desktop.
+void Beep();
+void SetBeepHandler(std::function<void()> handler);
