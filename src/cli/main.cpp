@@ -9,6 +9,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "inspect")
         return RunInspect({args.begin() + 1, args.end()});
-    std::cerr << "Aufruf: zorbel-cli inspect DATEI\n";
+    if (!args.empty() && args[0] == "evolve")
+        return RunEvolve({args.begin() + 1, args.end()});
+    std::cerr
+        << "Aufruf: zorbel-cli inspect DATEI\n       zorbel-cli evolve PARCOURS.trl [OPTIONEN]\n";
     return 2;
 }

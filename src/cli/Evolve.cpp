@@ -1,0 +1,222 @@
+// zorbel-cli evolve TRAIL.trl [...]: one whole experiment, as showing the
+// Evolution page and pressing "Start" runs it, until the experiment is over.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <unistd.h>
+
+#include "cli/Commands.h"
+#include "core/GenFile.h"
+#include "core/TrailFile.h"
+#include "evolution/ParameterFile.h"
+#include "model/Globals.h"
+#include "platform/NumberConversion.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace {
+const char* const kUsage =
+    "Aufruf: zorbel-cli evolve PARCOURS.trl [--params DATEI.par] [--genome DATEI.gen]\n"
+    "        [--docu VERZEICHNIS] [--mark-rule-usage] [--trace DATEI.csv]\n"
+    "        [--final-genome DATEI.gen] [--threads N] [--quiet]\n";
+constexpr int MAX_THREADS = 256;
+
+struct COptions {
+    std::string m_Trail;
+    std::optional<std::string> m_Params;
+    std::optional<std::string> m_Genome;
+    std::optional<std::string> m_Docu;
+    std::optional<std::string> m_Trace;
+    std::optional<std::string> m_FinalGenome;
+    bool m_bMarkRuleUsage = false;
+    bool m_bQuiet = false;
+    int m_nThreads = CEvol::DefaultThreadCount();
+};
+
+bool ParseOptions(const std::vector<std::string>& args, COptions& options) {
+    bool haveTrail = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::optional<std::string>& target) {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return false;
+            target = args[++i];
+            return true;
+        };
+        if (arg == "--params") {
+            if (!value(options.m_Params))
+                return false;
+        } else if (arg == "--genome") {
+            if (!value(options.m_Genome))
+                return false;
+        } else if (arg == "--docu") {
+            if (!value(options.m_Docu))
+                return false;
+        } else if (arg == "--trace") {
+            if (!value(options.m_Trace))
+                return false;
+        } else if (arg == "--final-genome") {
+            if (!value(options.m_FinalGenome))
+                return false;
+        } else if (arg == "--threads") {
+            std::optional<std::string> text;
+            std::int32_t threads = 0;
+            if (!value(text) || !StrToInt32(*text, threads) || threads < 1 || threads > MAX_THREADS)
+                return false;
+            options.m_nThreads = threads;
+        } else if (arg == "--mark-rule-usage") {
+            options.m_bMarkRuleUsage = true;
+        } else if (arg == "--quiet") {
+            options.m_bQuiet = true;
+        } else if (arg.starts_with("--") || haveTrail) {
+            return false;
+        } else {
+            options.m_Trail = arg;
+            haveTrail = true;
+        }
+    }
+    return haveTrail;
+}
+
+// Reads a whole input file with the program's reader; false after saying why.
+template <class Document, class Parse>
+bool ReadInput(const std::string& path, Parse parse, Document& document) {
+    std::string bytes;
+    CReadError error;
+    if (!ReadWholeFile(path, bytes))
+        error = CReadError{0, "Datei kann nicht geöffnet werden"};
+    else if (parse(std::string_view(bytes), document, error))
+        return true;
+    std::cerr << RejectionLine(path, error.Describe()) << '\n';
+    return false;
+}
+
+bool LoadInputs(const COptions& options) {
+    CTrailDocument trail;
+    if (!ReadInput(options.m_Trail, ParseTrailFile, trail))
+        return false;
+    g_Trail.TakeDocument(trail);
+    if (options.m_Genome) {
+        CGenDocument genome;
+        if (!ReadInput(*options.m_Genome, ParseGenFile, genome))
+            return false;
+        g_Gen.TakeDocument(genome);
+    }
+    if (options.m_Params) {
+        CParameterValues values;
+        if (!ReadInput(*options.m_Params, ParseParameterFile, values))
+            return false;
+        static_cast<CParameterValues&>(g_Param) = values;
+        // As the Parameter page does when first shown.
+        g_Gen.SetNumStates(g_Param.numberAntStates);
+    }
+    if (const char* why = CEvol::RejectParameters(g_Param, g_Gen.GetNumStates())) {
+        std::cerr << RejectionLine(options.m_Params.value_or(options.m_Trail), why) << '\n';
+        return false;
+    }
+    return true;
+}
+
+// "Lauf 2/5  Generation 37/200  Fitness 5/12" on one terminal line, a few times a second.
+class CProgress {
+public:
+    explicit CProgress(bool enabled) : m_bEnabled(enabled && isatty(STDERR_FILENO)) {}
+    void Show(int run, int generation, int fitness) {
+        if (!m_bEnabled)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_Last < std::chrono::milliseconds(100))
+            return;
+        m_Last = now;
+        std::cerr << "\rLauf " << run << '/' << g_Param.numberEvolRuns << "  Generation "
+                  << generation << '/' << g_Param.maxNumberGenerations << "  Fitness " << fitness
+                  << '/' << g_Trail.GetStageCount() << "   " << std::flush;
+        m_bShown = true;
+    }
+    void Clear() {
+        if (m_bShown)
+            std::cerr << "\r\033[K" << std::flush;
+        m_bShown = false;
+    }
+
+private:
+    bool m_bEnabled;
+    bool m_bShown = false;
+    std::chrono::steady_clock::time_point m_Last{};
+};
+} // namespace
+
+int RunEvolve(const std::vector<std::string>& args) {
+    COptions options;
+    if (!ParseOptions(args, options)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    ResetGlobals();
+    if (!LoadInputs(options))
+        return 1;
+    if (options.m_Docu) {
+        g_DocuDir = *options.m_Docu;
+        if (!IsPathSeparator(g_DocuDir.back()))
+            g_DocuDir += PreferredSeparator();
+    }
+    g_MarkRuleUsage = options.m_bMarkRuleUsage;
+    g_Evol.SetThreadCount(options.m_nThreads);
+
+    std::ofstream trace;
+    if (options.m_Trace) {
+        trace.open(*options.m_Trace, std::ios::binary | std::ios::trunc);
+        if (!trace) {
+            std::cerr << RejectionLine(*options.m_Trace, "Datei kann nicht angelegt werden.")
+                      << '\n';
+            return 1;
+        }
+        trace << "run,generation,fitness\n";
+    }
+
+    CProgress progress(!options.m_bQuiet);
+    std::vector<int> generations;
+    int successes = 0;
+    CEvolObserver observer;
+    observer.m_OnGeneration = [&](int run, int generation, int fitness) {
+        if (trace.is_open())
+            trace << run << ',' << generation << ',' << fitness << '\n';
+        progress.Show(run, generation, fitness);
+    };
+    observer.m_OnRunEnd = [&](int run, int generation, int fitness) {
+        generations.push_back(generation);
+        if (fitness >= g_Trail.GetStageCount())
+            ++successes;
+        if (!options.m_bQuiet) {
+            progress.Clear();
+            std::cout << StatisticsLine(run, generation, fitness) << '\n';
+        }
+    };
+    g_EvolTab.SetObserver(observer);
+
+    g_EvolTab.Show();
+    g_EvolTab.Start();
+    while (!g_EvolTab.IsOver() && g_EvolTab.Page().TimerEnabled())
+        g_EvolTab.Tick();
+    progress.Clear();
+    const std::vector<std::string> failed = g_Evol.FailedFiles();
+    g_EvolTab.Leave();
+
+    for (const std::string& path : failed)
+        std::cerr << RejectionLine(path, "Datei kann nicht angelegt werden, übersprungen.") << '\n';
+    if (options.m_FinalGenome &&
+        !SaveFileReplacing(*options.m_FinalGenome, FormatGenFile(g_Gen.ToDocument())))
+        std::cerr << RejectionLine(*options.m_FinalGenome, "Datei kann nicht geschrieben werden.")
+                  << '\n';
+    if (trace.is_open())
+        trace.close();
+
+    std::cout << "Erfolgreiche Läufe: " << successes << " von " << generations.size()
+              << "\nGenerationen je Lauf:";
+    for (int g : generations)
+        std::cout << ' ' << g;
+    std::cout << '\n';
+    return 0;
+}

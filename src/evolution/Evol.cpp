@@ -1,0 +1,337 @@
+#include "evolution/Evol.h"
+
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+#include "model/Globals.h"
+#include "platform/Canvas.h"
+#include "platform/Random.h"
+
+namespace {
+// Below this the threads' hand-over costs more than the walks take.
+constexpr std::int32_t PARALLEL_MIN_POPULATION = 1000;
+constexpr std::int32_t MIN_WALKS_PER_JOB = 64;
+constexpr int JOBS_PER_THREAD = 4;
+
+int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
+    return b->m_nFitness - a->m_nFitness;
+}
+
+void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi) {
+    int i = 0;
+    do {
+        i = lo;
+        int j = hi;
+        const CEvAnt* pivot = list[(lo + hi) / 2];
+        do {
+            while (CompareFitness(list[i], pivot) < 0)
+                ++i;
+            while (CompareFitness(list[j], pivot) > 0)
+                --j;
+            if (i <= j) {
+                std::swap(list[i], list[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (lo < j)
+            QuickSort(list, lo, j);
+        lo = i;
+    } while (i < hi);
+}
+
+// A documentation file, created or emptied; false when it cannot be created.
+bool OpenDocuFile(std::ofstream& file, const std::string& path) {
+    file.open(path, std::ios::binary | std::ios::trunc);
+    if (file)
+        return true;
+    g_Evol.NoteFailedFile(path);
+    return false;
+}
+} // namespace
+
+void SortByFitness(std::vector<CEvAnt*>& list) {
+    if (!list.empty())
+        QuickSort(list, 0, static_cast<int>(list.size()) - 1);
+}
+
+std::string GenomeFileName(std::int32_t number) {
+    std::string name = "evol0000.gen";
+    const std::string digits = std::to_string(number);
+    const int last = 7;
+    for (int k = 0; k < static_cast<int>(digits.size()) && k <= last; ++k)
+        name[last - k] = digits[digits.size() - 1 - k];
+    return name;
+}
+
+CEvol::CEvol() {
+    m_Pool.SetThreadCount(DefaultThreadCount());
+}
+
+int CEvol::DefaultThreadCount() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+const char* CEvol::RejectParameters(const CParameterValues& values, int states) {
+    if (values.numberEvolRuns < 1 || values.maxNumberGenerations < 1)
+        return "Lauf- oder Generationenzahl kleiner als 1";
+    if (values.populationSize < 1)
+        return "Populationsgröße kleiner als 1";
+    if (values.numberParents < 0 || values.numberParents > values.populationSize)
+        return "Elternzahl außerhalb 0 .. Populationsgröße";
+    if (values.mutationRatePercent < 0 || values.mutationRatePercent > 100)
+        return "Mutationsrate außerhalb 0 .. 100";
+    if (states < 1 || states > MAX_STATES)
+        return "Zustandszahl außerhalb 1 .. 32";
+    if (values.startGenome > START_RANDOM || values.docuLevel > DOCU_STAGE_GENOMES)
+        return "unbekannte Startgenom- oder Dokumentationsart";
+    return nullptr;
+}
+
+bool CEvol::Setup() {
+    Release();
+    if (RejectParameters(g_Param, g_Gen.GetNumStates()))
+        return false;
+    m_nPopulationSize = g_Param.populationSize;
+    m_nNumberParents = g_Param.numberParents;
+    g_Random.Seed(static_cast<std::uint32_t>(g_Param.randomSeed));
+    g_GenomeLength = 8 * g_Gen.GetNumStates();
+    m_pPopulation.resize(static_cast<std::size_t>(m_nPopulationSize));
+    m_pParents.resize(static_cast<std::size_t>(m_nNumberParents));
+    m_nPrevMaxFitness = 0;
+    m_nMaxFitness = 0;
+    m_nBestIndex = 0;
+    m_pCurrentGenome = std::make_unique<CEvAnt>();
+    for (int s = 0; s < g_Gen.GetNumStates(); ++s)
+        for (int v = 0; v < ANT_VIEWS; ++v) {
+            const CRule& rule = g_Gen.Rule(s, v);
+            // The fast walk indexes by the next state without a check.
+            ZORBEL_ASSERT(rule.m_NextState >= 0 && rule.m_NextState < g_Gen.GetNumStates(), "Evol");
+            m_pCurrentGenome->Genome()[s * ANT_VIEWS + v] = PackRule(rule);
+        }
+    m_pFitnessCount.assign(static_cast<std::size_t>(g_Trail.GetStageCount()) + 1, 0);
+    m_nSteps = 0;
+    m_FailedFiles.clear();
+    ClearPopulationGraph();
+    return true;
+}
+
+void CEvol::Release() {
+    m_pPopulation.clear();
+    m_pParents.clear();
+    m_pCurrentGenome.reset();
+    m_pFitnessCount.clear();
+    m_pSortList.clear();
+    m_nPopulationSize = 0;
+    m_nNumberParents = 0;
+}
+
+void CEvol::Reset() {
+    Release();
+    m_pPopCanvas = nullptr;
+    m_Pool.SetThreadCount(DefaultThreadCount());
+    m_bLiteralWalk = false;
+    m_nSteps = 0;
+    m_FailedFiles.clear();
+    m_nMaxFitness = 0;
+    m_nPrevMaxFitness = 0;
+    m_nBestIndex = 0;
+}
+
+void CEvol::InitPopulation() {
+    switch (g_Param.startGenome) {
+    case START_CURRENT:
+        for (CEvAnt& individual : m_pPopulation)
+            individual.CopyFrom(*m_pCurrentGenome);
+        break;
+    case START_RANDOM:
+        for (CEvAnt& individual : m_pPopulation)
+            individual.Randomize();
+        break;
+    default:
+        ZORBEL_ASSERT(false, "Evol");
+    }
+}
+
+void CEvol::NextGeneration() {
+    ClearPopulationGraph();
+    g_Random.Draw();
+    if (m_nNumberParents == 0) {
+        InitPopulation();
+        return;
+    }
+    Select();
+    Reproduce();
+    MutatePopulation();
+}
+
+void CEvol::Select() {
+    m_pSortList.clear();
+    for (CEvAnt& individual : m_pPopulation)
+        m_pSortList.push_back(&individual);
+    SortByFitness(m_pSortList);
+    ZORBEL_ASSERT(m_nNumberParents <= m_nPopulationSize, "Evol");
+    for (std::int32_t k = 0; k < m_nNumberParents; ++k)
+        m_pParents[k].CopyFrom(*m_pSortList[k]);
+    m_pSortList.clear();
+}
+
+void CEvol::Reproduce() {
+    if (m_nNumberParents == 1) {
+        for (CEvAnt& individual : m_pPopulation)
+            individual.CopyFrom(m_pParents[0]);
+        return;
+    }
+    for (CEvAnt& child : m_pPopulation) {
+        int a = 0, b = 0;
+        do {
+            a = g_Random.Draw() % m_nNumberParents;
+            b = g_Random.Draw() % m_nNumberParents;
+        } while (a == b);
+        CEvAnt::Crossover(m_pParents[a], m_pParents[b], child);
+    }
+}
+
+void CEvol::MutatePopulation() {
+    const std::int32_t mutations =
+        m_nPopulationSize * g_GenomeLength * g_Param.mutationRatePercent / 100;
+    for (std::int32_t m = 0; m < mutations; ++m)
+        m_pPopulation[g_Random.Draw() % m_nPopulationSize].Mutate();
+}
+
+std::int32_t CEvol::Evaluate() {
+    m_nPrevMaxFitness = m_nMaxFitness;
+    m_nMaxFitness = 0;
+    m_nBestIndex = 0;
+    if (m_bLiteralWalk)
+        WalkLiterally();
+    else
+        WalkAll();
+    for (std::int32_t i = 0; i < m_nPopulationSize; ++i) {
+        const std::int32_t f = m_pPopulation[i].m_nFitness;
+        ++m_pFitnessCount[f];
+        if (f > m_nMaxFitness) {
+            m_nBestIndex = i;
+            m_nMaxFitness = f;
+        }
+    }
+    return m_nMaxFitness;
+}
+
+void CEvol::WalkLiterally() {
+    for (CEvAnt& individual : m_pPopulation)
+        individual.m_nFitness = LiteralFitnessWalk(individual.Genome(), g_GenomeLength, m_nSteps);
+}
+
+void CEvol::WalkAll() {
+    m_Tables.Update(g_Trail);
+    CEvAnt* const population = m_pPopulation.data();
+    const bool mark = g_MarkRuleUsage;
+    int jobs = 1;
+    if (m_Pool.ThreadCount() > 1 && m_nPopulationSize >= PARALLEL_MIN_POPULATION)
+        jobs =
+            std::min(m_Pool.ThreadCount() * JOBS_PER_THREAD, m_nPopulationSize / MIN_WALKS_PER_JOB);
+    std::vector<std::int64_t> steps(static_cast<std::size_t>(jobs), 0);
+    CWalkEnd last;
+    m_Pool.Run(jobs, [&](int job) {
+        const std::int32_t begin = m_nPopulationSize * job / jobs;
+        const std::int32_t end = m_nPopulationSize * (job + 1) / jobs;
+        CWalkEnd jobEnd;
+        steps[job] = WalkPopulation(m_Tables, population + begin, population + end, mark, jobEnd);
+        if (end == m_nPopulationSize)
+            last = jobEnd;
+    });
+    for (std::int64_t s : steps)
+        m_nSteps += s;
+
+    // What the walk of the last individual leaves behind.
+    const CEvAnt& lastIndividual = m_pPopulation.back();
+    g_Gen.FromBytes(g_GenomeLength / 8, lastIndividual.Genome());
+    g_Ant.Init();
+    CStage stage;
+    if (!g_Trail.GetFirstStage(stage))
+        return;
+    if (mark && stage.m_MaxSteps > 0)
+        g_Gen.MarkModified();
+    g_Ant.m_State = last.m_State;
+    g_Ant.m_Row = last.m_Row;
+    g_Ant.m_Col = last.m_Col;
+    g_Ant.m_Heading = last.m_Heading;
+    for (std::int32_t k = 0; k < last.m_StageIndex; ++k)
+        g_Trail.GetNextStage(stage);
+}
+
+void CEvol::ClearPopulationGraph() {
+    if (g_AccelerateEvolution || !m_pPopCanvas)
+        return;
+    m_pPopCanvas->BrushColor = clGray;
+    m_pPopCanvas->FillRect(0, 0, m_pPopCanvas->Width(), m_pPopCanvas->Height());
+}
+
+void CEvol::DrawPopulation() {
+    const std::int32_t stages = g_Trail.GetStageCount();
+    if (stages == 0 || g_AccelerateEvolution || !m_pPopCanvas)
+        return;
+    const double w = m_pPopCanvas->Width();
+    const double h = m_pPopCanvas->Height();
+    m_pPopCanvas->PenColor = clYellow;
+    for (std::int32_t i = 0; i < m_nPopulationSize; ++i) {
+        const int x = static_cast<int>(w / m_nPopulationSize * i);
+        const int y =
+            static_cast<int>((1.0 - static_cast<double>(m_pPopulation[i].m_nFitness) / stages) * h);
+        m_pPopCanvas->MoveTo(x, static_cast<int>(h));
+        m_pPopCanvas->LineTo(x, y);
+    }
+}
+
+void CEvol::DocumentGeneration(std::int32_t run) {
+    switch (g_Param.docuLevel) {
+    case DOCU_NONE:
+    case DOCU_STATISTICS:
+        break;
+    case DOCU_MAX_FIT_GENOMES:
+        if (m_nMaxFitness == g_Trail.GetStageCount())
+            WriteBestGenome(run);
+        break;
+    case DOCU_STAGE_GENOMES:
+        if (m_nMaxFitness > m_nPrevMaxFitness)
+            WriteBestGenome(m_nMaxFitness);
+        break;
+    default:
+        ZORBEL_ASSERT(false, "Evol");
+    }
+}
+
+void CEvol::WriteBestGenome(std::int32_t number) {
+    std::ofstream file;
+    if (OpenDocuFile(file, g_DocuDir + GenomeFileName(number)))
+        m_pPopulation[m_nBestIndex].WriteGenome(file);
+}
+
+std::int32_t CEvol::FindBest() const {
+    std::int32_t best = 0;
+    for (std::int32_t i = 1; i < m_nPopulationSize; ++i)
+        if (m_pPopulation[i].m_nFitness > m_pPopulation[best].m_nFitness)
+            best = i;
+    return best;
+}
+
+void CEvol::BestToGenome() {
+    g_Gen.FromBytes(g_GenomeLength / 8, m_pPopulation[FindBest()].Genome());
+}
+
+void CEvol::WriteBlindHits() {
+    if (m_nNumberParents != 0)
+        return;
+    std::ofstream file;
+    if (!OpenDocuFile(file, g_DocuDir + "blindHits.txt"))
+        return;
+    for (std::size_t f = 0; f < m_pFitnessCount.size(); ++f)
+        file << "Fitness = " << f << ": " << m_pFitnessCount[f] << " Genome\r\n";
+}
+
+void CEvol::NoteFailedFile(const std::string& path) {
+    if (std::find(m_FailedFiles.begin(), m_FailedFiles.end(), path) == m_FailedFiles.end())
+        m_FailedFiles.push_back(path);
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "evolution/EvAnt.h"
+#include "evolution/FitnessWalk.h"
+#include "evolution/Parameter.h"
+#include "evolution/WorkerPool.h"
+
+class CCanvas;
+
+// The genetic algorithm on one population: set-up from g_Param, selection,
+// crossover, mutation, fitness walks on g_Trail, the population graph and
+// the documentation files under g_DocuDir.
+class CEvol {
+public:
+    CEvol();
+
+    // Why the engine cannot run these values, or nullptr when it can.
+    static const char* RejectParameters(const CParameterValues& values, int states);
+
+    // Seeds the generator and replaces everything held before. False (and
+    // the engine left empty) for values the engine cannot run.
+    bool Setup();
+    void Release();
+    // Empty, with the settings of a new process.
+    void Reset();
+    bool IsSetUp() const { return m_pCurrentGenome != nullptr; }
+
+    void InitPopulation();
+    void NextGeneration();
+    // Gives the best fitness. Leaves g_Gen, g_Ant and the trail's current
+    // stage as the walk of the last individual left them.
+    std::int32_t Evaluate();
+    void DrawPopulation();
+    void ClearPopulationGraph();
+    void DocumentGeneration(std::int32_t run);
+    void BestToGenome();
+    void WriteBlindHits();
+
+    void Select();
+    void Reproduce();
+    void MutatePopulation();
+    void WriteBestGenome(std::int32_t number);
+
+    // The population graph's surface; none means nothing is drawn.
+    void AttachPopulationCanvas(CCanvas* canvas) { m_pPopCanvas = canvas; }
+    // Threads for the walks of large populations; 1 walks on the caller only.
+    void SetThreadCount(int count) { m_Pool.SetThreadCount(count); }
+    int ThreadCount() const { return m_Pool.ThreadCount(); }
+    static int DefaultThreadCount();
+    // The walk that follows every step of g_Ant, for comparison.
+    void UseLiteralWalk(bool literal) { m_bLiteralWalk = literal; }
+    // Ant steps of all walks since set-up.
+    std::int64_t StepCount() const { return m_nSteps; }
+
+    // Documentation files that could not be created, each once, in order.
+    void NoteFailedFile(const std::string& path);
+    const std::vector<std::string>& FailedFiles() const { return m_FailedFiles; }
+
+    std::vector<CEvAnt> m_pPopulation;
+    std::vector<CEvAnt> m_pParents;
+    std::unique_ptr<CEvAnt> m_pCurrentGenome;
+    std::int32_t m_nPopulationSize = 0;
+    std::int32_t m_nNumberParents = 0;
+    std::vector<std::int32_t> m_pFitnessCount;
+    std::vector<CEvAnt*> m_pSortList;
+    std::int32_t m_nMaxFitness = 0;
+    std::int32_t m_nPrevMaxFitness = 0;
+    std::int32_t m_nBestIndex = 0;
+
+private:
+    std::int32_t FindBest() const;
+    void WalkAll();
+    void WalkLiterally();
+
+    CCanvas* m_pPopCanvas = nullptr;
+    CWalkTables m_Tables;
+    CWorkerPool m_Pool;
+    bool m_bLiteralWalk = false;
+    std::int64_t m_nSteps = 0;
+    std::vector<std::string> m_FailedFiles;
+};
+
+// Sorts positions 0 ... size - 1 of the list by falling fitness with the
+// engine's quicksort, whose order of equal fitnesses a seeded run depends on.
+void SortByFitness(std::vector<CEvAnt*>& list);
+// "evol0000.gen" with the number's last digit on the last "0".
+std::string GenomeFileName(std::int32_t number);

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/Trail.h"
+
+class CEvAnt;
+
+// The trail compiled for the fitness walk. A walk position is one 15-bit
+// entry: (cell x 4 + heading) x 8 + the view from there, cell = row x 32 + col.
+// One table load per step then gives the next position together with its view.
+class CWalkTables {
+public:
+    // Rebuilds only when the trail's marks or stages differ from the last build.
+    void Update(const CTrail& trail);
+
+    static constexpr int POSES = SIZE_FIELD * SIZE_FIELD * 4;
+    struct CTarget {
+        std::int32_t m_Cell;
+        std::int32_t m_MaxSteps;
+    };
+
+    // Indexed by pose x 4 + turn.
+    std::vector<std::uint16_t> m_Next = std::vector<std::uint16_t>(POSES * 4);
+    std::uint16_t m_StartEntry = 0;
+    std::vector<CTarget> m_Targets;
+
+private:
+    bool m_bBuilt = false;
+    std::uint8_t m_Marks[SIZE_FIELD][SIZE_FIELD] = {};
+    std::vector<CStage> m_Stages;
+};
+
+// Where a walk stopped: what the ant and the trail hold after it.
+struct CWalkEnd {
+    std::int32_t m_State = 0;
+    std::int32_t m_Row = 0;
+    std::int32_t m_Col = 0;
+    std::int8_t m_Heading = 0;
+    std::int32_t m_StageIndex = 0;
+};
+
+// Walks individuals [begin, end) over their packed bytes and sets each one's
+// fitness; with marking, bit 7 of every byte a walk applied is set. The walk
+// of individual end - 1 reports where it stopped. Several walks are
+// interleaved so that their chains of dependent loads overlap.
+// Gives the number of steps walked.
+std::int64_t WalkPopulation(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, bool markUsed,
+                            CWalkEnd& last);
+
+// The walk done literally: unpack into g_Gen, step g_Ant on g_Trail, pack back.
+// The reference the fast walk must equal.
+std::int32_t LiteralFitnessWalk(std::uint8_t* genome, std::int32_t length, std::int64_t& steps);

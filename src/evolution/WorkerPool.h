@@ -1,0 +1,39 @@
+#pragma once
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Threads that share out the jobs of one call and sleep between calls. They
+// are started on the first call that can use them.
+class CWorkerPool {
+public:
+    CWorkerPool() = default;
+    CWorkerPool(const CWorkerPool&) = delete;
+    CWorkerPool& operator=(const CWorkerPool&) = delete;
+    ~CWorkerPool();
+
+    // Threads of a call, the caller's own included; at least 1.
+    void SetThreadCount(int count);
+    int ThreadCount() const { return m_nThreads; }
+    // Runs job(0) ... job(count - 1) and returns when all are done.
+    void Run(int count, const std::function<void(int)>& job);
+
+private:
+    void Stop();
+    void Work();
+    void TakeJobs();
+
+    int m_nThreads = 1;
+    std::vector<std::thread> m_Workers;
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Done;
+    const std::function<void(int)>* m_pJob = nullptr;
+    int m_nJobs = 0;
+    int m_nNextJob = 0;
+    int m_nUnfinished = 0;
+    unsigned m_Call = 0;
+    bool m_bStopping = false;
+};
