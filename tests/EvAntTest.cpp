@@ -1,0 +1,144 @@
+#include <sstream>
+
+#include "ModelFixture.h"
+#include "evolution/EvAnt.h"
+#include "platform/Random.h"
+
+namespace {
+class EvAntTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        g_GenomeLength = 8;
+    }
+
+    // Draws made since `from`, found by replaying the generator.
+    static int DrawsSince(std::uint32_t from) {
+        CRandom replay;
+        replay.SetState(from);
+        for (int n = 0; n < 1000; ++n) {
+            if (replay.GetState() == g_Random.GetState())
+                return n;
+            replay.Draw();
+        }
+        return -1;
+    }
+
+    // A generator state whose next draws, modulo 16, are `lengths` after one
+    // draw of any value (the crossover's choice of the first parent).
+    static std::uint32_t StateForLengths(const std::vector<int>& lengths) {
+        for (std::uint32_t state = 0;; ++state) {
+            CRandom probe;
+            probe.SetState(state);
+            probe.Draw();
+            bool fits = true;
+            for (int length : lengths)
+                fits = fits && probe.Draw() % 16 == length;
+            if (fits)
+                return state;
+        }
+    }
+
+    static void Fill(CEvAnt& individual, std::uint8_t first) {
+        for (int i = 0; i < g_GenomeLength; ++i)
+            individual.Genome()[i] = static_cast<std::uint8_t>(first + i);
+    }
+};
+} // namespace
+
+TEST_F(EvAntTest, RandomRuleDrawsTheStateBeforeTheTurn) {
+    g_GenomeLength = 8 * 5;
+    g_Random.Seed(3);
+    CRandom expected = g_Random;
+    const int state = expected.Draw() % 5;
+    const int turn = expected.Draw() % 4;
+    EXPECT_EQ(CEvAnt::RandomRule(), state * 4 + turn);
+    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+}
+
+TEST_F(EvAntTest, OneStateGivesRulesZeroToThreeWithTwoDrawsEach) {
+    g_Random.Seed(99);
+    const std::uint32_t start = g_Random.GetState();
+    CEvAnt individual;
+    individual.Randomize();
+    EXPECT_EQ(DrawsSince(start), 16);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_LE(individual.Genome()[i], 3);
+}
+
+TEST_F(EvAntTest, MutateDrawsPositionStateAndTurn) {
+    g_GenomeLength = 16;
+    CEvAnt individual;
+    for (int i = 0; i < 16; ++i)
+        individual.Genome()[i] = 0x80 | 0x7C;
+    g_Random.Seed(5);
+    CRandom expected = g_Random;
+    const int position = expected.Draw() % 16;
+    const int state = expected.Draw() % 2;
+    const int turn = expected.Draw() % 4;
+    individual.Mutate();
+    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+    EXPECT_EQ(individual.Genome()[position], state * 4 + turn);
+}
+
+TEST_F(EvAntTest, CrossoverWithFifteenFirstCopiesOneParentInTwoDraws) {
+    CEvAnt first, second, child;
+    Fill(first, 0x81);
+    Fill(second, 0x10);
+    const std::uint32_t start = StateForLengths({15});
+    g_Random.SetState(start);
+    CRandom chooser;
+    chooser.SetState(start);
+    const bool fromFirst = chooser.Draw() % 2 == 0;
+    CEvAnt::Crossover(first, second, child);
+    EXPECT_EQ(DrawsSince(start), 2);
+    const CEvAnt& source = fromFirst ? first : second;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(child.Genome()[i], source.Genome()[i] & 0x7F) << i;
+}
+
+TEST_F(EvAntTest, CrossoverFullAtASegmentEndDrawsUntilANonZeroLength) {
+    CEvAnt first, second, child;
+    Fill(first, 0x81);
+    Fill(second, 0x10);
+    const std::uint32_t start = StateForLengths({4, 4});
+    CRandom replay;
+    replay.SetState(start);
+    const bool fromFirst = replay.Draw() % 2 == 0;
+    replay.Draw();
+    replay.Draw();
+    int expectedDraws = 4; // parent, 4, 4, and the first non-zero length
+    while (replay.Draw() % 16 == 0)
+        ++expectedDraws;
+    g_Random.SetState(start);
+    CEvAnt::Crossover(first, second, child);
+    EXPECT_EQ(DrawsSince(start), expectedDraws);
+    const CEvAnt& a = fromFirst ? first : second;
+    const CEvAnt& b = fromFirst ? second : first;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(child.Genome()[i], (i < 4 ? a : b).Genome()[i] & 0x7F) << i;
+}
+
+TEST_F(EvAntTest, CopyKeepsUsedFlagsAndFitness) {
+    CEvAnt source, copy;
+    Fill(source, 0x85);
+    source.m_nFitness = 9;
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.m_nFitness, 9);
+    EXPECT_EQ(copy.Genome()[0], 0x85);
+}
+
+TEST_F(EvAntTest, WriteGenomeMarksUsedRulesOnlyWhileMarkingIsOn) {
+    CEvAnt individual;
+    for (int i = 0; i < 8; ++i)
+        individual.Genome()[i] = 0;
+    individual.Genome()[1] = 0x80 | 2;
+    const std::string plain = "1\r\n0,00 |2,00 |0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |\r\n";
+    std::ostringstream off;
+    individual.WriteGenome(off);
+    EXPECT_EQ(off.str(), plain);
+    g_MarkRuleUsage = true;
+    std::ostringstream on;
+    individual.WriteGenome(on);
+    EXPECT_EQ(on.str(), "1\r\n0,00 |2,00*|0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |\r\n");
+}

@@ -1,0 +1,164 @@
+#include "evolution/Evol.h"
+#include "ModelFixture.h"
+#include "core/TrailFile.h"
+#include "platform/Random.h"
+
+namespace {
+std::string Fixture(const std::string& name) {
+    return std::string(ZORBEL_FIXTURE_DIR) + "/" + name;
+}
+
+void LoadTrail(const std::string& path) {
+    CTrailDocument document;
+    CReadError error;
+    ASSERT_TRUE(ParseTrailFile(ReadBytes(path), document, error)) << path;
+    g_Trail.TakeDocument(document);
+}
+
+class EvolTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        LoadTrail(Fixture("experiment.trl"));
+    }
+
+    std::vector<std::uint8_t> Bytes(int individual) const {
+        const std::uint8_t* genome = g_Evol.m_pPopulation[individual].Genome();
+        return {genome, genome + g_GenomeLength};
+    }
+};
+
+struct CSortCase {
+    std::vector<int> m_Fitness;
+    std::vector<int> m_Order;
+};
+} // namespace
+
+TEST(SortByFitness, KeepsTheQuicksortOrderOfTies) {
+    const CSortCase cases[] = {
+        {{1, 1}, {1, 0}},
+        {{3, 1, 2}, {0, 2, 1}},
+        {{2, 2, 2, 2, 2}, {3, 4, 2, 0, 1}},
+        {{0, 5, 0, 5, 0}, {3, 1, 4, 0, 2}},
+        {{1, 2, 3, 4, 5, 6}, {5, 4, 3, 2, 1, 0}},
+        {{4, 4, 1, 4, 7, 1, 4}, {4, 3, 6, 0, 1, 2, 5}},
+        {{0, 0, 0, 1, 0, 0, 0, 0, 1}, {3, 8, 5, 7, 6, 1, 0, 4, 2}},
+    };
+    g_GenomeLength = 8;
+    for (const CSortCase& c : cases) {
+        std::vector<CEvAnt> individuals(c.m_Fitness.size());
+        std::vector<CEvAnt*> list;
+        for (std::size_t i = 0; i < individuals.size(); ++i) {
+            individuals[i].m_nFitness = c.m_Fitness[i];
+            list.push_back(&individuals[i]);
+        }
+        SortByFitness(list);
+        std::vector<int> order;
+        for (CEvAnt* p : list)
+            order.push_back(static_cast<int>(p - individuals.data()));
+        EXPECT_EQ(order, c.m_Order) << ::testing::PrintToString(c.m_Fitness);
+    }
+}
+
+TEST(GenomeFileName, PutsTheLastDigitOnTheLastZero) {
+    EXPECT_EQ(GenomeFileName(3), "evol0003.gen");
+    EXPECT_EQ(GenomeFileName(12), "evol0012.gen");
+    EXPECT_EQ(GenomeFileName(2001), "evol2001.gen");
+    EXPECT_EQ(GenomeFileName(123456), "ev123456.gen");
+}
+
+TEST_F(EvolTest, SetupRefusesValuesTheEngineCannotRun) {
+    const auto reject = [](auto change, int states = 4) {
+        CParameterValues values;
+        change(values);
+        return CEvol::RejectParameters(values, states) != nullptr;
+    };
+    EXPECT_FALSE(reject([](CParameterValues&) {}));
+    EXPECT_TRUE(reject([](CParameterValues& v) { v.populationSize = 0; }));
+    EXPECT_TRUE(reject([](CParameterValues& v) { v.numberParents = -1; }));
+    EXPECT_TRUE(reject([](CParameterValues& v) { v.numberParents = 201; }));
+    EXPECT_TRUE(reject([](CParameterValues& v) { v.mutationRatePercent = 101; }));
+    EXPECT_TRUE(reject([](CParameterValues& v) { v.maxNumberGenerations = 0; }));
+    EXPECT_TRUE(reject([](CParameterValues&) {}, 33));
+    EXPECT_TRUE(reject([](CParameterValues& v) { v.docuLevel = 4; }));
+    g_Param.numberParents = 500;
+    EXPECT_FALSE(g_Evol.Setup());
+    EXPECT_FALSE(g_Evol.IsSetUp());
+}
+
+TEST_F(EvolTest, BlindSearchIsOneDiscardedDrawAndAFreshStartPopulation) {
+    g_Param.numberParents = 0;
+    g_Param.populationSize = 3;
+    ASSERT_TRUE(g_Evol.Setup());
+    g_Evol.InitPopulation();
+    g_Evol.Evaluate();
+    CRandom expected = g_Random;
+    expected.Draw();
+    g_Evol.NextGeneration();
+    for (int i = 0; i < 3; ++i)
+        for (std::uint8_t byte : Bytes(i)) {
+            const int state = expected.Draw() % 4;
+            EXPECT_EQ(byte, state * 4 + expected.Draw() % 4);
+        }
+    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+}
+
+TEST_F(EvolTest, OneParentIsCopiedWithItsUsedFlagsAndMutationMakesExactlyMDraws) {
+    g_MarkRuleUsage = true;
+    g_Param.numberParents = 1;
+    g_Param.populationSize = 5;
+    g_Param.mutationRatePercent = 0;
+    ASSERT_TRUE(g_Evol.Setup());
+    g_Evol.InitPopulation();
+    g_Evol.Evaluate();
+    std::vector<CEvAnt*> sorted;
+    for (CEvAnt& individual : g_Evol.m_pPopulation)
+        sorted.push_back(&individual);
+    SortByFitness(sorted);
+    const int best = static_cast<int>(sorted[0] - g_Evol.m_pPopulation.data());
+    const std::vector<std::uint8_t> parent = Bytes(best);
+    ASSERT_TRUE(std::any_of(parent.begin(), parent.end(), [](auto b) { return b & 0x80; }));
+    CRandom expected = g_Random;
+    expected.Draw();
+    g_Evol.NextGeneration();
+    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Bytes(i), parent);
+
+    // M = P x L x rate / 100 = 5 x 32 x 7 / 100 = 11 mutations of four draws.
+    g_Param.mutationRatePercent = 7;
+    g_Evol.Evaluate();
+    for (int n = 0; n < 1 + 11 * 4; ++n)
+        expected.Draw();
+    g_Evol.NextGeneration();
+    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+}
+
+TEST_F(EvolTest, AllIndividualsAsParentsStillSortAndCross) {
+    g_Param.populationSize = 6;
+    g_Param.numberParents = 6;
+    ASSERT_TRUE(g_Evol.Setup());
+    g_Evol.InitPopulation();
+    g_Evol.Evaluate();
+    g_Evol.NextGeneration();
+    ASSERT_EQ(g_Evol.m_pParents.size(), 6u);
+    for (std::size_t k = 1; k < 6; ++k)
+        EXPECT_GE(g_Evol.m_pParents[k - 1].m_nFitness, g_Evol.m_pParents[k].m_nFitness);
+}
+
+TEST_F(EvolTest, BestIsTheFirstOfTheHighestFitness) {
+    g_Param.populationSize = 4;
+    g_Param.numberParents = 2;
+    ASSERT_TRUE(g_Evol.Setup());
+    g_Evol.InitPopulation();
+    for (CEvAnt& individual : g_Evol.m_pPopulation)
+        for (int i = 0; i < g_GenomeLength; ++i)
+            individual.Genome()[i] = 0; // straight on: reaches the stages on row 0
+    for (int i = 0; i < g_GenomeLength; ++i)
+        g_Evol.m_pPopulation[0].Genome()[i] = 3; // always right: misses the first stage
+    const int fitness = g_Evol.Evaluate();
+    EXPECT_EQ(fitness, 2);
+    EXPECT_EQ(g_Evol.m_nBestIndex, 1);
+    g_Evol.BestToGenome();
+    EXPECT_EQ(g_Gen.Rule(0, 0).m_Turn, 0);
+}

@@ -1,0 +1,129 @@
+// The fast walk over packed bytes against the walk that steps g_Ant.
+#include "ModelFixture.h"
+#include "core/TrailFile.h"
+#include "evolution/Evol.h"
+#include "platform/StatusBar.h"
+
+namespace {
+// Everything an evaluation leaves behind.
+struct CAfterEvaluation {
+    std::vector<int> m_Fitness;
+    std::vector<std::uint8_t> m_Bytes;
+    std::vector<int> m_Counts;
+    CGenDocument m_Gen;
+    std::vector<int> m_Used;
+    int m_AntState, m_AntRow, m_AntCol, m_AntHeading;
+    int m_StageIndex;
+    std::string m_GenStatus;
+    std::int64_t m_Steps;
+
+    bool operator==(const CAfterEvaluation& o) const {
+        bool same = m_Fitness == o.m_Fitness && m_Bytes == o.m_Bytes && m_Counts == o.m_Counts &&
+                    m_Used == o.m_Used && m_AntState == o.m_AntState && m_AntRow == o.m_AntRow &&
+                    m_AntCol == o.m_AntCol && m_AntHeading == o.m_AntHeading &&
+                    m_StageIndex == o.m_StageIndex && m_GenStatus == o.m_GenStatus &&
+                    m_Steps == o.m_Steps && m_Gen.m_NoOfStates == o.m_Gen.m_NoOfStates;
+        for (int s = 0; s < MAX_STATES; ++s)
+            for (int v = 0; v < ANT_VIEWS; ++v)
+                same = same && m_Gen.m_Rules[s][v] == o.m_Gen.m_Rules[s][v];
+        return same;
+    }
+};
+
+struct CWalkCase {
+    const char* m_Name;
+    CTrailDocument m_Trail;
+    int m_States;
+    int m_Population;
+    std::uint8_t m_Start;
+    bool m_bMark;
+};
+
+CTrailDocument ExampleTrail(const std::string& name) {
+    CTrailDocument document;
+    CReadError error;
+    EXPECT_TRUE(
+        ParseTrailFile(ReadBytes(std::string(ZORBEL_EXAMPLES_DIR) + "/" + name), document, error));
+    return document;
+}
+
+CTrailDocument LineTrail(std::vector<CStage> stages) {
+    CTrailDocument document;
+    for (int col = 1; col < 20; ++col)
+        document.m_Marks[0][col] = 1;
+    document.m_Stages = std::move(stages);
+    return document;
+}
+
+CAfterEvaluation Evaluate(const CWalkCase& c, bool literal, int threads) {
+    ResetGlobals();
+    g_Trail.TakeDocument(c.m_Trail);
+    g_Gen.RandomFill();
+    g_Gen.SetNumStates(c.m_States);
+    g_Gen.Rule(0, 2).m_Used = 1;
+    g_StatusBar.ResetTexts();
+    g_Param.populationSize = c.m_Population;
+    g_Param.numberParents = c.m_Population / 4;
+    g_Param.startGenome = c.m_Start;
+    g_MarkRuleUsage = c.m_bMark;
+    g_Evol.UseLiteralWalk(literal);
+    g_Evol.SetThreadCount(threads);
+    EXPECT_TRUE(g_Evol.Setup());
+    g_Evol.InitPopulation();
+    g_Evol.Evaluate();
+    for (int generation = 0; generation < 3; ++generation) {
+        g_Evol.NextGeneration();
+        g_Evol.Evaluate();
+    }
+    CAfterEvaluation after;
+    for (const CEvAnt& individual : g_Evol.m_pPopulation) {
+        after.m_Fitness.push_back(individual.m_nFitness);
+        after.m_Bytes.insert(after.m_Bytes.end(), individual.Genome(),
+                             individual.Genome() + g_GenomeLength);
+    }
+    after.m_Counts.assign(g_Evol.m_pFitnessCount.begin(), g_Evol.m_pFitnessCount.end());
+    after.m_Gen = g_Gen.ToDocument();
+    for (int s = 0; s < MAX_STATES; ++s)
+        for (int v = 0; v < ANT_VIEWS; ++v)
+            after.m_Used.push_back(g_Gen.Rule(s, v).m_Used);
+    after.m_AntState = g_Ant.m_State;
+    after.m_AntRow = g_Ant.m_Row;
+    after.m_AntCol = g_Ant.m_Col;
+    after.m_AntHeading = g_Ant.m_Heading;
+    after.m_StageIndex = g_Trail.CurrentStageIndex();
+    after.m_GenStatus = g_StatusBar.PanelText(2);
+    after.m_Steps = g_Evol.StepCount();
+    return after;
+}
+
+class FitnessWalkTest : public ModelTest {};
+} // namespace
+
+TEST_F(FitnessWalkTest, FastWalkLeavesWhatTheLiteralWalkLeaves) {
+    const CWalkCase cases[] = {
+        {"serpentine", ExampleTrail("serpentine.trl"), 4, 37, START_RANDOM, false},
+        {"serpentine marked", ExampleTrail("serpentine.trl"), 6, 37, START_RANDOM, true},
+        {"gaps, 32 states", ExampleTrail("gaps.trl"), 32, 61, START_RANDOM, false},
+        {"first lesson, current", ExampleTrail("first-lesson.trl"), 3, 9, START_CURRENT, true},
+        {"one individual", ExampleTrail("gaps.trl"), 1, 1, START_RANDOM, true},
+        {"no stages", LineTrail({}), 4, 12, START_RANDOM, true},
+        {"first budget 0", LineTrail({{0, 3, 0}, {0, 5, 9}}), 4, 12, START_RANDOM, true},
+        {"later budget 0", LineTrail({{0, 2, 9}, {0, 4, 0}, {0, 6, 9}}), 4, 12, START_RANDOM, true},
+        {"negative budget", LineTrail({{0, 2, 9}, {0, 4, -3}}), 4, 12, START_RANDOM, false},
+        {"same target twice", LineTrail({{0, 2, 9}, {0, 2, 9}, {0, 5, 30}}), 4, 20, START_RANDOM,
+         true},
+        {"budget hit on the last step", LineTrail({{0, 3, 3}, {0, 6, 3}, {31, 6, 1}}), 2, 40,
+         START_RANDOM, false},
+    };
+    for (const CWalkCase& c : cases) {
+        const CAfterEvaluation literal = Evaluate(c, true, 1);
+        EXPECT_TRUE(Evaluate(c, false, 1) == literal) << c.m_Name;
+    }
+}
+
+TEST_F(FitnessWalkTest, ThreadsGiveBitIdenticalResults) {
+    const CWalkCase big{"big", ExampleTrail("serpentine.trl"), 32, 2000, START_RANDOM, true};
+    const CAfterEvaluation one = Evaluate(big, false, 1);
+    EXPECT_TRUE(Evaluate(big, false, 8) == one);
+    EXPECT_TRUE(Evaluate(big, true, 1) == one);
+}
