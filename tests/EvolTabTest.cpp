@@ -136,7 +136,7 @@ TEST_F(EvolTabTest, LeavingEndsTheExperimentWithoutItsLastFiles) {
 }
 
 TEST_F(EvolTabTest, PopulationGraphDrawsOneBarPerIndividual) {
-    Load(std::string(ZORBEL_EXAMPLES_DIR) + "/first-lesson.trl", "");
+    Load(std::string(ZORBEL_EXAMPLES_DIR) + "/corner.trl", "");
     g_Param.populationSize = 7;
     g_Param.numberParents = 2;
     g_Param.startGenome = START_CURRENT; // all rules zero: straight on, three stages

@@ -104,7 +104,7 @@ TEST_F(FitnessWalkTest, FastWalkLeavesWhatTheLiteralWalkLeaves) {
         {"serpentine", ExampleTrail("serpentine.trl"), 4, 37, START_RANDOM, false},
         {"serpentine marked", ExampleTrail("serpentine.trl"), 6, 37, START_RANDOM, true},
         {"gaps, 32 states", ExampleTrail("gaps.trl"), 32, 61, START_RANDOM, false},
-        {"first lesson, current", ExampleTrail("first-lesson.trl"), 3, 9, START_CURRENT, true},
+        {"corner, current", ExampleTrail("corner.trl"), 3, 9, START_CURRENT, true},
         {"one individual", ExampleTrail("gaps.trl"), 1, 1, START_RANDOM, true},
         {"no stages", LineTrail({}), 4, 12, START_RANDOM, true},
         {"first budget 0", LineTrail({{0, 3, 0}, {0, 5, 9}}), 4, 12, START_RANDOM, true},

@@ -1,5 +1,6 @@
 #include "evolution/FitnessWalk.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/Ant.h"
@@ -24,23 +25,27 @@ int Neighbour(int cell, int heading) {
     return Cell(ant.m_Row, ant.m_Col);
 }
 
+// Fields of one type are kept apart so that the compiler does not merge
+// their stores into one wide store, which the next step could not read back
+// without a stall.
 struct CLane {
-    std::uint8_t* m_pGenome = nullptr;
-    CEvAnt* m_pIndividual = nullptr;
     std::uint32_t m_Entry = 0;
+    // The stage being walked to; the number of stages reached is its index.
+    const CWalkTables::CTarget* m_pTarget = nullptr;
     std::uint32_t m_StateBase = 0; // state x 8
-    std::int32_t m_Steps = 0;
-    std::int32_t m_MaxSteps = 0;
-    std::int32_t m_Target = 0;
-    std::int32_t m_Stage = 0;
-    std::int32_t m_Fitness = 0;
+    std::uint8_t* m_pGenome = nullptr;
+    std::uint32_t m_Steps = 0; // since the last stage reached
+    CEvAnt* m_pIndividual = nullptr;
+    std::uint32_t m_Walked = 0;
 };
 
 class CWalker {
 public:
     CWalker(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, CWalkEnd& last)
-        : m_Next(tables.m_Next.data()), m_Targets(tables.m_Targets), m_Start(tables.m_StartEntry),
-          m_pNext(begin), m_pEnd(end), m_pLast(end - 1), m_Last(last) {}
+        : m_Next(tables.m_Next.data()), m_pTargets(tables.m_Targets.data()),
+          m_nStages(static_cast<std::int32_t>(tables.m_Targets.size()) - 1),
+          m_Start(tables.m_StartEntry), m_pNext(begin), m_pEnd(end), m_pLast(end - 1),
+          m_Last(last) {}
 
     template <bool Mark> std::int64_t Run() {
         CLane lanes[LANES];
@@ -49,14 +54,18 @@ public:
             active += Begin(lane);
         while (active == LANES) {
             for (CLane& lane : lanes)
-                if (!Step<Mark>(lane)) [[unlikely]]
+                if (!Step<Mark>(lane)) [[unlikely]] {
+                    Finish(lane);
                     active -= 1 - Begin(lane);
+                }
         }
         // The last few walks, without refilling.
         for (CLane& lane : lanes)
-            if (lane.m_pIndividual)
+            if (lane.m_pIndividual) {
                 while (Step<Mark>(lane))
                     ;
+                Finish(lane);
+            }
         return m_Steps;
     }
 
@@ -69,65 +78,51 @@ private:
         }
         lane.m_pIndividual = m_pNext++;
         lane.m_pGenome = lane.m_pIndividual->Genome();
+        lane.m_pTarget = m_pTargets;
         lane.m_Entry = m_Start;
         lane.m_StateBase = 0;
         lane.m_Steps = 0;
-        lane.m_Stage = 0;
-        lane.m_Target = m_Targets[0].m_Cell;
-        lane.m_MaxSteps = m_Targets[0].m_MaxSteps;
-        lane.m_Fitness = 0;
+        lane.m_Walked = 0;
         return true;
     }
 
-    // One step; false when the walk has ended.
+    // One step; false when the walk has ended. Reaching a stage moves on to
+    // the next one without a branch; after the last comes a stage of budget 0.
     template <bool Mark> bool Step(CLane& lane) {
         const std::uint32_t index = lane.m_StateBase | (lane.m_Entry & 7);
         const std::uint32_t rule = lane.m_pGenome[index];
         if constexpr (Mark)
             lane.m_pGenome[index] = static_cast<std::uint8_t>(rule | 0x80);
         lane.m_StateBase = (rule & 0x7C) << 1;
-        lane.m_Entry = m_Next[((lane.m_Entry >> 1) & ~3u) | (rule & 3)];
-        ++lane.m_Steps;
-        if (static_cast<std::int32_t>(lane.m_Entry >> 5) != lane.m_Target &&
-            lane.m_Steps < lane.m_MaxSteps) [[likely]]
-            return true;
-        return Checkpoint(lane);
-    }
-
-    // The target or the budget was reached; false when the walk has ended.
-    bool Checkpoint(CLane& lane) {
-        if (static_cast<std::int32_t>(lane.m_Entry >> 5) == lane.m_Target) {
-            ++lane.m_Fitness;
-            if (lane.m_Stage + 1 < static_cast<std::int32_t>(m_Targets.size())) {
-                ++lane.m_Stage;
-                m_Steps += lane.m_Steps;
-                lane.m_Steps = 0;
-                lane.m_Target = m_Targets[lane.m_Stage].m_Cell;
-                lane.m_MaxSteps = m_Targets[lane.m_Stage].m_MaxSteps;
-                if (lane.m_MaxSteps > 0)
-                    return true;
-            }
-        }
-        Finish(lane);
-        return false;
+        const std::uint32_t pose = lane.m_Entry >> 3;
+        lane.m_Entry = m_Next[(pose & ~3u) | ((pose + rule) & 3)];
+        const std::uint32_t hit =
+            static_cast<std::int32_t>(lane.m_Entry >> 5) == lane.m_pTarget->m_Cell;
+        lane.m_pTarget += hit;
+        lane.m_Steps = (lane.m_Steps + 1) & (hit - 1);
+        ++lane.m_Walked;
+        return static_cast<std::int32_t>(lane.m_Steps) < lane.m_pTarget->m_MaxSteps;
     }
 
     void Finish(CLane& lane) {
-        m_Steps += lane.m_Steps;
-        lane.m_pIndividual->m_nFitness = lane.m_Fitness;
+        m_Steps += lane.m_Walked;
+        const std::int32_t reached = static_cast<std::int32_t>(lane.m_pTarget - m_pTargets);
+        lane.m_pIndividual->m_nFitness = reached;
         if (lane.m_pIndividual == m_pLast) {
             const std::uint32_t pose = lane.m_Entry >> 3;
             m_Last.m_State = static_cast<std::int32_t>(lane.m_StateBase >> 3);
             m_Last.m_Row = static_cast<std::int32_t>(pose >> 2) / SIZE_FIELD;
             m_Last.m_Col = static_cast<std::int32_t>(pose >> 2) % SIZE_FIELD;
             m_Last.m_Heading = static_cast<std::int8_t>(pose & 3);
-            m_Last.m_StageIndex = lane.m_Stage;
+            // After the last stage the trail stays on it.
+            m_Last.m_StageIndex = std::min(reached, m_nStages - 1);
         }
         lane.m_pIndividual = nullptr;
     }
 
     const std::uint16_t* m_Next;
-    const std::vector<CWalkTables::CTarget>& m_Targets;
+    const CWalkTables::CTarget* m_pTargets;
+    std::int32_t m_nStages;
     std::uint16_t m_Start;
     CEvAnt* m_pNext;
     CEvAnt* m_pEnd;
@@ -149,15 +144,12 @@ void CWalkTables::Update(const CTrail& trail) {
     };
     for (int cell = 0; cell < SIZE_FIELD * SIZE_FIELD; ++cell)
         for (int heading = 0; heading < HEADINGS; ++heading)
-            for (int turn = 0; turn < 4; ++turn) {
-                const int newHeading = (heading + turn) & 3;
-                m_Next[(cell * HEADINGS + heading) * 4 + turn] =
-                    entry(Neighbour(cell, newHeading), newHeading);
-            }
+            m_Next[cell * HEADINGS + heading] = entry(Neighbour(cell, heading), heading);
     m_StartEntry = entry(Cell(0, 0), 0);
     m_Targets.clear();
     for (const CStage& stage : m_Stages)
         m_Targets.push_back(CTarget{Cell(stage.m_Row, stage.m_Col), stage.m_MaxSteps});
+    m_Targets.push_back(CTarget{-1, 0});
     m_bBuilt = true;
 }
 
@@ -166,7 +158,7 @@ std::int64_t WalkPopulation(const CWalkTables& tables, CEvAnt* begin, CEvAnt* en
     last = CWalkEnd{};
     if (begin == end)
         return 0;
-    if (tables.m_Targets.empty() || tables.m_Targets[0].m_MaxSteps <= 0) {
+    if (tables.m_Targets.size() == 1 || tables.m_Targets[0].m_MaxSteps <= 0) {
         // No walk makes a step.
         for (CEvAnt* individual = begin; individual != end; ++individual)
             individual->m_nFitness = 0;

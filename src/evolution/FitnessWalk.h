@@ -8,7 +8,8 @@ class CEvAnt;
 
 // The trail compiled for the fitness walk. A walk position is one 15-bit
 // entry: (cell x 4 + heading) x 8 + the view from there, cell = row x 32 + col.
-// One table load per step then gives the next position together with its view.
+// One table load per step, indexed by the cell and the new heading, then
+// gives the next position together with its view.
 class CWalkTables {
 public:
     // Rebuilds only when the trail's marks or stages differ from the last build.
@@ -20,9 +21,10 @@ public:
         std::int32_t m_MaxSteps;
     };
 
-    // Indexed by pose x 4 + turn.
-    std::vector<std::uint16_t> m_Next = std::vector<std::uint16_t>(POSES * 4);
+    // The entry after moving from a cell in a new heading: cell x 4 + heading.
+    std::vector<std::uint16_t> m_Next = std::vector<std::uint16_t>(POSES);
     std::uint16_t m_StartEntry = 0;
+    // The stages in order, then one that cannot be reached and ends the walk.
     std::vector<CTarget> m_Targets;
 
 private:
