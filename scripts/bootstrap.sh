@@ -18,6 +18,7 @@ die() {
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-liberation)
+[[ "$mode" == test ]] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -46,6 +47,23 @@ if [[ "$mode" == test ]]; then
     step "running every test"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ||
         die "tests failed"
+
+    checked=(-DZORBEL_GUI=OFF -DZORBEL_BENCH=OFF)
+    step "building the model and its tests with AddressSanitizer and UBSan"
+    cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBEL_SANITIZE=ON \
+        "${checked[@]}" >/dev/null || die "cmake (sanitizers) failed"
+    cmake --build build/sanitize -j "$(nproc)" || die "the sanitizer build failed"
+    step "running the tests under the sanitizers"
+    ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" ||
+        die "tests under the sanitizers failed"
+
+    step "building the reader fuzz targets"
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DZORBEL_FUZZ=ON -DZORBEL_TESTS=OFF "${checked[@]}" >/dev/null ||
+        die "cmake (fuzz targets) failed"
+    cmake --build build/fuzz -j "$(nproc)" || die "the fuzz build failed"
+    step "running the fuzz targets over their corpus"
+    ctest --test-dir build/fuzz --output-on-failure -j "$(nproc)" || die "a fuzz corpus input failed"
     exit 0
 fi
 
