@@ -1,17 +1,11 @@
 #include "core/GenFile.h"
 
 #include "files/DocumentFile.h"
-#include "platform/NumberConversion.h"
+#include "files/FileLines.h"
 #include "platform/TextFile.h"
 
 namespace {
 constexpr int CELL_WIDTH = 6;
-
-bool Fail(CReadError& error, int line, std::string what) {
-    error.m_Line = line;
-    error.m_What = std::move(what);
-    return false;
-}
 
 char At(std::string_view line, std::size_t pos) {
     return pos < line.size() ? line[pos] : ' ';
@@ -49,32 +43,26 @@ void AppendCell(std::string& text, const CRule& rule, bool markUsed) {
 bool ParseGenFile(std::string_view bytes, CGenDocument& document, CReadError& error) {
     CLineReader reader(bytes);
     std::string_view line;
-    if (!reader.Next(line))
-        return Fail(error, 1, "keine gültige Zahl");
-    if (line.size() > MAX_LINE_LENGTH)
-        return Fail(error, 1, "Zeile länger als 79 Zeichen");
     std::int32_t n = 0;
-    if (!StrToInt32(line, n))
-        return Fail(error, 1, "keine gültige Zahl");
+    if (!ReadCountLine(reader, n, error))
+        return false;
     if (n < 1 || n > MAX_STATES)
-        return Fail(error, 1, "Zustandszahl außerhalb 1 .. 32");
+        return Reject(error, 1, "Zustandszahl außerhalb 1 .. 32");
     CGenDocument result;
     result.m_NoOfStates = n;
     for (int s = 0; s < n; ++s) {
-        if (!reader.Next(line))
-            return Fail(error, reader.LineNumber() + 1, "Datei endet vorzeitig");
-        if (line.size() > MAX_LINE_LENGTH)
-            return Fail(error, reader.LineNumber(), "Zeile länger als 79 Zeichen");
+        if (!ReadLine(reader, line, error))
+            return false;
         for (int v = 0; v < ANT_VIEWS; ++v) {
             const std::size_t cell = static_cast<std::size_t>(CELL_WIDTH * v);
             const char turn = At(line, cell);
             const int turnCode = turn >= '0' && turn <= '9' ? turn - '0' : 0;
             if (turnCode > 3)
-                return Fail(error, reader.LineNumber(), "Drehcode außerhalb 0 .. 3");
+                return Reject(error, reader.LineNumber(), "Drehcode außerhalb 0 .. 3");
             const int next = ReadNextState(line, cell);
             if (next < 0 || next >= n)
-                return Fail(error, reader.LineNumber(),
-                            "Folgezustand außerhalb 0 .. " + std::to_string(n - 1));
+                return Reject(error, reader.LineNumber(),
+                              "Folgezustand außerhalb 0 .. " + std::to_string(n - 1));
             result.m_Rules[s][v] = CRule{static_cast<std::int8_t>(turnCode), next, 0};
         }
     }

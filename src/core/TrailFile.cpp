@@ -1,6 +1,7 @@
 #include "core/TrailFile.h"
 
 #include "files/DocumentFile.h"
+#include "files/FileLines.h"
 #include "platform/NumberConversion.h"
 #include "platform/TextFile.h"
 
@@ -17,20 +18,6 @@ std::string_view Window(std::string_view line, std::size_t from, std::size_t len
     return window;
 }
 
-bool Fail(CReadError& error, int line, const char* what) {
-    error.m_Line = line;
-    error.m_What = what;
-    return false;
-}
-
-bool NextLine(CLineReader& reader, std::string_view& line, CReadError& error) {
-    if (!reader.Next(line))
-        return Fail(error, reader.LineNumber() + 1, "Datei endet vorzeitig");
-    if (line.size() > MAX_LINE_LENGTH)
-        return Fail(error, reader.LineNumber(), "Zeile länger als 79 Zeichen");
-    return true;
-}
-
 bool InField(std::int32_t value) {
     return value >= 0 && value < SIZE_FIELD;
 }
@@ -40,29 +27,25 @@ bool ParseTrailFile(std::string_view bytes, CTrailDocument& document, CReadError
     CLineReader reader(bytes);
     std::string_view line;
     CTrailDocument result;
-    if (!reader.Next(line))
-        return Fail(error, 1, "keine gültige Zahl");
-    if (line.size() > MAX_LINE_LENGTH)
-        return Fail(error, 1, "Zeile länger als 79 Zeichen");
     std::int32_t count = 0;
-    if (!StrToInt32(line, count))
-        return Fail(error, 1, "keine gültige Zahl");
+    if (!ReadCountLine(reader, count, error))
+        return false;
     for (int row = 0; row < SIZE_FIELD; ++row) {
-        if (!NextLine(reader, line, error))
+        if (!ReadLine(reader, line, error))
             return false;
         for (std::size_t col = 0; col < SIZE_FIELD && col < line.size(); ++col)
             result.m_Marks[row][col] = line[col] == '*' ? 1 : 0;
     }
     for (std::int32_t i = 0; i < count; ++i) {
-        if (!NextLine(reader, line, error))
+        if (!ReadLine(reader, line, error))
             return false;
         CStage stage;
         if (!StrToInt32(Window(line, 0, 10), stage.m_Col) ||
             !StrToInt32(Window(line, 10, 10), stage.m_Row) ||
             !StrToInt32(Window(line, 20, 20), stage.m_MaxSteps))
-            return Fail(error, reader.LineNumber(), "keine gültige Zahl");
+            return Reject(error, reader.LineNumber(), "keine gültige Zahl");
         if (!InField(stage.m_Row) || !InField(stage.m_Col))
-            return Fail(error, reader.LineNumber(), "Etappenziel außerhalb des Feldes (0 .. 31)");
+            return Reject(error, reader.LineNumber(), "Etappenziel außerhalb des Feldes (0 .. 31)");
         result.m_Stages.push_back(stage);
     }
     document = std::move(result);

@@ -1,6 +1,7 @@
 #include "evolution/ParameterFile.h"
 
 #include "files/DocumentFile.h"
+#include "files/FileLines.h"
 #include "model/Globals.h"
 #include "platform/NumberConversion.h"
 #include "platform/Paths.h"
@@ -27,12 +28,6 @@ constexpr CNumberLine kNumberLines[] = {
     {&CParameterValues::randomSeed, "Saat des Zufallszahlengenerators", 0, MAX_SEED},
 };
 
-bool Fail(CReadError& error, int line, std::string what) {
-    error.m_Line = line;
-    error.m_What = std::move(what);
-    return false;
-}
-
 // The text before the first blank; empty for a line without one.
 std::string_view ValueText(std::string_view line) {
     const std::size_t blank = line.find(' ');
@@ -56,23 +51,23 @@ bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadE
         std::string_view line;
         if (!reader.Next(line)) {
             if (i < 7)
-                return Fail(error, i + 1, "Datei endet vorzeitig");
+                return Reject(error, i + 1, "Datei endet vorzeitig");
             break;
         }
         if (line.size() > MAX_LINE_LENGTH)
-            return Fail(error, i + 1, "Zeile länger als 79 Zeichen");
+            return Reject(error, i + 1, "Zeile länger als 79 Zeichen");
         words[i] = ValueText(line);
     }
     for (int i = 0; i < 7; ++i) {
         const CNumberLine& spec = kNumberLines[i];
         std::int32_t value = 0;
         if (!StrToInt32(words[i], value))
-            return Fail(error, i + 1, "keine gültige Zahl");
+            return Reject(error, i + 1, "keine gültige Zahl");
         const std::int32_t max = spec.m_Max > 0 ? spec.m_Max : result.populationSize;
         if (value < spec.m_Min || value > max) {
             const std::string range = std::to_string(spec.m_Min) + " .. " +
                                       (spec.m_Max > 0 ? std::to_string(max) : "Populationsgröße");
-            return Fail(error, i + 1, "Wert außerhalb " + range);
+            return Reject(error, i + 1, "Wert außerhalb " + range);
         }
         result.*spec.m_Member = value;
     }

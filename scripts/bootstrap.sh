@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine for Zorbel, builds it and then either
+# starts the program (run) or runs every test (test).
+set -euo pipefail
+
+mode="${1:-}"
+if [[ "$mode" != run && "$mode" != test ]]; then
+    echo "usage: bash scripts/bootstrap.sh run|test" >&2
+    exit 2
+fi
+cd "$(dirname "$0")/.."
+
+step() { echo "==> $*"; }
+die() {
+    echo "bootstrap: $*" >&2
+    exit 1
+}
+
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev fonts-liberation)
+[[ "$mode" == test ]] && packages+=(clang libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    step "installing ${missing[*]}"
+    if [[ $EUID -eq 0 ]]; then
+        sudo=()
+    elif command -v sudo >/dev/null; then
+        sudo=(sudo)
+    else
+        die "missing packages (${missing[*]}) and neither root nor sudo to install them"
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q || die "apt-get update failed"
+    "${sudo[@]}" apt-get install -y -q "${missing[@]}" || die "installing ${missing[*]} failed"
+fi
+
+build=build/release
+step "configuring in $build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || die "cmake failed"
+step "building"
+cmake --build "$build" -j "$(nproc)" || die "the build failed"
+
+if [[ "$mode" == test ]]; then
+    step "running every test"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ||
+        die "tests failed"
+
+    checked=(-DZORBEL_GUI=OFF -DZORBEL_BENCH=OFF)
+    step "building the model and its tests with AddressSanitizer and UBSan"
+    cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBEL_SANITIZE=ON \
+        "${checked[@]}" >/dev/null || die "cmake (sanitizers) failed"
+    cmake --build build/sanitize -j "$(nproc)" || die "the sanitizer build failed"
+    step "running the tests under the sanitizers"
+    ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" ||
+        die "tests under the sanitizers failed"
+
+    step "building the reader fuzz targets"
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DZORBEL_FUZZ=ON -DZORBEL_TESTS=OFF "${checked[@]}" >/dev/null ||
+        die "cmake (fuzz targets) failed"
+    cmake --build build/fuzz -j "$(nproc)" || die "the fuzz build failed"
+    step "running the fuzz targets over their corpus"
+    ctest --test-dir build/fuzz --output-on-failure -j "$(nproc)" || die "a fuzz corpus input failed"
+    exit 0
+fi
+
+if [[ -x "$build/src/ui/zorbel" ]]; then
+    step "starting Zorbel"
+    exec "$build/src/ui/zorbel"
+fi
+step "the window is not built yet; showing the command-line program on an example trail"
+exec "$build/src/cli/zorbel-cli" inspect examples/first-lesson.trl

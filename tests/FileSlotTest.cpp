@@ -1,0 +1,57 @@
+#include "ModelFixture.h"
+#include "platform/StatusBar.h"
+
+using FileSlotTest = ModelTest;
+
+TEST_F(FileSlotTest, SplitTakesTheLastSeparatorBeforeTheFinalCharacter) {
+    struct Case {
+        const char* full;
+        const char* dir;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"/data/lang.trl", "/data/", "lang.trl"},
+        {"/a/b/c.gen", "/a/b/", "c.gen"},
+        {"/x", "/", "x"},
+        {"plain.trl", "", ""}, // no separator: both keep their values
+        {"/data/sub/", "/data/", "sub/"},
+    };
+    for (const Case& c : cases) {
+        CElFile slot("F|*.X", "x", "C: ", 0, false);
+        slot.SplitFullName(c.full);
+        EXPECT_EQ(slot.Dir(), c.dir) << c.full;
+        EXPECT_EQ(slot.FileName(), c.name) << c.full;
+    }
+}
+
+TEST_F(FileSlotTest, DialogsArePresetPerSlotAndCancelChangesNothing) {
+    CFileDialog dialog = ScriptedDialog("/home/x/t1.trl");
+    EXPECT_EQ(g_Trail.m_File.ChooseOpenFile(dialog), "/home/x/t1.trl");
+    EXPECT_EQ(dialog.Filter, "Parcours-Dateien (*.trl)|*.TRL");
+
+    CFileDialog save = ScriptedDialog("");
+    EXPECT_EQ(g_Trail.m_File.ChooseSaveFile(save), "");
+    EXPECT_EQ(save.InitialDir, "/home/x/");
+    EXPECT_EQ(save.FileName, "t1.trl");
+    EXPECT_EQ(save.DefaultExt, "trl");
+    EXPECT_EQ(g_Trail.m_File.Dir(), "/home/x/");
+
+    // The shared open dialog keeps the name chosen last by another slot.
+    EXPECT_EQ(g_Gen.m_File.ChooseOpenFile(save), "");
+    EXPECT_EQ(save.Filter, "Genom-Dateien (*.gen)|*.GEN");
+    EXPECT_EQ(save.FileName, "t1.trl");
+}
+
+TEST_F(FileSlotTest, StatusTexts) {
+    g_Trail.m_File.SplitFullName("/data/lang.trl");
+    g_Trail.m_File.ShowStatus(false);
+    EXPECT_EQ(g_StatusBar.PanelText(0), "Parcours: lang.trl");
+    g_Trail.m_File.ShowStatus(true);
+    g_Trail.m_File.ShowStatus(true);
+    EXPECT_EQ(g_StatusBar.PanelText(0), "Parcours: lang.trl*");
+    g_Param.m_File.SplitFullName("/data/std.par");
+    g_Param.m_File.ShowStatus(false);
+    EXPECT_EQ(g_StatusBar.PanelText(1), "Parameter: /data/std.par");
+    g_Gen.m_File.ShowStatus(true);
+    EXPECT_EQ(g_StatusBar.PanelText(2), "Genom: *");
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/Globals.h"
+#include "platform/FileDialog.h"
+
+// Every model test starts from a fresh process state.
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetGlobals(); }
+};
+
+// A private directory that disappears with the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    std::string File(const std::string& name) const;
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+// A dialog that answers with a fixed name, or cancels when the name is empty.
+CFileDialog ScriptedDialog(const std::string& answer);
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
