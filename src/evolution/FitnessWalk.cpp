@@ -25,9 +25,7 @@ int Neighbour(int cell, int heading) {
     return Cell(ant.m_Row, ant.m_Col);
 }
 
-// Fields of one type are kept apart so that the compiler does not merge
-// their stores into one wide store, which the next step could not read back
-// without a stall.
+// One walk in progress.
 struct CLane {
     std::uint32_t m_Entry = 0;
     // The stage being walked to; the number of stages reached is its index.
