@@ -56,8 +56,9 @@ TEST(NumberConversionTest, ConvertsWholeStringsOnly) {
     for (const Case& c : cases) {
         std::int32_t value = 12345;
         EXPECT_EQ(StrToInt32(c.text, value), c.ok) << '"' << c.text << '"';
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 
