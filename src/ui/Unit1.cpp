@@ -33,8 +33,12 @@ namespace {
 constexpr int CLIENT_WIDTH = 632;
 constexpr int CLIENT_HEIGHT = 434;
 
+void ExitAtOnce() {
+    std::exit(0);
+}
+
 std::function<void()>& ProcessEnding() {
-    static std::function<void()> ending = [] { std::exit(0); };
+    static std::function<void()> ending = ExitAtOnce;
     return ending;
 }
 
@@ -53,7 +57,7 @@ void EndProcess() {
 }
 
 void SetProcessEnding(std::function<void()> ending) {
-    ProcessEnding() = std::move(ending);
+    ProcessEnding() = ending ? std::move(ending) : ExitAtOnce;
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -287,6 +291,7 @@ void TForm1::Evolutionbeschleunigen1Click() {
 
 CWindows::CWindows() = default;
 CWindows::CWindows(CWindows&&) noexcept = default;
+CWindows& CWindows::operator=(CWindows&&) noexcept = default;
 CWindows::~CWindows() = default;
 
 namespace {

@@ -99,7 +99,7 @@ private:
 extern TForm1* Form1;
 
 // "Ende" and closing the main window: the process ends at once with status 0.
-// A test replaces the ending.
+// A test replaces the ending; an empty one brings back the real one.
 void EndProcess();
 void SetProcessEnding(std::function<void()> ending);
 
@@ -109,6 +109,7 @@ struct CWindows {
     std::unique_ptr<TForm3> m_Credits;
     CWindows();
     CWindows(CWindows&&) noexcept;
+    CWindows& operator=(CWindows&&) noexcept;
     ~CWindows();
 };
 
