@@ -1,8 +1,10 @@
 #include "ui/widgets/Application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <exception>
 
 #include "platform/Assert.h"
@@ -28,6 +30,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 
 void SetUpPlatform(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // Qt's own dialogs and boxes speak German like the rest of the program.
+    auto* german = new QTranslator(&app);
+    if (german->load(QStringLiteral("qtbase_de"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(german);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setFont(ArialFont(13));
     // The classic button face, on which the raised bevels' light edge shows.
