@@ -12,7 +12,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(346, 262);
-    const QFont font = ArialFont(13);
+    const QFont font = ArialFont(11);
     Label1 = MakeLabel(
         this, QStringLiteral("Vielen Dank an folgende Tester für ihre Arbeit und Vorschläge:"), 12,
         8, 330, 16, font);
