@@ -17,7 +17,7 @@ die() {
 }
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-liberation)
+    qt6-base-dev qt6-translations-l10n fonts-liberation)
 [[ "$mode" == test ]] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
@@ -71,5 +71,4 @@ if [[ -x "$build/src/ui/zorbel" ]]; then
     step "starting Zorbel"
     exec "$build/src/ui/zorbel"
 fi
-step "the window is not built yet; showing the command-line program on an example trail"
-exec "$build/src/cli/zorbel-cli" inspect examples/first-lesson.trl
+die "the window was not built (is qt6-base-dev installed?)"

@@ -1,0 +1,120 @@
+#include "ui/Parc.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "core/Trail.h"
+#include "model/Globals.h"
+#include "ui/TrailSheet.h"
+#include "ui/Unit1.h"
+#include "ui/widgets/UpDown.h"
+
+namespace {
+constexpr int CELL = 10;
+
+TTabSheetTrail& Page() {
+    ZORBEL_ASSERT(Form1 != nullptr, "Parc");
+    return *Form1->TabSheetTrail;
+}
+} // namespace
+
+void CTrailTab::Show(CCanvas* canvas) {
+    g_Trail.AttachCanvas(canvas);
+    Reset();
+}
+
+void CTrailTab::Reset() {
+    m_Mode = MODE_MARKS;
+    Page().RadioMark->setChecked(true);
+    Page().RadioStage->setChecked(false);
+    Refresh();
+}
+
+void CTrailTab::SetMarkMode() {
+    m_Mode = MODE_MARKS;
+    Refresh();
+}
+
+void CTrailTab::SetStageMode() {
+    m_Mode = MODE_STAGES;
+    Refresh();
+}
+
+void CTrailTab::Click(int x, int y) {
+    const int row = y / CELL;
+    if (row >= SIZE_FIELD)
+        return;
+    const int col = x / CELL;
+    if (col >= SIZE_FIELD)
+        return;
+    if (m_Mode == MODE_MARKS)
+        g_Trail.ToggleMark(row, col);
+    else
+        g_Trail.ToggleStage(row, col);
+    Refresh();
+}
+
+void CTrailTab::NextStage() {
+    g_Trail.SelectNextStage();
+    Refresh();
+}
+
+void CTrailTab::PrevStage() {
+    g_Trail.SelectPreviousStage();
+    Refresh();
+}
+
+void CTrailTab::IncMaxSteps() {
+    g_Trail.IncreaseMaxSteps();
+    Refresh();
+}
+
+void CTrailTab::DecMaxSteps() {
+    g_Trail.DecreaseMaxSteps();
+    Refresh();
+}
+
+void CTrailTab::ClearTrail() {
+    g_Trail.ClearAll();
+    Refresh();
+}
+
+void CTrailTab::Invert() {
+    g_Trail.InvertAllMarks();
+    Refresh();
+}
+
+void CTrailTab::Refresh() {
+    TTabSheetTrail& page = Page();
+    if (m_Mode == MODE_MARKS) {
+        page.HelpTrail->setText(QStringLiteral("Marken setzen oder löschen: Feld anklicken"));
+        for (QWidget* control : page.StageGroup())
+            control->hide();
+        return;
+    }
+    const CStageInfo info = g_Trail.GetStageInfo();
+    page.LabelNumberStages->setText(QString::number(info.m_NumberOfStages));
+    page.StageUpDown->SetMax(info.m_NumberOfStages);
+    if (info.m_NumberOfStages > 0) {
+        page.StageUpDown->setEnabled(true);
+        page.StageUpDown->update();
+        page.StageUpDown->SetMin(1);
+        page.StageUpDown->SetPosition(info.m_CurrentIndex + 1);
+        page.MaxStepsUpDown->SetPosition(info.m_MaxSteps);
+        page.MaxStepsUpDown->setEnabled(true);
+        page.HelpTrail->setText(QStringLiteral(
+            "Setzen: Vorgängeretappe wählen, neues Etappenziel setzen. Löschen: Anklicken"));
+    } else {
+        page.StageUpDown->setEnabled(false);
+        page.StageUpDown->SetMin(0);
+        page.StageUpDown->SetPosition(0);
+        page.EditCurrStage->clear();
+        page.MaxStepsUpDown->SetPosition(0);
+        page.MaxStepsUpDown->setEnabled(false);
+        page.EditMaxSteps->clear();
+        page.HelpTrail->setText(QStringLiteral("Erstes Etappenziel anklicken"));
+    }
+    for (QWidget* control : page.StageGroup())
+        control->show();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TBevel;
+class TImage;
+class TUpDown;
+
+// The page "Parcours": the trail field and the controls of the trail editor.
+class TTabSheetTrail : public QWidget {
+public:
+    explicit TTabSheetTrail(QWidget* parent = nullptr);
+
+    // Visible in stages mode only.
+    std::array<QWidget*, 8> StageGroup() const;
+
+    TBevel* Bevel8;
+    TImage* ImageTrail;
+    TBevel* Bevel9;
+    QRadioButton* RadioMark;
+    QRadioButton* RadioStage;
+    QLabel* HelpTrail;
+    QPushButton* ButtonClearTrail;
+    TBevel* Bevel10;
+    QLabel* LabelParStage;
+    QLineEdit* EditCurrStage;
+    TUpDown* StageUpDown;
+    QLabel* LabelParSteps;
+    QLineEdit* EditMaxSteps;
+    TUpDown* MaxStepsUpDown;
+    QLabel* LabelParTotalSteps;
+    QLabel* LabelNumberStages;
+    QLabel* LabelDebug;
+};

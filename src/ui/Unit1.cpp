@@ -1,0 +1,316 @@
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdlib>
+
+#include "model/Globals.h"
+#include "ui/Parc.h"
+#include "ui/Pictures.h"
+#include "ui/TrailSheet.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/FileDialogs.h"
+#include "ui/widgets/ImageControl.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusBar.h"
+#include "ui/widgets/UpDown.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int CLIENT_WIDTH = 632;
+constexpr int CLIENT_HEIGHT = 434;
+
+void ExitAtOnce() {
+    std::exit(0);
+}
+
+std::function<void()>& ProcessEnding() {
+    static std::function<void()> ending = ExitAtOnce;
+    return ending;
+}
+
+QString DisplayName(const std::string& fileName) {
+    return QDir::toNativeSeparators(QString::fromStdString(fileName));
+}
+
+QWidget* AddPage(QTabWidget* pages, const QString& caption, QWidget* page = new QWidget) {
+    pages->addTab(page, caption);
+    return page;
+}
+} // namespace
+
+void EndProcess() {
+    ProcessEnding()();
+}
+
+void SetProcessEnding(std::function<void()> ending) {
+    ProcessEnding() = ending ? std::move(ending) : ExitAtOnce;
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    Form1 = this;
+    setWindowTitle(QStringLiteral("Zorbel 2"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    auto* client = new QWidget(this);
+    client->setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
+    setCentralWidget(client);
+    BuildPictureHolders(client);
+
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setGeometry(2, 2, 629, 415);
+    PageControl1->setFocusPolicy(Qt::NoFocus);
+    PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    PageControl1->tabBar()->setFont(ArialFont(16, true));
+    BuildPages();
+    StatusBar1 = new TStatusBar(client, 0, 417, CLIENT_WIDTH, 17);
+
+    InstallQtFileDialog(OpenFileDialog, EFileDialogKind::Open, this);
+    InstallQtFileDialog(SaveFileDialog, EFileDialogKind::Save, this);
+    TimerTest = new QTimer(this);
+    TimerTest->setInterval(10);
+    TimerEvolve = new QTimer(this);
+    TimerEvolve->setInterval(5);
+
+    BuildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    g_MarkRuleUsage = false;
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::BuildMenu() {
+    Datei1 = menuBar()->addMenu(QStringLiteral("Datei"));
+    Datei1->menuAction()->setEnabled(false);
+    Parcoursdateiffnen1 = Datei1->addAction(QStringLiteral("Parcours öffnen"));
+    Parcoursspeichern1 = Datei1->addAction(QStringLiteral("Parcours speichern"));
+    N2 = Datei1->addAction(QStringLiteral("----------"));
+    Genomffnen1 = Datei1->addAction(QStringLiteral("Genom öffnen"));
+    Genomspeichern1 = Datei1->addAction(QStringLiteral("Genom speichern"));
+    N3 = Datei1->addAction(QStringLiteral("----------"));
+    Parameterffnen1 = Datei1->addAction(QStringLiteral("Parameter öffnen"));
+    Parameterspeichern1 = Datei1->addAction(QStringLiteral("Parameter speichern"));
+    N4 = Datei1->addAction(QStringLiteral("----------"));
+    Ende1 = Datei1->addAction(QStringLiteral("Ende"));
+    connect(Parcoursdateiffnen1, &QAction::triggered, this, &TForm1::Parcours1Click);
+    connect(Parcoursspeichern1, &QAction::triggered, this, &TForm1::Parcoursspeichern1Click);
+    connect(Genomffnen1, &QAction::triggered, this, &TForm1::Genomffnen1Click);
+    connect(Genomspeichern1, &QAction::triggered, this, &TForm1::Genomspeichern1Click);
+    connect(Parameterffnen1, &QAction::triggered, this, &TForm1::Parameterffnen1Click);
+    connect(Parameterspeichern1, &QAction::triggered, this, &TForm1::Parameterspeichern1Click);
+    connect(Ende1, &QAction::triggered, this, [] { EndProcess(); });
+
+    Extras1 = menuBar()->addMenu(QStringLiteral("Extras"));
+    Regelbenutzungmarkieren1 = Extras1->addAction(QStringLiteral("Regelbenutzung markieren"));
+    Regelbenutzungmarkieren1->setCheckable(true);
+    Evolutionbeschleunigen1 = Extras1->addAction(QStringLiteral("Evolution beschleunigen"));
+    Evolutionbeschleunigen1->setCheckable(true);
+    InvertMarks = Extras1->addAction(QStringLiteral("Alle Marken invertieren"));
+    connect(Regelbenutzungmarkieren1, &QAction::triggered, this,
+            &TForm1::Regelbenutzungmarkieren1Click);
+    connect(Evolutionbeschleunigen1, &QAction::triggered, this,
+            &TForm1::Evolutionbeschleunigen1Click);
+    connect(InvertMarks, &QAction::triggered, this, [] { g_TrailTab.Invert(); });
+}
+
+void TForm1::BuildPages() {
+    TabSheetTrail = new TTabSheetTrail;
+    AddPage(PageControl1, QStringLiteral("Parcours"), TabSheetTrail);
+    TabSheetParameter = AddPage(PageControl1, QStringLiteral("Parameter"));
+    TabSheetEvolution = AddPage(PageControl1, QStringLiteral("Evolution"));
+    TabSheetTest = AddPage(PageControl1, QStringLiteral("Test"));
+    TabSheetGenome = AddPage(PageControl1, QStringLiteral("Genom"));
+    TabSheetSelf = AddPage(PageControl1, QStringLiteral("Selber Ameise"));
+    PageControl1->setCurrentIndex(0);
+    for (QWidget* page : {static_cast<QWidget*>(TabSheetTrail), TabSheetTest, TabSheetSelf})
+        page->installEventFilter(this);
+
+    LabelPopGraphics = MakeLabel(TabSheetEvolution, QStringLiteral("Außer Betrieb!"), 240, 260, 0,
+                                 0, ArialFont(16, true));
+    SetColors(LabelPopGraphics, {QColor(255, 255, 0), QColor(128, 128, 128)});
+    LabelPopGraphics->adjustSize();
+    LabelPopGraphics->hide();
+    BindTrailPage();
+}
+
+void TForm1::BuildPictureHolders(QWidget* client) {
+    // Never seen: other pages copy these pictures into their visible images.
+    for (int view = 0; view < 8; ++view) {
+        View[view] = new TImage(client, 0, 0, 120, 40);
+        DrawViewPicture(View[view]->Canvas(), view);
+    }
+    ImageEast = new TImage(client, 0, 0, 40, 40);
+    ImageNorth = new TImage(client, 0, 0, 40, 40);
+    ImageWest = new TImage(client, 0, 0, 40, 40);
+    ImageSouth = new TImage(client, 0, 0, 40, 40);
+    ImageStraight = new TImage(client, 0, 0, 24, 24);
+    ImageTurnLeft = new TImage(client, 0, 0, 24, 24);
+    ImageBackup = new TImage(client, 0, 0, 24, 24);
+    ImageTurnRight = new TImage(client, 0, 0, 24, 24);
+    ImageNone = new TImage(client, 0, 0, 24, 24);
+    // Headings 0 east, 1 north, 2 west, 3 south; turns point up, left, down, right.
+    const std::array<TImage*, 8> arrows = {ImageEast,     ImageNorth,     ImageWest,
+                                           ImageSouth,    ImageTurnRight, ImageStraight,
+                                           ImageTurnLeft, ImageBackup};
+    for (int k = 0; k < 8; ++k)
+        DrawArrowPicture(arrows[k]->Canvas(), k % 4);
+    DrawPlainGray(ImageNone->Canvas());
+    for (QWidget* holder : client->findChildren<TImage*>())
+        holder->hide();
+}
+
+void TForm1::BindTrailPage() {
+    TTabSheetTrail* page = TabSheetTrail;
+    connect(page->ImageTrail, &TImage::MouseDown, this,
+            [](int x, int y) { g_TrailTab.Click(x, y); });
+    connect(page->RadioMark, &QRadioButton::clicked, this, [] { g_TrailTab.SetMarkMode(); });
+    connect(page->RadioStage, &QRadioButton::clicked, this, [] { g_TrailTab.SetStageMode(); });
+    connect(page->StageUpDown, &TUpDown::Click, this, [](TUpDown::EButton button) {
+        button == TUpDown::btNext ? g_TrailTab.NextStage() : g_TrailTab.PrevStage();
+    });
+    connect(page->MaxStepsUpDown, &TUpDown::Click, this, [](TUpDown::EButton button) {
+        button == TUpDown::btNext ? g_TrailTab.IncMaxSteps() : g_TrailTab.DecMaxSteps();
+    });
+    connect(page->ButtonClearTrail, &QPushButton::clicked, this, [] { g_TrailTab.ClearTrail(); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    EndProcess();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        if (watched == TabSheetTrail)
+            TabSheetTrailShow();
+        else if (watched == TabSheetTest)
+            TabSheetTestShow();
+        else if (watched == TabSheetSelf)
+            TabSheetSelfShow();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormShow() {
+    Datei1->menuAction()->setEnabled(true);
+}
+
+void TForm1::TabSheetTrailShow() {
+    g_TrailTab.Show(&TabSheetTrail->ImageTrail->Canvas());
+    TimerTest->stop();
+}
+
+void TForm1::TabSheetTestShow() {
+    TimerTest->stop();
+}
+
+void TForm1::TabSheetSelfShow() {
+    TimerTest->stop();
+}
+
+bool TForm1::Loaded(const CFileOutcome& outcome) {
+    if (outcome.m_Result == EFileResult::Failed)
+        ShowErrorBox(this, QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2")
+                               .arg(DisplayName(outcome.m_FileName),
+                                    QString::fromStdString(outcome.m_Error.Describe())));
+    return outcome.m_Result == EFileResult::Done;
+}
+
+void TForm1::Saved(const CFileOutcome& outcome) {
+    if (outcome.m_Result == EFileResult::Failed)
+        ShowErrorBox(this, QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2")
+                               .arg(DisplayName(outcome.m_FileName),
+                                    QString::fromStdString(outcome.m_Error.Describe())));
+}
+
+void TForm1::RefreshAfterTrailLoad() {
+    if (PageControl1->currentWidget() == TabSheetTrail) {
+        g_Trail.Redraw();
+        g_TrailTab.Reset();
+    }
+}
+
+void TForm1::Parcours1Click() {
+    if (Loaded(g_Trail.LoadFromFile(OpenFileDialog)))
+        RefreshAfterTrailLoad();
+}
+
+void TForm1::Parcoursspeichern1Click() {
+    Saved(g_Trail.SaveToFile(SaveFileDialog));
+}
+
+void TForm1::Genomffnen1Click() {
+    Loaded(g_Gen.LoadFromFile(OpenFileDialog));
+}
+
+void TForm1::Genomspeichern1Click() {
+    Saved(g_Gen.SaveToFile(SaveFileDialog));
+}
+
+void TForm1::Parameterffnen1Click() {
+    Loaded(g_Param.LoadFromFile(OpenFileDialog));
+}
+
+void TForm1::Parameterspeichern1Click() {
+    Saved(g_Param.SaveToFile(SaveFileDialog));
+}
+
+void TForm1::Regelbenutzungmarkieren1Click() {
+    g_MarkRuleUsage = !g_MarkRuleUsage;
+    Regelbenutzungmarkieren1->setChecked(g_MarkRuleUsage);
+}
+
+void TForm1::Evolutionbeschleunigen1Click() {
+    g_AccelerateEvolution = !g_AccelerateEvolution;
+    Evolutionbeschleunigen1->setChecked(g_AccelerateEvolution);
+    LabelPopGraphics->setVisible(g_AccelerateEvolution);
+}
+
+CWindows::CWindows() = default;
+CWindows::CWindows(CWindows&&) noexcept = default;
+CWindows& CWindows::operator=(CWindows&&) noexcept = default;
+CWindows::~CWindows() = default;
+
+namespace {
+void CentreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+} // namespace
+
+CWindows StartWindows(QApplication& app) {
+    app.setApplicationName(QStringLiteral("Zorbel"));
+    CWindows windows;
+    windows.m_Splash = std::make_unique<TForm2>();
+    windows.m_Main = std::make_unique<TForm1>();
+    windows.m_Credits = std::make_unique<TForm3>();
+    windows.m_Main->adjustSize();
+    for (QWidget* window : {static_cast<QWidget*>(windows.m_Splash.get()),
+                            static_cast<QWidget*>(windows.m_Main.get())})
+        CentreOnScreen(window);
+    windows.m_Splash->show();
+    return windows;
+}

@@ -1,0 +1,118 @@
+#pragma once
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "files/ReadError.h"
+#include "platform/FileDialog.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTimer;
+class TImage;
+class TStatusBar;
+class TTabSheetTrail;
+class TForm2;
+class TForm3;
+
+// The main window "Zorbel 2": menu, six pages, status bar, timers and the
+// hidden pictures. Its handlers only forward to the page controllers.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    QMenu* Datei1;
+    QAction* Parcoursdateiffnen1;
+    QAction* Parcoursspeichern1;
+    QAction* N2;
+    QAction* Genomffnen1;
+    QAction* Genomspeichern1;
+    QAction* N3;
+    QAction* Parameterffnen1;
+    QAction* Parameterspeichern1;
+    QAction* N4;
+    QAction* Ende1;
+    QMenu* Extras1;
+    QAction* Regelbenutzungmarkieren1;
+    QAction* Evolutionbeschleunigen1;
+    QAction* InvertMarks;
+
+    QTabWidget* PageControl1;
+    TTabSheetTrail* TabSheetTrail;
+    QWidget* TabSheetParameter;
+    QWidget* TabSheetEvolution;
+    QWidget* TabSheetTest;
+    QWidget* TabSheetGenome;
+    QWidget* TabSheetSelf;
+    QLabel* LabelPopGraphics;
+    TStatusBar* StatusBar1;
+    CFileDialog OpenFileDialog;
+    CFileDialog SaveFileDialog;
+    QTimer* TimerTest;
+    QTimer* TimerEvolve;
+
+    std::array<TImage*, 8> View;
+    TImage* ImageEast;
+    TImage* ImageNorth;
+    TImage* ImageWest;
+    TImage* ImageSouth;
+    TImage* ImageStraight;
+    TImage* ImageTurnLeft;
+    TImage* ImageBackup;
+    TImage* ImageTurnRight;
+    TImage* ImageNone;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildPages();
+    void BuildPictureHolders(QWidget* client);
+    void BindTrailPage();
+
+    void FormShow();
+    void TabSheetTrailShow();
+    void TabSheetTestShow();
+    void TabSheetSelfShow();
+    void Parcours1Click();
+    void Parcoursspeichern1Click();
+    void Genomffnen1Click();
+    void Genomspeichern1Click();
+    void Parameterffnen1Click();
+    void Parameterspeichern1Click();
+    void Regelbenutzungmarkieren1Click();
+    void Evolutionbeschleunigen1Click();
+    // What the active page shows of a freshly loaded trail.
+    void RefreshAfterTrailLoad();
+    bool Loaded(const CFileOutcome& outcome);
+    void Saved(const CFileOutcome& outcome);
+};
+
+extern TForm1* Form1;
+
+// "Ende" and closing the main window: the process ends at once with status 0.
+// A test replaces the ending; an empty one brings back the real one.
+void EndProcess();
+void SetProcessEnding(std::function<void()> ending);
+
+struct CWindows {
+    std::unique_ptr<TForm2> m_Splash;
+    std::unique_ptr<TForm1> m_Main;
+    std::unique_ptr<TForm3> m_Credits;
+    CWindows();
+    CWindows(CWindows&&) noexcept;
+    CWindows& operator=(CWindows&&) noexcept;
+    ~CWindows();
+};
+
+// Process start after the globals exist: the application's title, then the
+// splash (shown, alone), the main window and the credits (both hidden).
+CWindows StartWindows(QApplication& app);

@@ -1,0 +1,44 @@
+#include "ui/Unit2.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/Pictures.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/ImageControl.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+    Form2 = this;
+    setWindowTitle(QStringLiteral(" "));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(632, 453);
+    ImageTitle = new TImage(this, 0, 14, 633, 433);
+    DrawTitlePicture(ImageTitle->Canvas());
+    LabelVersion =
+        MakeLabel(this, QStringLiteral("Version vom 25.1.2003"), 8, 432, 170, 16, ArialFont(13));
+    LabelTool = MakeLabel(this, QStringLiteral("Erstellt mit C++ und Qt 6"), 188, 432, 300, 16,
+                          ArialFont(13));
+    // The labels lie on the picture's dark lower edge.
+    for (QLabel* label : {LabelVersion, LabelTool}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+    }
+    ButtonStart = MakeButton(this, QStringLiteral("Start"), 520, 40, 89, 33, ArialFont(32));
+    ButtonCredit = MakeButton(this, QStringLiteral("Danke"), 520, 80, 89, 33, ArialFont(16, true));
+    connect(ButtonStart, &QPushButton::clicked, this, &TForm2::ButtonStartClick);
+    connect(ButtonCredit, &QPushButton::clicked, this, &TForm2::ButtonCreditClick);
+}
+
+void TForm2::ButtonStartClick() {
+    Form1->show();
+    hide();
+}
+
+void TForm2::ButtonCreditClick() {
+    Form3->show();
+}

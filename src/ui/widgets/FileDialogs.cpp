@@ -1,0 +1,57 @@
+#include "ui/widgets/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+bool RunDialog(CFileDialog& seam, EFileDialogKind kind, QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (kind == EFileDialogKind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setWindowTitle(QStringLiteral("Öffnen"));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setWindowTitle(QStringLiteral("Speichern unter"));
+    }
+    if (!seam.Filter.empty())
+        dialog.setNameFilters(QtNameFilters(seam.Filter));
+    dialog.setDefaultSuffix(Text(seam.DefaultExt));
+    if (!seam.InitialDir.empty())
+        dialog.setDirectory(Text(seam.InitialDir));
+    // The name field shows the name alone; the directory is the initial one.
+    if (!seam.FileName.empty())
+        dialog.selectFile(QFileInfo(Text(seam.FileName)).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    seam.FileName = dialog.selectedFiles().constFirst().toStdString();
+    return true;
+}
+} // namespace
+
+void InstallQtFileDialog(CFileDialog& dialog, EFileDialogKind kind, QWidget* parent) {
+    dialog.SetRunner([kind, parent](CFileDialog& seam) { return RunDialog(seam, kind, parent); });
+}
+
+QStringList QtNameFilters(const std::string& filter) {
+    const QStringList parts = Text(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(' ');
+        // Qt matches names without regard to case, so "(*.trl)" already names "*.TRL".
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        const bool named = open >= 0 && description.endsWith(QLatin1Char(')')) &&
+                           description.mid(open + 1, description.size() - open - 2)
+                                   .compare(patterns, Qt::CaseInsensitive) == 0;
+        filters << (named ? description : description + QStringLiteral(" (") + patterns + ')');
+    }
+    return filters;
+}

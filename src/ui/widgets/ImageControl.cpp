@@ -1,0 +1,25 @@
+#include "ui/widgets/ImageControl.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent, int x, int y, int width, int height)
+    : QWidget(parent), m_Canvas(width, height, clWhite) {
+    setGeometry(x, y, width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_Canvas.SetChangeHandler([this] { update(); });
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    // TColor is 0x00RRGGBB, which RGB32 reads with an implied opaque alpha.
+    const QImage picture(reinterpret_cast<const uchar*>(m_Canvas.Pixels().data()), m_Canvas.Width(),
+                         m_Canvas.Height(), m_Canvas.Width() * 4, QImage::Format_RGB32);
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), picture, event->rect());
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(at.x(), at.y());
+}

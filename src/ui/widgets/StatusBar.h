@@ -1,0 +1,22 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+#include "platform/StatusBar.h"
+
+class QLabel;
+
+// The main window's status bar: three text panels of fixed width, no size
+// grip, mirroring the model's status texts.
+class TStatusBar : public QWidget {
+public:
+    static constexpr std::array<int, CStatusBar::PANEL_COUNT> PANEL_WIDTHS = {130, 350, 120};
+
+    TStatusBar(QWidget* parent, int x, int y, int width, int height);
+    ~TStatusBar() override;
+
+    QString PanelText(int panel) const;
+
+private:
+    std::array<QLabel*, CStatusBar::PANEL_COUNT> m_Panels{};
+};

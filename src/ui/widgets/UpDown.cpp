@@ -1,0 +1,43 @@
+#include "ui/widgets/UpDown.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+TUpDown::TUpDown(QWidget* parent, QLineEdit* associate, int x, int y, int width, int height)
+    : QWidget(parent), m_Associate(associate), m_Up(new QToolButton(this)),
+      m_Down(new QToolButton(this)) {
+    setGeometry(x, y, width, height);
+    const int upper = height / 2;
+    m_Up->setGeometry(0, 0, width, upper);
+    m_Down->setGeometry(0, upper, width, height - upper);
+    m_Up->setArrowType(Qt::UpArrow);
+    m_Down->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {m_Up, m_Down}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+    }
+    connect(m_Up, &QToolButton::clicked, this, [this] { Press(btNext); });
+    connect(m_Down, &QToolButton::clicked, this, [this] { Press(btPrev); });
+    SetPosition(0);
+}
+
+void TUpDown::SetPosition(int position) {
+    m_Position = position;
+    if (m_Associate)
+        m_Associate->setText(QString::number(position));
+}
+
+void TUpDown::Press(EButton button) {
+    if (!isEnabled())
+        return;
+    if (button == btNext) {
+        if (m_Position >= m_Max)
+            return;
+        SetPosition(m_Position + 1);
+    } else {
+        if (m_Position <= m_Min)
+            return;
+        SetPosition(m_Position - 1);
+    }
+    emit Click(button);
+}

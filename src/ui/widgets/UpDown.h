@@ -1,0 +1,37 @@
+#pragma once
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+// Two arrow buttons bound to a read-only edit that shows the position. A press
+// moves the position by one within the range, without wrapping, and reports the
+// direction only when the position moved. The position itself may be set
+// outside the range; the edit then shows it as it is.
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    enum EButton { btNext, btPrev };
+
+    TUpDown(QWidget* parent, QLineEdit* associate, int x, int y, int width, int height);
+
+    int Min() const { return m_Min; }
+    int Max() const { return m_Max; }
+    int Position() const { return m_Position; }
+    void SetMin(int min) { m_Min = min; }
+    void SetMax(int max) { m_Max = max; }
+    void SetPosition(int position);
+    // What a press on the upper or lower arrow does.
+    void Press(EButton button);
+
+signals:
+    void Click(TUpDown::EButton button);
+
+private:
+    QLineEdit* m_Associate;
+    QToolButton* m_Up;
+    QToolButton* m_Down;
+    int m_Min = 0;
+    int m_Max = 0;
+    int m_Position = 0;
+};

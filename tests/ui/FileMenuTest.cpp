@@ -1,0 +1,271 @@
+// The "Datei" menu: status panels after load, edit and save; rejected loads,
+// failed saves and cancelled dialogs; what the active page shows after a load.
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+
+#include "UiFixture.h"
+#include "core/GenFile.h"
+#include "core/TrailFile.h"
+#include "evolution/ParameterFile.h"
+#include "model/Globals.h"
+#include "ui/Parc.h"
+#include "ui/TrailSheet.h"
+#include "ui/widgets/ImageControl.h"
+#include "ui/widgets/StatusBar.h"
+
+namespace {
+enum EKind { TRAIL, GENOME, PARAMETERS };
+
+struct CKind {
+    QAction* m_Open;
+    QAction* m_Save;
+    int m_Panel;
+    QString m_Caption;
+    bool m_ShowsDir;
+    std::string m_Filter, m_Ext;
+};
+
+CKind Kind(int kind) {
+    switch (kind) {
+    case TRAIL:
+        return {Form1->Parcoursdateiffnen1,
+                Form1->Parcoursspeichern1,
+                0,
+                "Parcours: ",
+                false,
+                "Parcours-Dateien (*.trl)|*.TRL",
+                "trl"};
+    case GENOME:
+        return {Form1->Genomffnen1,
+                Form1->Genomspeichern1,
+                2,
+                "Genom: ",
+                false,
+                "Genom-Dateien (*.gen)|*.GEN",
+                "gen"};
+    default:
+        return {Form1->Parameterffnen1,
+                Form1->Parameterspeichern1,
+                1,
+                "Parameter: ",
+                true,
+                "Parameter-Dateien (*.par)|*.PAR",
+                "par"};
+    }
+}
+
+// Everything a load could touch, to compare before and after.
+struct CSnapshot {
+    CTrailDocument m_Trail = g_Trail.ToDocument();
+    int m_StageIndex = g_Trail.CurrentStageIndex();
+    std::string m_Gen = FormatGenFile(g_Gen.ToDocument());
+    CParameterValues m_Param = g_Param.Values();
+    std::vector<TColor> m_Field = Form1->TabSheetTrail->ImageTrail->Canvas().Pixels();
+    QString m_Panels = Form1->StatusBar1->PanelText(0) + '|' + Form1->StatusBar1->PanelText(1) +
+                       '|' + Form1->StatusBar1->PanelText(2);
+
+    bool operator==(const CSnapshot& other) const {
+        return std::memcmp(m_Trail.m_Marks, other.m_Trail.m_Marks, sizeof m_Trail.m_Marks) == 0 &&
+               m_Trail.m_Stages == other.m_Trail.m_Stages && m_StageIndex == other.m_StageIndex &&
+               m_Gen == other.m_Gen && m_Param == other.m_Param && m_Field == other.m_Field &&
+               m_Panels == other.m_Panels;
+    }
+};
+
+// An edit through the program's own operations.
+void Edit(int kind) {
+    if (kind == TRAIL)
+        g_TrailTab.Click(15, 25);
+    else if (kind == GENOME)
+        g_Gen.SetNumStates(g_Gen.GetNumStates() + 1);
+    else
+        g_Param.m_File.ShowStatus(true);
+}
+} // namespace
+
+class FileMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void statusAfterSaveEditLoad_data();
+    void statusAfterSaveEditLoad();
+    void rejectedLoadChangesNothing_data();
+    void rejectedLoadChangesNothing();
+    void failedSaveKeepsTheModifiedSign();
+    void cancelledDialogsDoNothing();
+    void trailLoadOnTheTrailPageRedrawsAndResetsTheEditor();
+    void trailLoadOnAnotherPageLeavesTheField();
+
+private:
+    QTemporaryDir m_Dir;
+};
+
+void FileMenuTest::statusAfterSaveEditLoad_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("trail") << int(TRAIL) << "lang.trl";
+    QTest::newRow("genome") << int(GENOME) << "best.gen";
+    QTest::newRow("parameters") << int(PARAMETERS) << "std.par";
+}
+
+void FileMenuTest::statusAfterSaveEditLoad() {
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    CUiFixture ui;
+    ui.Start();
+    const CKind k = Kind(kind);
+    const std::string dir = QDir(m_Dir.path()).absolutePath().toStdString() + "/";
+    const std::string full = dir + name.toStdString();
+    const QString shown = k.m_Caption + (k.m_ShowsDir ? QString::fromStdString(full) : name);
+
+    ui.m_Save.Answer(full);
+    k.m_Save->trigger();
+    QCOMPARE(ui.Panel(k.m_Panel), shown);
+    QCOMPARE(ui.m_Save.m_Seen.back().m_DefaultExt, k.m_Ext);
+    QCOMPARE(ui.m_Save.m_Seen.back().m_FileName, std::string());
+
+    Edit(kind);
+    QCOMPARE(ui.Panel(k.m_Panel), shown + '*');
+
+    ui.m_Open.Answer(full);
+    k.m_Open->trigger();
+    QCOMPARE(ui.Panel(k.m_Panel), shown);
+    QCOMPARE(ui.m_Open.m_Seen.back().m_Filter, k.m_Filter);
+    QCOMPARE(ui.m_Open.m_Seen.back().m_InitialDir, dir);
+
+    // The next save proposes the remembered name in the remembered directory.
+    ui.m_Save.Cancel();
+    k.m_Save->trigger();
+    QCOMPARE(ui.m_Save.m_Seen.back().m_FileName, name.toStdString());
+    QCOMPARE(ui.m_Save.m_Seen.back().m_InitialDir, dir);
+    QVERIFY(ui.m_Messages.isEmpty());
+}
+
+void FileMenuTest::rejectedLoadChangesNothing_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    std::string trail = "1\r\n";
+    for (int row = 0; row < 32; ++row)
+        trail += std::string(32, '*') + "\r\n";
+    QTest::newRow("trail without its stage line")
+        << int(TRAIL) << QByteArray::fromStdString(trail) << "Zeile 34: Datei endet vorzeitig.";
+    QTest::newRow("trail count with a blank")
+        << int(TRAIL) << QByteArray("3 \r\n") << "Zeile 1: keine gültige Zahl.";
+    QTest::newRow("genome count") << int(GENOME) << QByteArray("x\r\n")
+                                  << "Zeile 1: keine gültige Zahl.";
+    QTest::newRow("empty parameter file") << int(PARAMETERS) << QByteArray() << QString();
+}
+
+void FileMenuTest::rejectedLoadChangesNothing() {
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    CUiFixture ui;
+    ui.Start();
+    g_TrailTab.SetStageMode();
+    g_TrailTab.Click(55, 55);
+    g_TrailTab.SetMarkMode();
+    g_TrailTab.Click(5, 5);
+    g_Gen.RandomFill();
+    const QString path = m_Dir.filePath(QStringLiteral("bad"));
+    WriteFile(path, bytes.toStdString());
+    const CSnapshot before;
+
+    ui.m_Open.Answer(path.toStdString());
+    Kind(kind).m_Open->trigger();
+    QVERIFY(CSnapshot() == before);
+    QCOMPARE(ui.m_Messages.size(), 1);
+    const QString prefix = QStringLiteral("Die Datei %1 konnte nicht gelesen werden: ").arg(path);
+    QVERIFY2(ui.m_Messages[0].startsWith(prefix), qPrintable(ui.m_Messages[0]));
+    if (!reason.isEmpty())
+        QCOMPARE(ui.m_Messages[0], prefix + reason);
+}
+
+void FileMenuTest::failedSaveKeepsTheModifiedSign() {
+    CUiFixture ui;
+    ui.Start();
+    g_TrailTab.Click(5, 5);
+    QCOMPARE(ui.Panel(0), QStringLiteral("Parcours: *"));
+    const QString path = m_Dir.filePath(QStringLiteral("missing/dir/a.trl"));
+    ui.m_Save.Answer(path.toStdString());
+    Form1->Parcoursspeichern1->trigger();
+    QCOMPARE(ui.Panel(0), QStringLiteral("Parcours: *"));
+    QCOMPARE(ui.m_Messages.size(), 1);
+    QVERIFY(ui.m_Messages[0].startsWith(
+        QStringLiteral("Die Datei %1 konnte nicht gespeichert werden").arg(path)));
+    QVERIFY(!QFile::exists(path));
+}
+
+void FileMenuTest::cancelledDialogsDoNothing() {
+    CUiFixture ui;
+    ui.Start();
+    g_TrailTab.Click(5, 5);
+    const CSnapshot before;
+    for (int kind : {TRAIL, GENOME, PARAMETERS}) {
+        ui.m_Open.Cancel();
+        Kind(kind).m_Open->trigger();
+        ui.m_Save.Cancel();
+        Kind(kind).m_Save->trigger();
+    }
+    QCOMPARE(ui.m_Open.m_Seen.size(), size_t(3));
+    QCOMPARE(ui.m_Save.m_Seen.size(), size_t(3));
+    QVERIFY(CSnapshot() == before);
+    QVERIFY(ui.m_Messages.isEmpty());
+}
+
+void FileMenuTest::trailLoadOnTheTrailPageRedrawsAndResetsTheEditor() {
+    CTrailDocument document;
+    document.m_Marks[1][1] = 1;
+    document.m_Stages = {{1, 1, 5}, {3, 4, 7}};
+    const QString path = m_Dir.filePath(QStringLiteral("two.trl"));
+    WriteFile(path, FormatTrailFile(document));
+
+    CUiFixture ui;
+    ui.Start();
+    g_TrailTab.SetStageMode();
+    ui.TrailPage().RadioStage->setChecked(true);
+    g_TrailTab.Click(205, 205);
+    ui.m_Open.Answer(path.toStdString());
+    Form1->Parcoursdateiffnen1->trigger();
+
+    QCOMPARE(g_TrailTab.Mode(), std::uint8_t(CTrailTab::MODE_MARKS));
+    QVERIFY(ui.TrailPage().RadioMark->isChecked());
+    QVERIFY(!ui.TrailPage().LabelNumberStages->isVisibleTo(&ui.TrailPage()));
+    QCOMPARE(g_Trail.CurrentStageIndex(), 0);
+    const CCanvas& field = ui.TrailPage().ImageTrail->Canvas();
+    // Both stages framed in the ordinary colour, the old stage gone, the mark drawn.
+    QCOMPARE(field.Pixel(11, 11), clYellow);
+    QCOMPARE(field.Pixel(15, 15), clBlack);
+    QCOMPARE(field.Pixel(41, 31), clYellow);
+    QCOMPARE(field.Pixel(201, 201), clSilver);
+    QCOMPARE(ui.Panel(0), QStringLiteral("Parcours: two.trl"));
+}
+
+void FileMenuTest::trailLoadOnAnotherPageLeavesTheField() {
+    CTrailDocument document;
+    document.m_Marks[0][0] = 1;
+    const QString path = m_Dir.filePath(QStringLiteral("one.trl"));
+    WriteFile(path, FormatTrailFile(document));
+
+    CUiFixture ui;
+    ui.Start();
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetGenome);
+    ui.m_Open.Answer(path.toStdString());
+    Form1->Parcoursdateiffnen1->trigger();
+    const CCanvas& field = ui.TrailPage().ImageTrail->Canvas();
+    QVERIFY(g_Trail.IsMarked(0, 0));
+    QCOMPARE(field.Pixel(5, 5), clSilver);
+    // Shown again, the page draws the loaded trail.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    QCOMPARE(field.Pixel(5, 5), clBlack);
+}
+
+ZORBEL_UI_TEST_MAIN(FileMenuTest)
+#include "FileMenuTest.moc"

@@ -1,0 +1,66 @@
+#include "UiFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "model/Globals.h"
+#include "ui/Parc.h"
+#include "ui/Unit2.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusBar.h"
+
+void CScriptedDialog::Install(CFileDialog& dialog) {
+    dialog.SetRunner([this](CFileDialog& seam) {
+        m_Seen.push_back({seam.InitialDir, seam.Filter, seam.FileName, seam.DefaultExt});
+        if (m_Answers.empty())
+            return false;
+        const std::optional<std::string> answer = m_Answers.front();
+        m_Answers.pop_front();
+        if (!answer)
+            return false;
+        seam.FileName = *answer;
+        return true;
+    });
+}
+
+CUiFixture::CUiFixture() {
+    ResetGlobals();
+    g_TrailTab = CTrailTab();
+    SetMessageSink([this](const QString& text) { m_Messages << text; });
+    SetProcessEnding([this] { ++m_ProcessEnds; });
+    m_Windows = StartWindows(*qApp);
+    m_Open.Install(Form1->OpenFileDialog);
+    m_Save.Install(Form1->SaveFileDialog);
+}
+
+CUiFixture::~CUiFixture() {
+    SetMessageSink(nullptr);
+    SetProcessEnding(nullptr);
+}
+
+void CUiFixture::Start() {
+    QTest::mouseClick(Form2->ButtonStart, Qt::LeftButton);
+}
+
+TTabSheetTrail& CUiFixture::TrailPage() const {
+    return *Form1->TabSheetTrail;
+}
+
+QString CUiFixture::Panel(int panel) const {
+    return Form1->StatusBar1->PanelText(panel);
+}
+
+void MousePress(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+}

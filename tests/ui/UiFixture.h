@@ -1,0 +1,64 @@
+#pragma once
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/FileDialog.h"
+#include "ui/Unit1.h"
+#include "ui/widgets/Application.h"
+
+class TTabSheetTrail;
+
+// A file dialog that answers from a script and remembers what it was shown.
+class CScriptedDialog {
+public:
+    void Install(CFileDialog& dialog);
+    // The next run accepts this full name; without a script entry it cancels.
+    void Answer(const std::string& fullName) { m_Answers.push_back(fullName); }
+    void Cancel() { m_Answers.push_back(std::nullopt); }
+
+    struct CSeen {
+        std::string m_InitialDir, m_Filter, m_FileName, m_DefaultExt;
+    };
+    std::vector<CSeen> m_Seen;
+
+private:
+    std::deque<std::optional<std::string>> m_Answers;
+};
+
+// A fresh process for every test: fresh globals, the three windows, scripted
+// dialogs, recorded messages and a recorded process end.
+class CUiFixture {
+public:
+    CUiFixture();
+    ~CUiFixture();
+
+    // "Start" on the splash.
+    void Start();
+    TTabSheetTrail& TrailPage() const;
+    QString Panel(int panel) const;
+
+    CWindows m_Windows;
+    CScriptedDialog m_Open;
+    CScriptedDialog m_Save;
+    QStringList m_Messages;
+    int m_ProcessEnds = 0;
+};
+
+// A mouse press at exactly this position (QTest takes (0, 0) for the centre).
+void MousePress(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+
+// Writes bytes to a file; the test fails when it cannot.
+void WriteFile(const QString& path, const std::string& bytes);
+
+// The test programs run under the program's own application object.
+#define ZORBEL_UI_TEST_MAIN(TestClass)                                                             \
+    int main(int argc, char** argv) {                                                              \
+        TApplication app(argc, argv);                                                              \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

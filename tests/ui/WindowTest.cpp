@@ -1,0 +1,187 @@
+// Process start, the three windows, the menus and the process end.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "UiFixture.h"
+#include "model/Globals.h"
+#include "ui/Parc.h"
+#include "ui/TrailSheet.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/widgets/ImageControl.h"
+#include "ui/widgets/StatusBar.h"
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsTheSplashAlone();
+    void startButtonShowsTheMainWindow();
+    void creditsOpenBesideTheSplashAndReopen();
+    void mainWindowLayout();
+    void fileMenuEntries();
+    void extrasTogglesFollowTheirFlags();
+    void endAndCloseEndTheProcess();
+    void hiddenPicturesAreDrawn();
+};
+
+void WindowTest::startShowsTheSplashAlone() {
+    CUiFixture ui;
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Zorbel"));
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Form3->isVisible());
+    QCOMPARE(Form2->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(Form2->size(), QSize(632, 453));
+    QCOMPARE(Form2->LabelVersion->text(), QStringLiteral("Version vom 25.1.2003"));
+    QCOMPARE(Form2->ButtonStart->text(), QStringLiteral("Start"));
+    QCOMPARE(Form2->ButtonCredit->text(), QStringLiteral("Danke"));
+    QVERIFY(!Form1->Datei1->menuAction()->isEnabled());
+    QVERIFY(Form1->Extras1->menuAction()->isEnabled());
+    QVERIFY(!g_MarkRuleUsage);
+    QVERIFY(g_Trail.Canvas() == nullptr);
+}
+
+void WindowTest::startButtonShowsTheMainWindow() {
+    CUiFixture ui;
+    ui.Start();
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(!Form3->isVisible());
+    QVERIFY(Form1->Datei1->menuAction()->isEnabled());
+    // The page "Parcours" is shown first and draws the empty field.
+    QCOMPARE(Form1->PageControl1->currentIndex(), 0);
+    CCanvas& field = ui.TrailPage().ImageTrail->Canvas();
+    QVERIFY(g_Trail.Canvas() == &field);
+    QCOMPARE(field.Pixel(0, 0), clBlack);
+    QCOMPARE(field.Pixel(5, 5), clSilver);
+    QCOMPARE(field.Pixel(320, 320), clBlack);
+    QCOMPARE(g_Trail.CurrentStageIndex(), -1);
+}
+
+void WindowTest::creditsOpenBesideTheSplashAndReopen() {
+    CUiFixture ui;
+    QTest::mouseClick(Form2->ButtonCredit, Qt::LeftButton);
+    QVERIFY(Form3->isVisible());
+    QVERIFY(Form2->isVisible());
+    QCOMPARE(Form3->windowTitle(), QStringLiteral("Credits"));
+    QCOMPARE(Form3->size(), QSize(346, 262));
+    Form3->close();
+    QVERIFY(!Form3->isVisible());
+    QCOMPARE(ui.m_ProcessEnds, 0);
+    QTest::mouseClick(Form2->ButtonCredit, Qt::LeftButton);
+    QVERIFY(Form3->isVisible());
+}
+
+void WindowTest::mainWindowLayout() {
+    CUiFixture ui;
+    ui.Start();
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Zorbel 2"));
+    QCOMPARE(Form1->centralWidget()->size(), QSize(632, 434));
+    QCOMPARE(Form1->PageControl1->geometry(), QRect(2, 2, 629, 415));
+    QCOMPARE(Form1->StatusBar1->geometry(), QRect(0, 417, 632, 17));
+    const QStringList captions = {"Parcours", "Parameter", "Evolution",
+                                  "Test",     "Genom",     "Selber Ameise"};
+    QCOMPARE(Form1->PageControl1->count(), captions.size());
+    for (int i = 0; i < captions.size(); ++i)
+        QCOMPARE(Form1->PageControl1->tabText(i), captions[i]);
+    QCOMPARE(ui.Panel(0), QStringLiteral("Parcours"));
+    QCOMPARE(ui.Panel(1), QStringLiteral("Parameter"));
+    QCOMPARE(ui.Panel(2), QStringLiteral("Genom"));
+    QCOMPARE(Form1->TimerTest->interval(), 10);
+    QCOMPARE(Form1->TimerEvolve->interval(), 5);
+    QVERIFY(!Form1->TimerTest->isActive());
+    QVERIFY(!Form1->TimerEvolve->isActive());
+    QCOMPARE(ui.TrailPage().ImageTrail->geometry(), QRect(16, 32, 321, 321));
+}
+
+void WindowTest::fileMenuEntries() {
+    CUiFixture ui;
+    ui.Start();
+    QStringList texts;
+    for (QAction* entry : Form1->Datei1->actions())
+        texts << entry->text();
+    QCOMPARE(texts, QStringList({"Parcours öffnen", "Parcours speichern", "----------",
+                                 "Genom öffnen", "Genom speichern", "----------",
+                                 "Parameter öffnen", "Parameter speichern", "----------", "Ende"}));
+    // The dash entries are ordinary entries that do nothing.
+    for (QAction* dash : {Form1->N2, Form1->N3, Form1->N4}) {
+        QVERIFY(!dash->isSeparator());
+        dash->trigger();
+    }
+    QVERIFY(ui.m_Open.m_Seen.empty());
+    QVERIFY(ui.m_Save.m_Seen.empty());
+    QCOMPARE(ui.m_ProcessEnds, 0);
+}
+
+void WindowTest::extrasTogglesFollowTheirFlags() {
+    CUiFixture ui;
+    ui.Start();
+    QVERIFY(!Form1->Regelbenutzungmarkieren1->isChecked());
+    QVERIFY(!Form1->Evolutionbeschleunigen1->isChecked());
+    for (bool expected : {true, false, true}) {
+        Form1->Regelbenutzungmarkieren1->trigger();
+        QCOMPARE(g_MarkRuleUsage, expected);
+        QCOMPARE(Form1->Regelbenutzungmarkieren1->isChecked(), expected);
+        Form1->Evolutionbeschleunigen1->trigger();
+        QCOMPARE(g_AccelerateEvolution, expected);
+        QCOMPARE(Form1->Evolutionbeschleunigen1->isChecked(), expected);
+        QCOMPARE(Form1->LabelPopGraphics->isVisibleTo(Form1->TabSheetEvolution), expected);
+    }
+    QCOMPARE(Form1->LabelPopGraphics->text(), QStringLiteral("Außer Betrieb!"));
+}
+
+void WindowTest::endAndCloseEndTheProcess() {
+    CUiFixture ui;
+    ui.Start();
+    g_TrailTab.Click(5, 5); // an unsaved change asks nothing
+    Form1->Ende1->trigger();
+    QCOMPARE(ui.m_ProcessEnds, 1);
+    Form1->close();
+    QCOMPARE(ui.m_ProcessEnds, 2);
+    QVERIFY(ui.m_Messages.isEmpty());
+}
+
+void WindowTest::hiddenPicturesAreDrawn() {
+    CUiFixture ui;
+    for (int view = 0; view < 8; ++view) {
+        const CCanvas& picture = Form1->View[view]->Canvas();
+        QCOMPARE(picture.Width(), 120);
+        QCOMPARE(picture.Height(), 40);
+        // Left, front, right: front-left adds 4, front 2, front-right 1.
+        QCOMPARE(picture.Pixel(20, 20) == clBlack, (view & 4) != 0);
+        QCOMPARE(picture.Pixel(60, 20) == clBlack, (view & 2) != 0);
+        QCOMPARE(picture.Pixel(100, 20) == clBlack, (view & 1) != 0);
+        QVERIFY(Form1->View[view]->isHidden());
+    }
+    // Arrow tips: east to the right, north up, west left, south down.
+    struct {
+        TImage* image;
+        QPoint tip, tail;
+    } const arrows[] = {
+        {Form1->ImageEast, {30, 20}, {9, 20}},     {Form1->ImageNorth, {20, 9}, {20, 30}},
+        {Form1->ImageWest, {9, 20}, {30, 20}},     {Form1->ImageSouth, {20, 30}, {20, 9}},
+        {Form1->ImageStraight, {12, 5}, {12, 19}}, {Form1->ImageTurnLeft, {5, 12}, {19, 12}},
+        {Form1->ImageBackup, {12, 19}, {12, 5}},   {Form1->ImageTurnRight, {19, 12}, {5, 12}},
+    };
+    for (const auto& arrow : arrows) {
+        const CCanvas& picture = arrow.image->Canvas();
+        QCOMPARE(picture.Pixel(0, 0), clGray);
+        QCOMPARE(picture.Pixel(arrow.tip.x(), arrow.tip.y()), clYellow);
+        // Only the shaft reaches the tail side, so the arrow is not symmetric.
+        const int across = picture.Width() / 4;
+        const bool verticalShaft = arrow.tip.x() == arrow.tail.x();
+        const QPoint beside = arrow.tail + (verticalShaft ? QPoint(across, 0) : QPoint(0, across));
+        QCOMPARE(picture.Pixel(beside.x(), beside.y()), clGray);
+    }
+    QCOMPARE(Form1->ImageNone->Canvas().Pixel(12, 12), clGray);
+}
+
+ZORBEL_UI_TEST_MAIN(WindowTest)
+#include "WindowTest.moc"
