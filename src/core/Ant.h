@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "core/Gen.h"
@@ -9,8 +10,15 @@ extern bool g_MarkRuleUsage;
 extern CGen g_Gen;
 extern CTrail g_Trail;
 
+class CCanvas;
+
 class CAnt {
 public:
+    // The window that holds the pictures of the eight views lends them to the
+    // ant; all null again when it goes.
+    using CViewPictures = std::array<const CCanvas*, ANT_VIEWS>;
+    static void SetViewPictures(const CViewPictures& pictures) { s_ViewPictures = pictures; }
+
     void Init() {
         m_State = 0;
         m_Row = 0;
@@ -52,8 +60,19 @@ public:
 
     int GetView() const { return g_Trail.GetView(m_Row, m_Col, m_Heading); }
 
+    // The picture of the view in front of the ant.
+    const CCanvas& GetViewImage() const {
+        const int view = GetView();
+        if (view < 0 || view >= ANT_VIEWS || s_ViewPictures[view] == nullptr)
+            ZORBEL_ASSERT(false, "Ant");
+        return *s_ViewPictures[view];
+    }
+
     std::int32_t m_State = 0;
     std::int32_t m_Row = 0;
     std::int32_t m_Col = 0;
     std::int8_t m_Heading = 0; // 0 east, 1 north, 2 west, 3 south
+
+private:
+    static inline CViewPictures s_ViewPictures{};
 };

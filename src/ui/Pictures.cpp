@@ -150,11 +150,12 @@ void DrawViewPicture(CCanvas& canvas, int view) {
     }
 }
 
-void DrawArrowPicture(CCanvas& canvas, int heading) {
-    DrawPlainGray(canvas);
+void DrawArrowPicture(CCanvas& canvas, int heading, TColor arrow, TColor ground) {
+    canvas.BrushColor = ground;
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
     const int size = canvas.Width();
     const double middle = (size - 1) / 2.0;
-    canvas.BrushColor = clYellow;
+    canvas.BrushColor = arrow;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             // Turn the pixel into the frame of an arrow pointing east.

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -17,6 +18,10 @@
 #include "model/Globals.h"
 #include "ui/Parc.h"
 #include "ui/Pictures.h"
+#include "ui/Self.h"
+#include "ui/SelfSheet.h"
+#include "ui/Test.h"
+#include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -83,6 +88,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     InstallQtFileDialog(SaveFileDialog, EFileDialogKind::Save, this);
     TimerTest = new QTimer(this);
     TimerTest->setInterval(10);
+    connect(TimerTest, &QTimer::timeout, this, [] { g_Test.Step(); });
     TimerEvolve = new QTimer(this);
     TimerEvolve->setInterval(5);
 
@@ -92,8 +98,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
-    if (Form1 == this)
+    if (Form1 == this) {
+        CAnt::SetViewPictures({});
         Form1 = nullptr;
+    }
 }
 
 void TForm1::BuildMenu() {
@@ -135,11 +143,14 @@ void TForm1::BuildPages() {
     AddPage(PageControl1, QStringLiteral("Parcours"), TabSheetTrail);
     TabSheetParameter = AddPage(PageControl1, QStringLiteral("Parameter"));
     TabSheetEvolution = AddPage(PageControl1, QStringLiteral("Evolution"));
-    TabSheetTest = AddPage(PageControl1, QStringLiteral("Test"));
+    TabSheetTest = new TTabSheetTest;
+    AddPage(PageControl1, QStringLiteral("Test"), TabSheetTest);
     TabSheetGenome = AddPage(PageControl1, QStringLiteral("Genom"));
-    TabSheetSelf = AddPage(PageControl1, QStringLiteral("Selber Ameise"));
+    TabSheetSelf = new TTabSheetSelf;
+    AddPage(PageControl1, QStringLiteral("Selber Ameise"), TabSheetSelf);
     PageControl1->setCurrentIndex(0);
-    for (QWidget* page : {static_cast<QWidget*>(TabSheetTrail), TabSheetTest, TabSheetSelf})
+    for (QWidget* page : {static_cast<QWidget*>(TabSheetTrail), static_cast<QWidget*>(TabSheetTest),
+                          static_cast<QWidget*>(TabSheetSelf)})
         page->installEventFilter(this);
 
     LabelPopGraphics = MakeLabel(TabSheetEvolution, QStringLiteral("Außer Betrieb!"), 240, 260, 0,
@@ -148,6 +159,8 @@ void TForm1::BuildPages() {
     LabelPopGraphics->adjustSize();
     LabelPopGraphics->hide();
     BindTrailPage();
+    BindTestPage();
+    BindSelfPage();
 }
 
 void TForm1::BuildPictureHolders(QWidget* client) {
@@ -174,6 +187,10 @@ void TForm1::BuildPictureHolders(QWidget* client) {
     DrawPlainGray(ImageNone->Canvas());
     for (QWidget* holder : client->findChildren<TImage*>())
         holder->hide();
+    CAnt::CViewPictures pictures;
+    for (int view = 0; view < 8; ++view)
+        pictures[view] = &View[view]->Canvas();
+    CAnt::SetViewPictures(pictures);
 }
 
 void TForm1::BindTrailPage() {
@@ -189,6 +206,24 @@ void TForm1::BindTrailPage() {
         button == TUpDown::btNext ? g_TrailTab.IncMaxSteps() : g_TrailTab.DecMaxSteps();
     });
     connect(page->ButtonClearTrail, &QPushButton::clicked, this, [] { g_TrailTab.ClearTrail(); });
+}
+
+void TForm1::BindTestPage() {
+    TTabSheetTest* page = TabSheetTest;
+    connect(page->ButtonTestBack, &QPushButton::clicked, this, &TForm1::TabSheetTestShow);
+    connect(page->ButtonTestStep, &QPushButton::clicked, this, &TForm1::ButtonTestStepClick);
+    connect(page->ButtonTestRun, &QPushButton::clicked, this, &TForm1::ButtonTestRunClick);
+}
+
+void TForm1::BindSelfPage() {
+    TTabSheetSelf* page = TabSheetSelf;
+    const std::array<QPushButton*, 4> arrows = {page->SelfStraight, page->SelfLeft,
+                                                page->SelfBackup, page->SelfRight};
+    for (int turn = 0; turn < 4; ++turn)
+        connect(arrows[turn], &QPushButton::clicked, this, [turn] { g_Self.Move(turn); });
+    connect(page->ButtonSelfZurueck, &QPushButton::clicked, this, [] { g_Self.Reset(); });
+    connect(page->CheckBoxSelfFieldVisible, &QCheckBox::clicked, this,
+            &TForm1::CheckBoxSelfFieldVisibleClick);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -225,10 +260,27 @@ void TForm1::TabSheetTrailShow() {
 
 void TForm1::TabSheetTestShow() {
     TimerTest->stop();
+    g_Test.Show(&TabSheetTest->ImageTest->Canvas());
+}
+
+void TForm1::ButtonTestStepClick() {
+    TimerTest->stop();
+    g_Test.Step();
+}
+
+void TForm1::ButtonTestRunClick() {
+    // Pressed during a run it changes nothing, not even the tick's phase.
+    if (!TimerTest->isActive())
+        TimerTest->start();
 }
 
 void TForm1::TabSheetSelfShow() {
     TimerTest->stop();
+    g_Self.Show(&TabSheetSelf->ImageSelber->Canvas());
+}
+
+void TForm1::CheckBoxSelfFieldVisibleClick() {
+    TabSheetSelf->ImageSelber->setVisible(TabSheetSelf->CheckBoxSelfFieldVisible->isChecked());
 }
 
 bool TForm1::Loaded(const CFileOutcome& outcome) {
@@ -247,9 +299,16 @@ void TForm1::Saved(const CFileOutcome& outcome) {
 }
 
 void TForm1::RefreshAfterTrailLoad() {
-    if (PageControl1->currentWidget() == TabSheetTrail) {
+    QWidget* page = PageControl1->currentWidget();
+    if (page == TabSheetTrail) {
         g_Trail.Redraw();
         g_TrailTab.Reset();
+    } else if (page == TabSheetTest) {
+        g_Trail.Redraw();
+        g_Test.Reset();
+    } else if (page == TabSheetSelf) {
+        g_Trail.Redraw();
+        g_Self.Reset();
     }
 }
 

@@ -14,6 +14,8 @@ class QTabWidget;
 class QTimer;
 class TImage;
 class TStatusBar;
+class TTabSheetSelf;
+class TTabSheetTest;
 class TTabSheetTrail;
 class TForm2;
 class TForm3;
@@ -46,9 +48,9 @@ public:
     TTabSheetTrail* TabSheetTrail;
     QWidget* TabSheetParameter;
     QWidget* TabSheetEvolution;
-    QWidget* TabSheetTest;
+    TTabSheetTest* TabSheetTest;
     QWidget* TabSheetGenome;
-    QWidget* TabSheetSelf;
+    TTabSheetSelf* TabSheetSelf;
     QLabel* LabelPopGraphics;
     TStatusBar* StatusBar1;
     CFileDialog OpenFileDialog;
@@ -77,11 +79,16 @@ private:
     void BuildPages();
     void BuildPictureHolders(QWidget* client);
     void BindTrailPage();
+    void BindTestPage();
+    void BindSelfPage();
 
     void FormShow();
     void TabSheetTrailShow();
     void TabSheetTestShow();
+    void ButtonTestStepClick();
+    void ButtonTestRunClick();
     void TabSheetSelfShow();
+    void CheckBoxSelfFieldVisibleClick();
     void Parcours1Click();
     void Parcoursspeichern1Click();
     void Genomffnen1Click();

@@ -12,6 +12,7 @@
 #include "core/TrailFile.h"
 #include "model/Globals.h"
 #include "ui/Parc.h"
+#include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/UpDown.h"

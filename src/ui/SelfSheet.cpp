@@ -1,0 +1,77 @@
+#include "ui/SelfSheet.h"
+
+#include <QCheckBox>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/Canvas.h"
+#include "ui/Pictures.h"
+#include "ui/WalkControls.h"
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/ImageControl.h"
+
+namespace {
+constexpr int ARROW_BUTTON = 36;
+constexpr int GLYPH = 24;
+
+// A black arrow on whatever grey the button's face has.
+QIcon ArrowGlyph(int heading) {
+    constexpr TColor GROUND = clWhite;
+    CCanvas canvas(GLYPH, GLYPH);
+    DrawArrowPicture(canvas, heading, clBlack, GROUND);
+    QImage glyph(GLYPH, GLYPH, QImage::Format_ARGB32);
+    for (int y = 0; y < GLYPH; ++y)
+        for (int x = 0; x < GLYPH; ++x)
+            glyph.setPixel(x, y, canvas.Pixel(x, y) == GROUND ? 0u : 0xFF000000u);
+    return QIcon(QPixmap::fromImage(glyph));
+}
+
+QPushButton* MakeArrowButton(QWidget* page, int heading, int x, int y) {
+    auto* button = new QPushButton(page);
+    button->setGeometry(x, y, ARROW_BUTTON, ARROW_BUTTON);
+    button->setIcon(ArrowGlyph(heading));
+    button->setIconSize(QSize(GLYPH, GLYPH));
+    return button;
+}
+} // namespace
+
+TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
+    BevelSelfField = new TBevel(this, 8, 16, 345, 357);
+    ImageSelber = new TImage(this, 16, 32, 321, 321);
+
+    BevelSelfPrev = new TBevel(this, 360, 16, 257, 121);
+    MakeBoxHeading(this, QStringLiteral("Letzter Schritt"), 372, 22);
+    MakeWalkCaption(this, QStringLiteral("Richtung"), 366, 44);
+    ImageSelfPrevDir = new TImage(this, 374, 64, 40, 40);
+    const CStageLabels stage = MakeStageLabels(this, 482, 42);
+    LabelSelfCurrStage = stage.m_CurrStage;
+    LabelSelfStepsNow = stage.m_StepsNow;
+    LabelSelfMaxSteps = stage.m_MaxSteps;
+
+    BevelSelfView = new TBevel(this, 360, 144, 257, 71);
+    MakeBoxHeading(this, QStringLiteral("Aktuelle Sicht"), 372, 150);
+    ViewSelf = MakeViewImage(this, 372, 168, 120);
+
+    LabelSelfHelp = MakeLabel(this, QStringLiteral("Nächsten Schritt hier anklicken"), 376, 246, 76,
+                              68, ArialFont(13, true));
+    LabelSelfHelp->setWordWrap(true);
+    // The arrows point relative to the ant: up is always straight on.
+    constexpr int MIDDLE_X = 520, TOP_Y = 222, STEP = ARROW_BUTTON + 2;
+    SelfStraight = MakeArrowButton(this, 1, MIDDLE_X, TOP_Y);
+    SelfLeft = MakeArrowButton(this, 2, MIDDLE_X - STEP, TOP_Y + STEP);
+    SelfBackup = MakeArrowButton(this, 3, MIDDLE_X, TOP_Y + 2 * STEP);
+    SelfRight = MakeArrowButton(this, 0, MIDDLE_X + STEP, TOP_Y + STEP);
+
+    ButtonSelfZurueck =
+        MakeButton(this, QStringLiteral("Zurück"), 360, 346, 89, 27, ArialFont(16, true));
+    CheckBoxSelfFieldVisible = new QCheckBox(this);
+    CheckBoxSelfFieldVisible->setGeometry(476, 351, 17, 17);
+    CheckBoxSelfFieldVisible->setChecked(true);
+    LabelSelfFieldVisible =
+        MakeLabel(this, QStringLiteral("Feld sichtbar"), 497, 350, 0, 0, ArialFont(16, true));
+    LabelSelfFieldVisible->adjustSize();
+}

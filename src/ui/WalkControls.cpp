@@ -1,0 +1,85 @@
+#include "ui/WalkControls.h"
+
+#include <QLabel>
+
+#include "core/StageWalk.h"
+#include "platform/Assert.h"
+#include "ui/Unit1.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/ImageControl.h"
+
+namespace {
+const QColor YELLOW(255, 255, 0);
+const QColor GRAY(128, 128, 128);
+const QColor RED(255, 0, 0);
+} // namespace
+
+QLabel* MakeBoxHeading(QWidget* page, const QString& text, int x, int y) {
+    QFont font = ArialFont(13, true);
+    font.setUnderline(true);
+    QLabel* label = MakeLabel(page, text, x, y, 0, 0, font);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeWalkCaption(QWidget* page, const QString& text, int x, int y) {
+    QLabel* label = MakeLabel(page, text, x, y, 0, 0, ArialFont(13, true));
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeValueLabel(QWidget* page, int x, int y, int width, int height, int pixelSize) {
+    QLabel* label = MakeLabel(page, QString(), x, y, width, height, ArialFont(pixelSize, true));
+    label->setAlignment(Qt::AlignCenter);
+    SetColors(label, {YELLOW, GRAY});
+    return label;
+}
+
+TImage* MakeViewImage(QWidget* page, int x, int y, int width) {
+    auto* image = new TImage(page, x, y, width, 40);
+    image->Canvas().BrushColor = clGray;
+    image->Canvas().FillRect(0, 0, width, 40);
+    return image;
+}
+
+CStageLabels MakeStageLabels(QWidget* page, int x, int y) {
+    constexpr int VALUE_X = 88, ROW = 26;
+    const QString captions[3] = {QStringLiteral("Etappe"), QStringLiteral("Schritte"),
+                                 QStringLiteral("von erlaubten")};
+    QLabel* values[3];
+    for (int k = 0; k < 3; ++k) {
+        MakeWalkCaption(page, captions[k], x, y + k * ROW + 3);
+        values[k] = MakeValueLabel(page, x + VALUE_X, y + k * ROW, 40, 22);
+    }
+    return {values[0], values[1], values[2]};
+}
+
+void ShowStageWalk(const CStageWalk& walk, const CStageLabels& labels) {
+    if (walk.m_bHasStage) {
+        labels.m_CurrStage->setText(QString::number(walk.m_nStageNumber));
+        labels.m_StepsNow->setText(QString::number(walk.m_nStepsNow));
+        labels.m_MaxSteps->setText(QString::number(walk.m_Stage.m_MaxSteps));
+    } else {
+        labels.m_CurrStage->clear();
+        labels.m_StepsNow->clear();
+        labels.m_MaxSteps->clear();
+    }
+    SetColors(labels.m_StepsNow, {YELLOW, walk.m_bHasStage && walk.m_bOverBudget ? RED : GRAY});
+}
+
+const CCanvas& HeadingPicture(int heading, const char* unit) {
+    ZORBEL_ASSERT(Form1 != nullptr, unit);
+    switch (heading) {
+    case 0:
+        return Form1->ImageEast->Canvas();
+    case 1:
+        return Form1->ImageNorth->Canvas();
+    case 2:
+        return Form1->ImageWest->Canvas();
+    case 3:
+        return Form1->ImageSouth->Canvas();
+    default:
+        ZORBEL_ASSERT(false, unit);
+        return Form1->ImageEast->Canvas();
+    }
+}
