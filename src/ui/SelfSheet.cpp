@@ -56,8 +56,8 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
     MakeBoxHeading(this, QStringLiteral("Aktuelle Sicht"), 372, 150);
     ViewSelf = MakeViewImage(this, 372, 168, 120);
 
-    LabelSelfHelp = MakeLabel(this, QStringLiteral("Nächsten Schritt hier anklicken"), 376, 246, 76,
-                              68, ArialFont(13, true));
+    LabelSelfHelp = MakeLabel(this, QStringLiteral("Nächsten Schritt hier anklicken"), 376, 246, 64,
+                              64, ArialFont(13, true));
     LabelSelfHelp->setWordWrap(true);
     // The arrows point relative to the ant: up is always straight on.
     constexpr int MIDDLE_X = 520, TOP_Y = 222, STEP = ARROW_BUTTON + 2;

@@ -8,6 +8,8 @@
 
 #include "model/Globals.h"
 #include "ui/Parc.h"
+#include "ui/Self.h"
+#include "ui/Test.h"
 #include "ui/Unit2.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/StatusBar.h"
@@ -29,6 +31,8 @@ void CScriptedDialog::Install(CFileDialog& dialog) {
 CUiFixture::CUiFixture() {
     ResetGlobals();
     g_TrailTab = CTrailTab();
+    g_Self = CSelf();
+    g_Test = CTest();
     SetMessageSink([this](const QString& text) { m_Messages << text; });
     SetProcessEnding([this] { ++m_ProcessEnds; });
     m_Windows = StartWindows(*qApp);

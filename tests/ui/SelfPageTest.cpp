@@ -1,0 +1,219 @@
+// The page "Selber Ameise": moves relative to the ant, the stage bookkeeping,
+// the hidden field and the start over.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <array>
+
+#include "UiFixture.h"
+#include "WalkPageSupport.h"
+#include "platform/Random.h"
+#include "ui/Self.h"
+#include "ui/SelfSheet.h"
+#include "ui/TestSheet.h"
+#include "ui/TrailSheet.h"
+
+namespace {
+TTabSheetSelf& Page() {
+    return *Form1->TabSheetSelf;
+}
+
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// 'u' up, 'l' left, 'd' down, 'r' right.
+void Press(const QString& arrows) {
+    for (const QChar arrow : arrows) {
+        const TTabSheetSelf& page = Page();
+        switch (arrow.toLatin1()) {
+        case 'u':
+            Click(page.SelfStraight);
+            break;
+        case 'l':
+            Click(page.SelfLeft);
+            break;
+        case 'd':
+            Click(page.SelfBackup);
+            break;
+        default:
+            Click(page.SelfRight);
+            break;
+        }
+    }
+}
+
+const TImage* HeadingImage(int heading) {
+    const std::array<const TImage*, 4> images = {Form1->ImageEast, Form1->ImageNorth,
+                                                 Form1->ImageWest, Form1->ImageSouth};
+    return images[heading];
+}
+} // namespace
+
+class SelfPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void arrowsTurnRelativeToTheAnt_data();
+    void arrowsTurnRelativeToTheAnt();
+    void theGenomePlaysNoPart();
+    void stageBookkeeping();
+    void hiddenFieldGoesOnBeingDrawn();
+    void withoutStagesTheAntMovesFreely();
+    void zurueckStartsOver();
+    void showingThePageStopsATestRun();
+
+private:
+    std::unique_ptr<CUiFixture> m_Ui;
+};
+
+void SelfPageTest::init() {
+    m_Ui = std::make_unique<CUiFixture>();
+    m_Ui->Start();
+}
+
+void SelfPageTest::cleanup() {
+    m_Ui.reset();
+}
+
+void SelfPageTest::arrowsTurnRelativeToTheAnt_data() {
+    QTest::addColumn<QString>("arrows");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("heading");
+    QTest::newRow("right from the start faces south") << "r" << 1 << 0 << 3;
+    QTest::newRow("then down goes back, facing north") << "rd" << 0 << 0 << 1;
+    QTest::newRow("up is straight on") << "u" << 0 << 1 << 0;
+    QTest::newRow("left wraps to the bottom row") << "l" << 31 << 0 << 1;
+    QTest::newRow("down wraps to the last column") << "d" << 0 << 31 << 2;
+    QTest::newRow("four rights come round") << "rrrr" << 0 << 0 << 0;
+    QTest::newRow("up after right goes on south") << "ruu" << 3 << 0 << 3;
+}
+
+void SelfPageTest::arrowsTurnRelativeToTheAnt() {
+    QFETCH(QString, arrows);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, heading);
+    // Marks around the end cell, so the view picture tells headings apart.
+    UseTrail({{0, 1}, {1, 1}, {31, 31}}, {});
+    ShowPage(Form1->TabSheetSelf);
+    Press(arrows);
+    QCOMPARE(g_Ant.m_Row, row);
+    QCOMPARE(g_Ant.m_Col, col);
+    QCOMPARE(int(g_Ant.m_Heading), heading);
+    QCOMPARE(g_Ant.m_State, 0);
+    QVERIFY(ShowsPicture(Page().ImageSelfPrevDir, HeadingImage(heading)));
+    QVERIFY(ShowsPicture(Page().ViewSelf, Form1->View[g_Ant.GetView()]));
+    QCOMPARE(DotColour(Page().ImageSelber, row, col), clRed);
+}
+
+void SelfPageTest::theGenomePlaysNoPart() {
+    g_Random.Seed(11);
+    g_Gen.RandomFill();
+    g_Gen.Rule(1, 3).m_Used = 1;
+    g_MarkRuleUsage = true;
+    g_Gen.m_File.ShowStatus(false);
+    const QString unmodified = m_Ui->Panel(2);
+    std::array<std::uint8_t, MAX_STATES * ANT_VIEWS> before{}, after{};
+    g_Gen.ToBytes(MAX_STATES, before.data());
+    ShowPage(Form1->TabSheetSelf);
+    Press(QStringLiteral("uurlduu"));
+    Click(Page().ButtonSelfZurueck);
+    Press(QStringLiteral("ru"));
+    g_Gen.ToBytes(MAX_STATES, after.data());
+    QVERIFY(before == after);
+    QCOMPARE(g_Ant.m_State, 0);
+    QCOMPARE(m_Ui->Panel(2), unmodified);
+}
+
+void SelfPageTest::stageBookkeeping() {
+    UseStraightWalkTrail();
+    ShowPage(Form1->TabSheetSelf);
+    const TTabSheetSelf& page = Page();
+    for (const CWalkRow& row : STRAIGHT_WALK) {
+        Click(page.SelfStraight);
+        QCOMPARE(g_Ant.m_Col, row.m_Col);
+        QCOMPARE(g_Self.Walk().m_nStageNumber, row.m_Stage);
+        QCOMPARE(page.LabelSelfCurrStage->text(), QString::number(row.m_Stage));
+        QCOMPARE(page.LabelSelfStepsNow->text(), QString::number(row.m_Steps));
+        QCOMPARE(page.LabelSelfMaxSteps->text(),
+                 QString::number(g_Trail.Stages()[row.m_Stage - 1].m_MaxSteps));
+        QCOMPARE(Background(page.LabelSelfStepsNow), row.m_Red ? clRed : clGray);
+    }
+    // Back onto the last target: the stage number stays where it is.
+    Press(QStringLiteral("d"));
+    QCOMPARE(g_Ant.m_Col, 6);
+    QCOMPARE(page.LabelSelfCurrStage->text(), QStringLiteral("3"));
+    QCOMPARE(page.LabelSelfStepsNow->text(), QStringLiteral("3"));
+}
+
+void SelfPageTest::hiddenFieldGoesOnBeingDrawn() {
+    ShowPage(Form1->TabSheetSelf);
+    const TTabSheetSelf& page = Page();
+    QVERIFY(page.CheckBoxSelfFieldVisible->isChecked());
+    QVERIFY(page.ImageSelber->isVisible());
+    Click(page.CheckBoxSelfFieldVisible);
+    QVERIFY(!page.ImageSelber->isVisible());
+    Press(QStringLiteral("rr"));
+    QVERIFY(ShowsPicture(page.ImageSelfPrevDir, Form1->ImageWest));
+    QCOMPARE(DotColour(page.ImageSelber, 1, 0), clYellow);
+    QCOMPARE(DotColour(page.ImageSelber, 1, 31), clRed);
+    // The box and the field keep their state across "Zurück" and page changes.
+    Click(page.ButtonSelfZurueck);
+    ShowPage(Form1->TabSheetTrail);
+    ShowPage(Form1->TabSheetSelf);
+    QVERIFY(!page.CheckBoxSelfFieldVisible->isChecked());
+    QVERIFY(!page.ImageSelber->isVisible());
+    Press(QStringLiteral("u"));
+    Click(page.CheckBoxSelfFieldVisible);
+    QVERIFY(page.ImageSelber->isVisible());
+    QCOMPARE(DotColour(page.ImageSelber, 0, 0), clYellow);
+    QCOMPARE(DotColour(page.ImageSelber, 0, 1), clRed);
+}
+
+void SelfPageTest::withoutStagesTheAntMovesFreely() {
+    ShowPage(Form1->TabSheetSelf);
+    Press(QStringLiteral("uuuuluul"));
+    const TTabSheetSelf& page = Page();
+    for (const QLabel* label :
+         {page.LabelSelfCurrStage, page.LabelSelfStepsNow, page.LabelSelfMaxSteps})
+        QCOMPARE(label->text(), QString());
+    QCOMPARE(Background(page.LabelSelfStepsNow), clGray);
+    QCOMPARE(g_Ant.m_Row, 29);
+    QCOMPARE(g_Ant.m_Col, 3);
+}
+
+void SelfPageTest::zurueckStartsOver() {
+    UseStraightWalkTrail();
+    ShowPage(Form1->TabSheetSelf);
+    Press(QStringLiteral("uurr"));
+    QCOMPARE(Background(Page().LabelSelfStepsNow), clRed);
+    Click(Page().ButtonSelfZurueck);
+    const TTabSheetSelf& page = Page();
+    QCOMPARE(g_Ant.m_Row, 0);
+    QCOMPARE(g_Ant.m_Col, 0);
+    QCOMPARE(int(g_Ant.m_Heading), 0);
+    QCOMPARE(page.LabelSelfCurrStage->text(), QStringLiteral("1"));
+    QCOMPARE(page.LabelSelfStepsNow->text(), QStringLiteral("0"));
+    QCOMPARE(Background(page.LabelSelfStepsNow), clGray);
+    QVERIFY(ShowsPicture(page.ImageSelfPrevDir, Form1->ImageEast));
+    QCOMPARE(DotColour(page.ImageSelber, 0, 0), clRed);
+    for (const auto& [row, col] : {std::pair{0, 1}, {0, 2}, {1, 2}, {1, 1}})
+        QCOMPARE(DotColour(page.ImageSelber, row, col), clSilver);
+}
+
+void SelfPageTest::showingThePageStopsATestRun() {
+    ShowPage(Form1->TabSheetTest);
+    Click(Form1->TabSheetTest->ButtonTestRun);
+    QTRY_VERIFY(g_Ant.m_Col >= 2);
+    ShowPage(Form1->TabSheetSelf);
+    QVERIFY(!Form1->TimerTest->isActive());
+    QCOMPARE(g_Ant.m_Col, 0);
+    QVERIFY(g_Trail.Canvas() == &Page().ImageSelber->Canvas());
+}
+
+ZORBEL_UI_TEST_MAIN(SelfPageTest)
+#include "SelfPageTest.moc"
