@@ -54,7 +54,7 @@ void DrawChip(QPainter& p, const QRectF& body) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QColor(230, 200, 60));
     p.setFont(ArialFont(13, true));
-    p.drawText(body, Qt::AlignCenter, QStringLiteral("Z-80A\nNEURO"));
+    p.drawText(body, Qt::AlignCenter, QStringLiteral("ZB-2\nNEURO"));
     p.setBrush(QColor(70, 70, 76));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(body.left() + 10, body.top() + 10), 3, 3);
