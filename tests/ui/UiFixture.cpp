@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "model/Globals.h"
+#include "ui/GenTab.h"
 #include "ui/Parc.h"
 #include "ui/Unit2.h"
 #include "ui/widgets/MessageBox.h"
@@ -29,6 +30,7 @@ void CScriptedDialog::Install(CFileDialog& dialog) {
 CUiFixture::CUiFixture() {
     ResetGlobals();
     g_TrailTab = CTrailTab();
+    g_GenTab = CGenTab();
     SetMessageSink([this](const QString& text) { m_Messages << text; });
     SetProcessEnding([this] { ++m_ProcessEnds; });
     m_Windows = StartWindows(*qApp);
