@@ -31,6 +31,12 @@ void MakeCaption(QWidget* parent, const QString& text, int x, int y, bool underl
     QLabel* label = MakeLabel(parent, text, x, y, 0, 0, font);
     label->adjustSize();
 }
+
+// A caption that wraps into the gap before a counter, level with it.
+void MakeWrappedCaption(QWidget* parent, const QString& text, int x, int y, int counterX) {
+    QLabel* label = MakeLabel(parent, text, x, y, counterX - x - 2, 34, ArialFont(13, true));
+    label->setWordWrap(true);
+}
 } // namespace
 
 TTabSheetEvolution::TTabSheetEvolution(QWidget* parent) : QWidget(parent) {
@@ -70,11 +76,11 @@ TTabSheetEvolution::TTabSheetEvolution(QWidget* parent) : QWidget(parent) {
 
     MakeCaption(this, QStringLiteral("Schritt"), 472, 16, true);
     MakeCaption(this, QStringLiteral("Laufen"), 476, 288, true);
-    MakeCaption(this, QStringLiteral("von max."), 525, 76);
-    MakeCaption(this, QStringLiteral("von max."), 525, 164);
+    MakeWrappedCaption(this, QStringLiteral("von max."), 525, 76, 564);
+    MakeWrappedCaption(this, QStringLiteral("von max."), 525, 164, 564);
     MakeCaption(this, QStringLiteral("maximal"), 8, 20);
     MakeCaption(this, QStringLiteral("aktuell"), 8, 44);
-    MakeCaption(this, QStringLiteral("davon erfolgreich"), 488, 208);
+    MakeWrappedCaption(this, QStringLiteral("davon erfolgreich"), 488, 208, 564);
     MakeCaption(this, QStringLiteral("Fitness"), 24, 100);
     MakeCaption(this, QStringLiteral("Fitness"), 24, 284);
     MakeCaption(this, QStringLiteral("Generation"), 232, 164);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "model/Globals.h"
+#include "platform/StatusBar.h"
 #include "ui/GenTab.h"
 #include "ui/Parc.h"
 #include "ui/Unit2.h"
@@ -33,6 +34,7 @@ CUiFixture::CUiFixture() {
     g_GenTab = CGenTab();
     SetMessageSink([this](const QString& text) { m_Messages << text; });
     SetProcessEnding([this] { ++m_ProcessEnds; });
+    SetBeepHandler([this] { ++m_Beeps; });
     m_Windows = StartWindows(*qApp);
     m_Open.Install(Form1->OpenFileDialog);
     m_Save.Install(Form1->SaveFileDialog);
@@ -41,6 +43,7 @@ CUiFixture::CUiFixture() {
 CUiFixture::~CUiFixture() {
     SetMessageSink(nullptr);
     SetProcessEnding(nullptr);
+    SetBeepHandler([] { QApplication::beep(); });
 }
 
 void CUiFixture::Start() {
