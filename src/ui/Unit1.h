@@ -8,7 +8,6 @@
 #include "platform/FileDialog.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QTabWidget;
 class QTimer;
