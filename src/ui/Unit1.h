@@ -8,12 +8,14 @@
 #include "platform/FileDialog.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QTabWidget;
 class QTimer;
 class TImage;
 class TStatusBar;
+class TTabSheetEvolution;
+class TTabSheetGenome;
+class TTabSheetParameter;
 class TTabSheetTrail;
 class TForm2;
 class TForm3;
@@ -44,12 +46,11 @@ public:
 
     QTabWidget* PageControl1;
     TTabSheetTrail* TabSheetTrail;
-    QWidget* TabSheetParameter;
-    QWidget* TabSheetEvolution;
+    TTabSheetParameter* TabSheetParameter;
+    TTabSheetEvolution* TabSheetEvolution;
     QWidget* TabSheetTest;
-    QWidget* TabSheetGenome;
+    TTabSheetGenome* TabSheetGenome;
     QWidget* TabSheetSelf;
-    QLabel* LabelPopGraphics;
     TStatusBar* StatusBar1;
     CFileDialog OpenFileDialog;
     CFileDialog SaveFileDialog;
@@ -77,11 +78,18 @@ private:
     void BuildPages();
     void BuildPictureHolders(QWidget* client);
     void BindTrailPage();
+    void BindParameterPage();
+    void BindEvolutionPage();
+    void BindGenomePage();
+    // The Evolution page and TimerEvolve follow the experiment's page.
+    void MirrorEvolutionPage();
+    void PageControl1Change();
 
     void FormShow();
     void TabSheetTrailShow();
     void TabSheetTestShow();
     void TabSheetSelfShow();
+    void TabSheetEvolutionExit();
     void Parcours1Click();
     void Parcoursspeichern1Click();
     void Genomffnen1Click();
@@ -93,7 +101,11 @@ private:
     // What the active page shows of a freshly loaded trail.
     void RefreshAfterTrailLoad();
     bool Loaded(const CFileOutcome& outcome);
-    void Saved(const CFileOutcome& outcome);
+    bool Saved(const CFileOutcome& outcome);
+    bool IsActivePage(const QWidget* page) const;
+
+    // The page that was current before the latest change of page.
+    QWidget* m_PreviousPage = nullptr;
 };
 
 extern TForm1* Form1;

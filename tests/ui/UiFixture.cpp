@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "model/Globals.h"
+#include "platform/StatusBar.h"
+#include "ui/GenTab.h"
 #include "ui/Parc.h"
 #include "ui/Unit2.h"
 #include "ui/widgets/MessageBox.h"
@@ -29,8 +31,10 @@ void CScriptedDialog::Install(CFileDialog& dialog) {
 CUiFixture::CUiFixture() {
     ResetGlobals();
     g_TrailTab = CTrailTab();
+    g_GenTab = CGenTab();
     SetMessageSink([this](const QString& text) { m_Messages << text; });
     SetProcessEnding([this] { ++m_ProcessEnds; });
+    SetBeepHandler([this] { ++m_Beeps; });
     m_Windows = StartWindows(*qApp);
     m_Open.Install(Form1->OpenFileDialog);
     m_Save.Install(Form1->SaveFileDialog);
@@ -39,6 +43,7 @@ CUiFixture::CUiFixture() {
 CUiFixture::~CUiFixture() {
     SetMessageSink(nullptr);
     SetProcessEnding(nullptr);
+    SetBeepHandler([] { QApplication::beep(); });
 }
 
 void CUiFixture::Start() {
