@@ -13,15 +13,6 @@ CGenDocument Sentinel() {
     return document;
 }
 
-bool Same(const CGenDocument& a, const CGenDocument& b) {
-    if (a.m_NoOfStates != b.m_NoOfStates)
-        return false;
-    for (int s = 0; s < MAX_STATES; ++s)
-        for (int v = 0; v < ANT_VIEWS; ++v)
-            if (!(a.m_Rules[s][v] == b.m_Rules[s][v]))
-                return false;
-    return true;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -29,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     CGenDocument document = Sentinel();
     CReadError error;
     if (!ParseGenFile(bytes, document, error)) {
-        FUZZ_CHECK(Same(document, Sentinel()));
+        FUZZ_CHECK(document == Sentinel());
         FUZZ_CHECK(error.m_Line >= 1 && !error.m_What.empty());
         return 0;
     }
@@ -48,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     CGenDocument again;
     CReadError againError;
     FUZZ_CHECK(ParseGenFile(FormatGenFile(document), again, againError));
-    FUZZ_CHECK(Same(again, document));
+    FUZZ_CHECK(again == document);
     return 0;
 }

@@ -1,6 +1,5 @@
 // Any bytes: a rejection leaves the document as it was; an accepted trail has
 // every stage in the field and survives writing and reading again.
-#include <cstring>
 #include <string_view>
 
 #include "FuzzCheck.h"
@@ -14,9 +13,6 @@ CTrailDocument Sentinel() {
     return document;
 }
 
-bool Same(const CTrailDocument& a, const CTrailDocument& b) {
-    return std::memcmp(a.m_Marks, b.m_Marks, sizeof a.m_Marks) == 0 && a.m_Stages == b.m_Stages;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -24,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     CTrailDocument document = Sentinel();
     CReadError error;
     if (!ParseTrailFile(bytes, document, error)) {
-        FUZZ_CHECK(Same(document, Sentinel()));
+        FUZZ_CHECK(document == Sentinel());
         FUZZ_CHECK(error.m_Line >= 1 && !error.m_What.empty());
         return 0;
     }
@@ -37,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     CTrailDocument again;
     CReadError againError;
     FUZZ_CHECK(ParseTrailFile(FormatTrailFile(document), again, againError));
-    FUZZ_CHECK(Same(again, document));
+    FUZZ_CHECK(again == document);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 
 #include "ModelFixture.h"
@@ -68,6 +69,76 @@ TEST_F(EvolTabTest, SeededExperimentsWriteTheirDocumentationExactly) {
             EXPECT_EQ(ReadBytes(dir.File(file)), ReadBytes(Fixture(name + "/" + file)))
                 << name << "/" << file;
     }
+}
+
+// Many steps per tick change only the pace: the same generations, files and genome.
+TEST_F(EvolTabTest, AcceleratedTicksMakeTheSameExperiment) {
+    using std::chrono::hours;
+    for (const std::string name : {"stage-genomes", "blind-search"}) {
+        std::vector<std::string> traces[2];
+        std::vector<std::uint8_t> genomes[2];
+        for (int accelerated = 0; accelerated < 2; ++accelerated) {
+            ResetGlobals();
+            const TempDir dir;
+            g_DocuDir = dir.Path().string() + "/";
+            Load(Fixture("experiment.trl"), Fixture(name + ".par"));
+            std::vector<std::string>& trace = traces[accelerated];
+            g_EvolTab.SetObserver({[&](int r, int g, int f) {
+                                       trace.push_back(std::to_string(r) + "/" + std::to_string(g) +
+                                                       ":" + std::to_string(f));
+                                   },
+                                   nullptr});
+            g_EvolTab.Show();
+            g_EvolTab.Start();
+            int timerTicks = 0;
+            while (g_EvolTab.Page().TimerEnabled()) {
+                if (accelerated)
+                    g_EvolTab.TickFor(hours(1));
+                else
+                    g_EvolTab.Tick();
+                ++timerTicks;
+            }
+            EXPECT_TRUE(g_EvolTab.IsOver());
+            EXPECT_EQ(timerTicks, accelerated ? 1 : int(trace.size()));
+            for (int s = 0; s < g_Gen.GetNumStates(); ++s)
+                for (int v = 0; v < ANT_VIEWS; ++v)
+                    genomes[accelerated].push_back(PackRule(g_Gen.Rule(s, v)));
+            g_EvolTab.Leave();
+            for (const auto& entry : std::filesystem::directory_iterator(Fixture(name))) {
+                const std::string file = entry.path().filename().string();
+                EXPECT_EQ(ReadBytes(dir.File(file)), ReadBytes(entry.path().string()))
+                    << name << "/" << file << (accelerated ? " accelerated" : "");
+            }
+        }
+        EXPECT_EQ(traces[1], traces[0]) << name;
+        EXPECT_EQ(genomes[1], genomes[0]) << name;
+    }
+}
+
+TEST_F(EvolTabTest, AcceleratedTickStopsWhereTheModeSays) {
+    using std::chrono::hours;
+    Load(Fixture("experiment.trl"), Fixture("stage-genomes.par"));
+    g_Param.maxNumberGenerations = 3;
+    g_EvolTab.Show();
+    g_EvolTab.StepGeneration();
+    EXPECT_EQ(g_EvolTab.TickFor(hours(1)), 1);
+    EXPECT_EQ(g_EvolTab.m_nCurrentGeneration, 2);
+    // "Evolutionslauf": generation 3, then the end of the run with the next run's first.
+    g_EvolTab.StepRun();
+    EXPECT_EQ(g_EvolTab.TickFor(hours(1)), 2);
+    EXPECT_EQ(g_EvolTab.m_nCurrentRun, 2);
+    EXPECT_EQ(g_EvolTab.m_nCurrentGeneration, 1);
+    EXPECT_FALSE(g_EvolTab.Page().TimerEnabled());
+    // An empty budget still makes one step.
+    g_EvolTab.Start();
+    EXPECT_EQ(g_EvolTab.TickFor(std::chrono::nanoseconds(0)), 1);
+    EXPECT_EQ(g_EvolTab.m_nCurrentGeneration, 2);
+    // Through the timer's tick, with the flag off one step, with it on many.
+    g_EvolTab.TimerTick();
+    EXPECT_EQ(g_EvolTab.m_nCurrentGeneration, 3);
+    g_EvolTab.ToggleAccelerate();
+    g_EvolTab.TimerTick();
+    EXPECT_EQ(g_EvolTab.m_nCurrentRun, 3); // at least the end of run 2
 }
 
 TEST_F(EvolTabTest, TrailWithoutStagesSucceedsEveryRunAtTheFirstTick) {

@@ -5,15 +5,6 @@
 namespace {
 const std::string kZeroLine = "0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |";
 
-bool SameRules(const CGenDocument& a, const CGenDocument& b) {
-    if (a.m_NoOfStates != b.m_NoOfStates)
-        return false;
-    for (int s = 0; s < MAX_STATES; ++s)
-        for (int v = 0; v < ANT_VIEWS; ++v)
-            if (!(a.m_Rules[s][v] == b.m_Rules[s][v]))
-                return false;
-    return true;
-}
 } // namespace
 
 using GenFileTest = ModelTest;
@@ -110,7 +101,7 @@ TEST_F(GenFileTest, SaveLoadRoundTripClearsUsedFlagsAndKeepsUpperStatesZero) {
     g_Gen.Rule(0, 0).m_Used = 1;
     CFileDialog open = ScriptedDialog(path);
     ASSERT_EQ(g_Gen.LoadFromFile(open).m_Result, EFileResult::Done);
-    EXPECT_TRUE(SameRules(g_Gen.ToDocument(), expected));
+    EXPECT_TRUE(g_Gen.ToDocument() == expected);
 }
 
 TEST_F(GenFileTest, RejectedLoadKeepsTheGenome) {
@@ -125,6 +116,6 @@ TEST_F(GenFileTest, RejectedLoadKeepsTheGenome) {
     const CFileOutcome outcome = g_Gen.LoadFromFile(open);
     EXPECT_EQ(outcome.m_Result, EFileResult::Failed);
     EXPECT_EQ(outcome.m_Error.m_Line, 3);
-    EXPECT_TRUE(SameRules(g_Gen.ToDocument(), before));
+    EXPECT_TRUE(g_Gen.ToDocument() == before);
     EXPECT_EQ(g_StatusBar.PanelText(2), status);
 }

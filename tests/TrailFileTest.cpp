@@ -1,7 +1,5 @@
-#include <cstring>
-
-#include "ModelFixture.h"
 #include "core/TrailFile.h"
+#include "ModelFixture.h"
 #include "platform/StatusBar.h"
 
 namespace {
@@ -123,8 +121,7 @@ TEST_F(TrailFileTest, SaveThenLoadRestoresMarksStagesAndShowsTheName) {
     ResetGlobals();
     CFileDialog open = ScriptedDialog(path);
     ASSERT_EQ(g_Trail.LoadFromFile(open).m_Result, EFileResult::Done);
-    EXPECT_EQ(g_Trail.Stages(), before.m_Stages);
-    EXPECT_EQ(0, std::memcmp(g_Trail.Marks(), before.m_Marks, sizeof before.m_Marks));
+    EXPECT_TRUE(g_Trail.ToDocument() == before);
     EXPECT_EQ(g_Trail.CurrentStageIndex(), 0);
     EXPECT_EQ(g_StatusBar.PanelText(0), "Parcours: sample.trl");
 }
@@ -141,8 +138,7 @@ TEST_F(TrailFileTest, RejectedLoadChangesNothing) {
     const CFileOutcome outcome = g_Trail.LoadFromFile(open);
     EXPECT_EQ(outcome.m_Result, EFileResult::Failed);
     EXPECT_EQ(outcome.m_Error.Describe(), "Zeile 35: Datei endet vorzeitig.");
-    EXPECT_EQ(g_Trail.Stages(), before.m_Stages);
-    EXPECT_EQ(0, std::memcmp(g_Trail.Marks(), before.m_Marks, sizeof before.m_Marks));
+    EXPECT_TRUE(g_Trail.ToDocument() == before);
     EXPECT_EQ(g_Trail.CurrentStageIndex(), 0);
     EXPECT_EQ(g_StatusBar.PanelText(0), status);
 

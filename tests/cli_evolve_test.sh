@@ -37,4 +37,18 @@ grep -q "broken.trl: Zeile" "$WORK/err" || fail "broken trail: message with file
 "$CLI" evolve "$FIXTURES/experiment.trl" --docu "$WORK/missing/dir" --quiet \
     > /dev/null 2> "$WORK/err" || fail "missing docu directory: the experiment goes on"
 [ "$(grep -c "statistics.txt" "$WORK/err")" -eq 1 ] || fail "missing docu directory: said once"
+# A file as the directory, and one no one may write into: the same.
+touch "$WORK/plain"
+for docu in "$WORK/plain" /proc; do
+    "$CLI" evolve "$FIXTURES/experiment.trl" --params "$FIXTURES/stage-genomes.par" \
+        --docu "$docu" --quiet > /dev/null 2> "$WORK/err" || fail "docu $docu: the experiment goes on"
+    [ "$(grep -c "statistics.txt" "$WORK/err")" -eq 1 ] || fail "docu $docu: said once"
+done
+# One file blocked: the rest is written as usual.
+mkdir -p "$WORK/partial/statistics.txt"
+"$CLI" evolve "$FIXTURES/experiment.trl" --params "$FIXTURES/stage-genomes.par" \
+    --docu "$WORK/partial" --quiet > /dev/null 2> "$WORK/err" || fail "partial docu: exit"
+[ "$(wc -l < "$WORK/err")" -eq 1 ] || fail "partial docu: one line for the one blocked file"
+cmp -s "$WORK/partial/evol0003.gen" "$FIXTURES/stage-genomes/evol0003.gen" ||
+    fail "partial docu: genome files still written"
 echo ok

@@ -28,6 +28,8 @@ constexpr CRule UnpackRule(std::uint8_t b) {
 struct CGenDocument {
     std::int32_t m_NoOfStates = 4;
     CRule m_Rules[MAX_STATES][ANT_VIEWS] = {};
+
+    bool operator==(const CGenDocument&) const = default;
 };
 
 class CGen {

@@ -30,6 +30,8 @@ struct CStageInfo {
 struct CTrailDocument {
     std::uint8_t m_Marks[SIZE_FIELD][SIZE_FIELD] = {};
     std::vector<CStage> m_Stages;
+
+    bool operator==(const CTrailDocument&) const = default;
 };
 
 class CTrail {

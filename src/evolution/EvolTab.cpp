@@ -160,6 +160,24 @@ void CEvolTab::Tick() {
         SetMode(MODE_IDLE);
 }
 
+int CEvolTab::TickFor(std::chrono::steady_clock::duration budget) {
+    const auto start = std::chrono::steady_clock::now();
+    int ticks = 0;
+    do {
+        Tick();
+        ++ticks;
+    } while ((m_Mode == MODE_RUN || m_Mode == MODE_ALL) && g_Evol.IsSetUp() &&
+             std::chrono::steady_clock::now() - start < budget);
+    return ticks;
+}
+
+void CEvolTab::TimerTick() {
+    if (g_AccelerateEvolution)
+        TickFor(ACCELERATED_TICK_BUDGET);
+    else
+        Tick();
+}
+
 void CEvolTab::EndExperiment() {
     m_Mode = MODE_IDLE;
     g_Evol.WriteBlindHits();

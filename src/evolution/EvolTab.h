@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -78,6 +79,9 @@ struct CEvolObserver {
 // step per timer tick, the labels, the fitness graph and "statistics.txt".
 class CEvolTab {
 public:
+    // Short enough that the window answers between the accelerated ticks.
+    static constexpr std::chrono::milliseconds ACCELERATED_TICK_BUDGET{15};
+
     enum EMode : std::uint8_t { MODE_IDLE = 0, MODE_GENERATION = 1, MODE_RUN = 2, MODE_ALL = 3 };
 
     void Show();
@@ -87,6 +91,13 @@ public:
     void Start();
     void Halt();
     void Tick();
+    // As many ticks as fit into the budget, at least one, while the mode
+    // "Evolutionslauf" or "Start" goes on; "Generation" makes exactly one.
+    // Gives the number of ticks made.
+    int TickFor(std::chrono::steady_clock::duration budget);
+    // What one tick of TimerEvolve runs: one Tick, or TickFor while
+    // "Evolution beschleunigen" is on.
+    void TimerTick();
     void ShowGeneration();
     void NewFitnessCurve();
     void WriteStatistics(std::int32_t run, std::int32_t generation, std::int32_t fitness);

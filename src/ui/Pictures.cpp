@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Canvas.h"
@@ -54,7 +55,7 @@ void DrawChip(QPainter& p, const QRectF& body) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QColor(230, 200, 60));
     p.setFont(ArialFont(13, true));
-    p.drawText(body, Qt::AlignCenter, QStringLiteral("Z-80A\nNEURO"));
+    p.drawText(body, Qt::AlignCenter, QStringLiteral("ZB-2\nNEURO"));
     p.setBrush(QColor(70, 70, 76));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(body.left() + 10, body.top() + 10), 3, 3);
@@ -137,16 +138,17 @@ void DrawTitlePicture(CCanvas& canvas) {
     CopyImage(picture, canvas);
 }
 
-void DrawViewPicture(CCanvas& canvas, int view) {
+void DrawViewPicture(CCanvas& canvas, int view, TColor freeColor) {
     DrawPlainGray(canvas);
     const int cell = canvas.Height();
+    const int inset = std::max(1, cell / 10);
     const int bits[3] = {4, 2, 1};
     for (int k = 0; k < 3; ++k) {
         const int x = k * cell;
-        canvas.BrushColor = (view & bits[k]) ? clBlack : clSilver;
-        canvas.FillRect(x + 4, 4, x + cell - 4, cell - 4);
+        canvas.BrushColor = (view & bits[k]) ? clBlack : freeColor;
+        canvas.FillRect(x + inset, inset, x + cell - inset, cell - inset);
         canvas.BrushColor = clBlack;
-        canvas.FrameRect(x + 4, 4, x + cell - 4, cell - 4);
+        canvas.FrameRect(x + inset, inset, x + cell - inset, cell - inset);
     }
 }
 

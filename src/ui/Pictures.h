@@ -9,7 +9,7 @@ class CCanvas;
 void DrawTitlePicture(CCanvas& canvas);
 // The three front cells of a view, left to right: front-left (4), front (2),
 // front-right (1); black where marked.
-void DrawViewPicture(CCanvas& canvas, int view);
+void DrawViewPicture(CCanvas& canvas, int view, TColor freeColor = clSilver);
 // An arrow, yellow on gray unless told; heading 0 east, 1 north, 2 west, 3 south.
 void DrawArrowPicture(CCanvas& canvas, int heading, TColor arrow = clYellow,
                       TColor ground = clGray);

@@ -3,19 +3,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdlib>
 
 #include "model/Globals.h"
+#include "ui/EvolSheet.h"
+#include "ui/GenSheet.h"
+#include "ui/GenTab.h"
+#include "ui/ParamSheet.h"
+#include "ui/ParamTab.h"
 #include "ui/Parc.h"
 #include "ui/Pictures.h"
 #include "ui/Self.h"
@@ -25,10 +32,13 @@
 #include "ui/TrailSheet.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/FileDialogs.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UpDown.h"
 
@@ -91,6 +101,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(TimerTest, &QTimer::timeout, this, [] { g_Test.Step(); });
     TimerEvolve = new QTimer(this);
     TimerEvolve->setInterval(5);
+    BindEvolutionPage();
 
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -98,6 +109,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+    g_EvolTab.Page().SetChangeHandler(nullptr);
     if (Form1 == this) {
         CAnt::SetViewPictures({});
         Form1 = nullptr;
@@ -141,24 +153,27 @@ void TForm1::BuildMenu() {
 void TForm1::BuildPages() {
     TabSheetTrail = new TTabSheetTrail;
     AddPage(PageControl1, QStringLiteral("Parcours"), TabSheetTrail);
-    TabSheetParameter = AddPage(PageControl1, QStringLiteral("Parameter"));
-    TabSheetEvolution = AddPage(PageControl1, QStringLiteral("Evolution"));
+    TabSheetParameter = new TTabSheetParameter;
+    AddPage(PageControl1, QStringLiteral("Parameter"), TabSheetParameter);
+    TabSheetEvolution = new TTabSheetEvolution;
+    AddPage(PageControl1, QStringLiteral("Evolution"), TabSheetEvolution);
     TabSheetTest = new TTabSheetTest;
     AddPage(PageControl1, QStringLiteral("Test"), TabSheetTest);
-    TabSheetGenome = AddPage(PageControl1, QStringLiteral("Genom"));
+    TabSheetGenome = new TTabSheetGenome;
+    AddPage(PageControl1, QStringLiteral("Genom"), TabSheetGenome);
     TabSheetSelf = new TTabSheetSelf;
     AddPage(PageControl1, QStringLiteral("Selber Ameise"), TabSheetSelf);
     PageControl1->setCurrentIndex(0);
-    for (QWidget* page : {static_cast<QWidget*>(TabSheetTrail), static_cast<QWidget*>(TabSheetTest),
-                          static_cast<QWidget*>(TabSheetSelf)})
+    m_PreviousPage = PageControl1->currentWidget();
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    for (QWidget* page :
+         {static_cast<QWidget*>(TabSheetTrail), static_cast<QWidget*>(TabSheetParameter),
+          static_cast<QWidget*>(TabSheetEvolution), static_cast<QWidget*>(TabSheetTest),
+          static_cast<QWidget*>(TabSheetGenome), static_cast<QWidget*>(TabSheetSelf)})
         page->installEventFilter(this);
-
-    LabelPopGraphics = MakeLabel(TabSheetEvolution, QStringLiteral("Außer Betrieb!"), 240, 260, 0,
-                                 0, ArialFont(16, true));
-    SetColors(LabelPopGraphics, {QColor(255, 255, 0), QColor(128, 128, 128)});
-    LabelPopGraphics->adjustSize();
-    LabelPopGraphics->hide();
     BindTrailPage();
+    BindParameterPage();
+    BindGenomePage();
     BindTestPage();
     BindSelfPage();
 }
@@ -208,6 +223,63 @@ void TForm1::BindTrailPage() {
     connect(page->ButtonClearTrail, &QPushButton::clicked, this, [] { g_TrailTab.ClearTrail(); });
 }
 
+void TForm1::BindParameterPage() {
+    using CCheck = void (CParamTab::*)();
+    const std::array<CCheck, 7> checks = {
+        &CParamTab::CheckNumberEvolRuns,  &CParamTab::CheckMaxNumberGenerations,
+        &CParamTab::CheckNumberAntStates, &CParamTab::CheckPopulationSize,
+        &CParamTab::CheckNumberParents,   &CParamTab::CheckMutationRatePercent,
+        &CParamTab::CheckRandomSeed};
+    TTabSheetParameter* page = TabSheetParameter;
+    // The change event comes for every new text, typed or written by the program.
+    for (std::size_t row = 0; row < checks.size(); ++row)
+        connect(page->Boxes()[row], &QLineEdit::textChanged, this,
+                [check = checks[row]] { (g_ParamTab.*check)(); });
+    connect(page->RadioGroupStartGenome, &TRadioGroup::Click, this,
+            [] { g_ParamTab.TakeStartGenome(); });
+    connect(page->ComboBoxDocu, &QComboBox::activated, this, [] { g_ParamTab.TakeDocuLevel(); });
+    connect(page->ButtonParamStandard, &QPushButton::clicked, this,
+            [] { g_ParamTab.SetStandardValues(); });
+}
+
+void TForm1::BindEvolutionPage() {
+    TTabSheetEvolution* page = TabSheetEvolution;
+    CEvolPage& model = g_EvolTab.Page();
+    page->ImageEvolFitness->ShowCanvas(model.ImageEvolFitness);
+    page->ImageEvolPop->ShowCanvas(model.ImageEvolPop);
+    model.SetChangeHandler([this] { MirrorEvolutionPage(); });
+    MirrorEvolutionPage();
+    connect(page->ButtonEvolGen, &QPushButton::clicked, this, [] { g_EvolTab.StepGeneration(); });
+    connect(page->ButtonEvolRun, &QPushButton::clicked, this, [] { g_EvolTab.StepRun(); });
+    connect(page->ButtonEvolStart, &QPushButton::clicked, this, [] { g_EvolTab.Start(); });
+    connect(page->ButtonEvolHalt, &QPushButton::clicked, this, [] { g_EvolTab.Halt(); });
+    connect(TimerEvolve, &QTimer::timeout, this, [] { g_EvolTab.TimerTick(); });
+}
+
+void TForm1::MirrorEvolutionPage() {
+    const CEvolPage& model = g_EvolTab.Page();
+    TabSheetEvolution->Mirror(model);
+    if (model.TimerEnabled() && !TimerEvolve->isActive())
+        TimerEvolve->start();
+    else if (!model.TimerEnabled() && TimerEvolve->isActive())
+        TimerEvolve->stop();
+}
+
+void TForm1::BindGenomePage() {
+    TTabSheetGenome* page = TabSheetGenome;
+    for (int n = 1; n <= TTabSheetGenome::CELLS; ++n) {
+        connect(page->ImaGen[n - 1], &TImage::MouseDown, this, [n] { g_GenTab.CycleTurn(n); });
+        connect(page->LabelGen[n - 1], &TClickLabel::Click, this,
+                [n] { g_GenTab.CycleNextState(n); });
+    }
+    connect(page->ScrollBarGenStates, &QScrollBar::valueChanged, this,
+            [](int position) { g_GenTab.SetTopState(position); });
+    connect(page->SpinEditGenStates, &QSpinBox::valueChanged, this,
+            [](int value) { g_GenTab.ChangeNumStates(value); });
+    connect(page->ButtonGenZero, &QPushButton::clicked, this, [] { g_GenTab.ZeroAllRules(); });
+    connect(page->ButtonGenRandom, &QPushButton::clicked, this, [] { g_GenTab.RandomRules(); });
+}
+
 void TForm1::BindTestPage() {
     TTabSheetTest* page = TabSheetTest;
     connect(page->ButtonTestBack, &QPushButton::clicked, this, &TForm1::TabSheetTestShow);
@@ -241,6 +313,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         if (watched == TabSheetTrail)
             TabSheetTrailShow();
+        else if (watched == TabSheetParameter)
+            g_ParamTab.Refresh();
+        else if (watched == TabSheetEvolution)
+            g_EvolTab.Show();
+        else if (watched == TabSheetGenome)
+            g_GenTab.Show();
         else if (watched == TabSheetTest)
             TabSheetTestShow();
         else if (watched == TabSheetSelf)
@@ -256,6 +334,17 @@ void TForm1::FormShow() {
 void TForm1::TabSheetTrailShow() {
     g_TrailTab.Show(&TabSheetTrail->ImageTrail->Canvas());
     TimerTest->stop();
+}
+
+// The experiment ends when another page becomes the current one.
+void TForm1::PageControl1Change() {
+    if (m_PreviousPage == TabSheetEvolution)
+        TabSheetEvolutionExit();
+    m_PreviousPage = PageControl1->currentWidget();
+}
+
+void TForm1::TabSheetEvolutionExit() {
+    g_EvolTab.Leave();
 }
 
 void TForm1::TabSheetTestShow() {
@@ -291,22 +380,28 @@ bool TForm1::Loaded(const CFileOutcome& outcome) {
     return outcome.m_Result == EFileResult::Done;
 }
 
-void TForm1::Saved(const CFileOutcome& outcome) {
+bool TForm1::Saved(const CFileOutcome& outcome) {
     if (outcome.m_Result == EFileResult::Failed)
         ShowErrorBox(this, QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2")
                                .arg(DisplayName(outcome.m_FileName),
                                     QString::fromStdString(outcome.m_Error.Describe())));
+    return outcome.m_Result == EFileResult::Done;
+}
+
+bool TForm1::IsActivePage(const QWidget* page) const {
+    return PageControl1->currentWidget() == page;
 }
 
 void TForm1::RefreshAfterTrailLoad() {
-    QWidget* page = PageControl1->currentWidget();
-    if (page == TabSheetTrail) {
+    if (IsActivePage(TabSheetTrail)) {
         g_Trail.Redraw();
         g_TrailTab.Reset();
-    } else if (page == TabSheetTest) {
+    } else if (IsActivePage(TabSheetEvolution)) {
+        g_EvolTab.Show();
+    } else if (IsActivePage(TabSheetTest)) {
         g_Trail.Redraw();
         g_Test.Reset();
-    } else if (page == TabSheetSelf) {
+    } else if (IsActivePage(TabSheetSelf)) {
         g_Trail.Redraw();
         g_Self.Reset();
     }
@@ -322,7 +417,8 @@ void TForm1::Parcoursspeichern1Click() {
 }
 
 void TForm1::Genomffnen1Click() {
-    Loaded(g_Gen.LoadFromFile(OpenFileDialog));
+    if (Loaded(g_Gen.LoadFromFile(OpenFileDialog)) && IsActivePage(TabSheetGenome))
+        g_GenTab.Show();
 }
 
 void TForm1::Genomspeichern1Click() {
@@ -330,11 +426,17 @@ void TForm1::Genomspeichern1Click() {
 }
 
 void TForm1::Parameterffnen1Click() {
-    Loaded(g_Param.LoadFromFile(OpenFileDialog));
+    if (!Loaded(g_Param.LoadFromFile(OpenFileDialog)))
+        return;
+    if (IsActivePage(TabSheetParameter))
+        g_ParamTab.Refresh();
+    else if (IsActivePage(TabSheetEvolution))
+        g_EvolTab.Show();
 }
 
 void TForm1::Parameterspeichern1Click() {
-    Saved(g_Param.SaveToFile(SaveFileDialog));
+    if (Saved(g_Param.SaveToFile(SaveFileDialog)) && IsActivePage(TabSheetParameter))
+        g_ParamTab.Refresh();
 }
 
 void TForm1::Regelbenutzungmarkieren1Click() {
@@ -343,9 +445,8 @@ void TForm1::Regelbenutzungmarkieren1Click() {
 }
 
 void TForm1::Evolutionbeschleunigen1Click() {
-    g_AccelerateEvolution = !g_AccelerateEvolution;
+    g_EvolTab.ToggleAccelerate();
     Evolutionbeschleunigen1->setChecked(g_AccelerateEvolution);
-    LabelPopGraphics->setVisible(g_AccelerateEvolution);
 }
 
 CWindows::CWindows() = default;

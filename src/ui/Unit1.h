@@ -8,12 +8,14 @@
 #include "platform/FileDialog.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QTabWidget;
 class QTimer;
 class TImage;
 class TStatusBar;
+class TTabSheetEvolution;
+class TTabSheetGenome;
+class TTabSheetParameter;
 class TTabSheetSelf;
 class TTabSheetTest;
 class TTabSheetTrail;
@@ -46,12 +48,11 @@ public:
 
     QTabWidget* PageControl1;
     TTabSheetTrail* TabSheetTrail;
-    QWidget* TabSheetParameter;
-    QWidget* TabSheetEvolution;
+    TTabSheetParameter* TabSheetParameter;
+    TTabSheetEvolution* TabSheetEvolution;
     TTabSheetTest* TabSheetTest;
-    QWidget* TabSheetGenome;
+    TTabSheetGenome* TabSheetGenome;
     TTabSheetSelf* TabSheetSelf;
-    QLabel* LabelPopGraphics;
     TStatusBar* StatusBar1;
     CFileDialog OpenFileDialog;
     CFileDialog SaveFileDialog;
@@ -79,8 +80,14 @@ private:
     void BuildPages();
     void BuildPictureHolders(QWidget* client);
     void BindTrailPage();
+    void BindParameterPage();
+    void BindEvolutionPage();
+    void BindGenomePage();
     void BindTestPage();
     void BindSelfPage();
+    // The Evolution page and TimerEvolve follow the experiment's page.
+    void MirrorEvolutionPage();
+    void PageControl1Change();
 
     void FormShow();
     void TabSheetTrailShow();
@@ -88,6 +95,7 @@ private:
     void ButtonTestStepClick();
     void ButtonTestRunClick();
     void TabSheetSelfShow();
+    void TabSheetEvolutionExit();
     void CheckBoxSelfFieldVisibleClick();
     void Parcours1Click();
     void Parcoursspeichern1Click();
@@ -100,7 +108,11 @@ private:
     // What the active page shows of a freshly loaded trail.
     void RefreshAfterTrailLoad();
     bool Loaded(const CFileOutcome& outcome);
-    void Saved(const CFileOutcome& outcome);
+    bool Saved(const CFileOutcome& outcome);
+    bool IsActivePage(const QWidget* page) const;
+
+    // The page that was current before the latest change of page.
+    QWidget* m_PreviousPage = nullptr;
 };
 
 extern TForm1* Form1;

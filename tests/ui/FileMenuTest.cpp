@@ -15,6 +15,7 @@
 #include "core/TrailFile.h"
 #include "evolution/ParameterFile.h"
 #include "model/Globals.h"
+#include "ui/GenSheet.h"
 #include "ui/Parc.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/ImageControl.h"

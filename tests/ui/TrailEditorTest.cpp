@@ -11,6 +11,7 @@
 #include "UiFixture.h"
 #include "core/TrailFile.h"
 #include "model/Globals.h"
+#include "ui/GenSheet.h"
 #include "ui/Parc.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"

@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "model/Globals.h"
+#include "platform/StatusBar.h"
+#include "ui/GenTab.h"
 #include "ui/Parc.h"
 #include "ui/Self.h"
 #include "ui/Test.h"
@@ -31,10 +33,12 @@ void CScriptedDialog::Install(CFileDialog& dialog) {
 CUiFixture::CUiFixture() {
     ResetGlobals();
     g_TrailTab = CTrailTab();
+    g_GenTab = CGenTab();
     g_Self = CSelf();
     g_Test = CTest();
     SetMessageSink([this](const QString& text) { m_Messages << text; });
     SetProcessEnding([this] { ++m_ProcessEnds; });
+    SetBeepHandler([this] { ++m_Beeps; });
     m_Windows = StartWindows(*qApp);
     m_Open.Install(Form1->OpenFileDialog);
     m_Save.Install(Form1->SaveFileDialog);
@@ -43,6 +47,7 @@ CUiFixture::CUiFixture() {
 CUiFixture::~CUiFixture() {
     SetMessageSink(nullptr);
     SetProcessEnding(nullptr);
+    SetBeepHandler([] { QApplication::beep(); });
 }
 
 void CUiFixture::Start() {

@@ -31,7 +31,7 @@ private:
 };
 
 // A fresh process for every test: fresh globals, the three windows, scripted
-// dialogs, recorded messages and a recorded process end.
+// dialogs, recorded messages, counted beeps and a recorded process end.
 class CUiFixture {
 public:
     CUiFixture();
@@ -46,6 +46,7 @@ public:
     CScriptedDialog m_Open;
     CScriptedDialog m_Save;
     QStringList m_Messages;
+    int m_Beeps = 0;
     int m_ProcessEnds = 0;
 };
 

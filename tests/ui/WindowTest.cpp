@@ -11,6 +11,7 @@
 
 #include "UiFixture.h"
 #include "model/Globals.h"
+#include "ui/EvolSheet.h"
 #include "ui/Parc.h"
 #include "ui/TrailSheet.h"
 #include "ui/Unit2.h"
@@ -132,9 +133,10 @@ void WindowTest::extrasTogglesFollowTheirFlags() {
         Form1->Evolutionbeschleunigen1->trigger();
         QCOMPARE(g_AccelerateEvolution, expected);
         QCOMPARE(Form1->Evolutionbeschleunigen1->isChecked(), expected);
-        QCOMPARE(Form1->LabelPopGraphics->isVisibleTo(Form1->TabSheetEvolution), expected);
+        QCOMPARE(Form1->TabSheetEvolution->LabelPopGraphics->isVisibleTo(Form1->TabSheetEvolution),
+                 expected);
     }
-    QCOMPARE(Form1->LabelPopGraphics->text(), QStringLiteral("Außer Betrieb!"));
+    QCOMPARE(Form1->TabSheetEvolution->LabelPopGraphics->text(), QStringLiteral("Außer Betrieb!"));
 }
 
 void WindowTest::endAndCloseEndTheProcess() {

@@ -11,10 +11,24 @@ TImage::TImage(QWidget* parent, int x, int y, int width, int height)
     m_Canvas.SetChangeHandler([this] { update(); });
 }
 
+TImage::~TImage() {
+    if (m_pShown != &m_Canvas)
+        m_pShown->SetChangeHandler(nullptr);
+}
+
+void TImage::ShowCanvas(CCanvas& canvas) {
+    if (m_pShown != &m_Canvas)
+        m_pShown->SetChangeHandler(nullptr);
+    m_pShown = &canvas;
+    m_pShown->SetChangeHandler([this] { update(); });
+    update();
+}
+
 void TImage::paintEvent(QPaintEvent* event) {
     // TColor is 0x00RRGGBB, which RGB32 reads with an implied opaque alpha.
-    const QImage picture(reinterpret_cast<const uchar*>(m_Canvas.Pixels().data()), m_Canvas.Width(),
-                         m_Canvas.Height(), m_Canvas.Width() * 4, QImage::Format_RGB32);
+    const CCanvas& canvas = *m_pShown;
+    const QImage picture(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(),
+                         canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), picture, event->rect());
 }

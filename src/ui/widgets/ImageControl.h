@@ -9,9 +9,14 @@ class TImage : public QWidget {
     Q_OBJECT
 public:
     TImage(QWidget* parent, int x, int y, int width, int height);
+    ~TImage() override;
 
-    CCanvas& Canvas() { return m_Canvas; }
-    const CCanvas& Canvas() const { return m_Canvas; }
+    // The surface shown: its own, or one that lives elsewhere (ShowCanvas).
+    CCanvas& Canvas() { return *m_pShown; }
+    const CCanvas& Canvas() const { return *m_pShown; }
+    // Shows a surface the model owns, such as the experiment's graphs; it must
+    // outlive the image.
+    void ShowCanvas(CCanvas& canvas);
 
 signals:
     // Any button; the position in image pixels.
@@ -23,4 +28,5 @@ protected:
 
 private:
     CCanvas m_Canvas;
+    CCanvas* m_pShown = &m_Canvas;
 };

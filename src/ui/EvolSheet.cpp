@@ -1,0 +1,107 @@
+#include "ui/EvolSheet.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/ImageControl.h"
+
+namespace {
+const CColors YELLOW_ON_GRAY{QColor(255, 255, 0), QColor(128, 128, 128)};
+const CColors WHITE_ON_GRAY{QColor(255, 255, 255), QColor(128, 128, 128)};
+
+QLabel* MakeNumber(QWidget* parent, int x, int y, int width, int height, int pixelSize,
+                   Qt::Alignment alignment) {
+    QLabel* label = MakeLabel(parent, QString(), x, y, width, height, ArialFont(pixelSize, true));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+// A centred counter with 16-pixel characters.
+QLabel* MakeCounter(QWidget* parent, int x, int y, const CColors& colors) {
+    QLabel* label = MakeNumber(parent, x, y, 40, 29, 16, Qt::AlignHCenter);
+    SetColors(label, colors);
+    return label;
+}
+
+void MakeCaption(QWidget* parent, const QString& text, int x, int y, bool underlined = false) {
+    QFont font = ArialFont(13, true);
+    font.setUnderline(underlined);
+    QLabel* label = MakeLabel(parent, text, x, y, 0, 0, font);
+    label->adjustSize();
+}
+
+// A caption that wraps into the gap before a counter, level with it.
+void MakeWrappedCaption(QWidget* parent, const QString& text, int x, int y, int counterX) {
+    QLabel* label = MakeLabel(parent, text, x, y, counterX - x - 2, 34, ArialFont(13, true));
+    label->setWordWrap(true);
+}
+} // namespace
+
+TTabSheetEvolution::TTabSheetEvolution(QWidget* parent) : QWidget(parent) {
+    new TBevel(this, 4, 8, 449, 182);
+    new TBevel(this, 4, 196, 449, 182);
+    new TBevel(this, 460, 8, 157, 369);
+
+    ImageEvolFitness = new TImage(this, 92, 20, CEvolPage::GRAPH_WIDTH, CEvolPage::GRAPH_HEIGHT);
+    ImageEvolPop = new TImage(this, 92, 208, CEvolPage::GRAPH_WIDTH, CEvolPage::GRAPH_HEIGHT);
+    LabelEvolMaxFit1 = MakeNumber(this, 60, 20, 29, 16, 13, Qt::AlignRight);
+    LabelEvolCurrFit = MakeNumber(this, 60, 40, 29, 21, 13, Qt::AlignRight);
+    SetColors(LabelEvolCurrFit, WHITE_ON_GRAY);
+    LabelEvolMaxGen1 = MakeNumber(this, 396, 164, 45, 16, 13, Qt::AlignRight);
+    LabelEvolMaxFit2 = MakeNumber(this, 60, 208, 29, 16, 13, Qt::AlignRight);
+    LabelEvolPopulSize = MakeNumber(this, 396, 352, 45, 16, 13, Qt::AlignRight);
+    LabelEvolCurrGeneration = MakeCounter(this, 472, 80, YELLOW_ON_GRAY);
+    LabelEvolMaxGen2 = MakeCounter(this, 564, 80, WHITE_ON_GRAY);
+    LabelEvolCurrEvolRun = MakeCounter(this, 472, 168, YELLOW_ON_GRAY);
+    LabelEvolMaxRuns = MakeCounter(this, 564, 168, WHITE_ON_GRAY);
+    LabelEvolSuccessRuns = MakeCounter(this, 564, 212, YELLOW_ON_GRAY);
+    m_Labels = {LabelEvolMaxFit1,   LabelEvolCurrFit,        LabelEvolMaxGen1, LabelEvolMaxFit2,
+                LabelEvolPopulSize, LabelEvolCurrGeneration, LabelEvolMaxGen2, LabelEvolCurrEvolRun,
+                LabelEvolMaxRuns,   LabelEvolSuccessRuns};
+
+    LabelPopGraphics =
+        MakeLabel(this, QStringLiteral("Außer Betrieb!"), 240, 260, 50, 32, ArialFont(13, true));
+    LabelPopGraphics->setWordWrap(true);
+    SetColors(LabelPopGraphics, YELLOW_ON_GRAY);
+    LabelPopGraphics->hide();
+
+    const QFont buttonFont = ArialFont(13);
+    ButtonEvolGen = MakeButton(this, QStringLiteral("Generation"), 472, 48, 133, 25, buttonFont);
+    ButtonEvolRun =
+        MakeButton(this, QStringLiteral("Evolutionslauf"), 472, 136, 133, 25, buttonFont);
+    ButtonEvolStart = MakeButton(this, QStringLiteral("Start"), 472, 320, 65, 45, buttonFont);
+    ButtonEvolHalt = MakeButton(this, QStringLiteral("Halt"), 544, 320, 65, 45, buttonFont);
+
+    MakeCaption(this, QStringLiteral("Schritt"), 472, 16, true);
+    MakeCaption(this, QStringLiteral("Laufen"), 476, 288, true);
+    MakeWrappedCaption(this, QStringLiteral("von max."), 525, 76, 564);
+    MakeWrappedCaption(this, QStringLiteral("von max."), 525, 164, 564);
+    MakeCaption(this, QStringLiteral("maximal"), 8, 20);
+    MakeCaption(this, QStringLiteral("aktuell"), 8, 44);
+    MakeWrappedCaption(this, QStringLiteral("davon erfolgreich"), 488, 208, 564);
+    MakeCaption(this, QStringLiteral("Fitness"), 24, 100);
+    MakeCaption(this, QStringLiteral("Fitness"), 24, 284);
+    MakeCaption(this, QStringLiteral("Generation"), 232, 164);
+    MakeCaption(this, QStringLiteral("Population"), 232, 352);
+    MakeCaption(this, QStringLiteral("0"), 60, 144);
+    MakeCaption(this, QStringLiteral("0"), 92, 164);
+    MakeCaption(this, QStringLiteral("0"), 60, 332);
+    MakeCaption(this, QStringLiteral("1"), 92, 352);
+}
+
+void TTabSheetEvolution::Mirror(const CEvolPage& page) {
+    for (int k = 0; k < EVOL_LABEL_COUNT; ++k) {
+        const std::string& caption = page.Caption(static_cast<EEvolLabel>(k));
+        if (caption != m_Shown[k]) {
+            m_Shown[k] = caption;
+            m_Labels[k]->setText(QString::fromStdString(caption));
+        }
+    }
+    for (QPushButton* button : {ButtonEvolGen, ButtonEvolRun, ButtonEvolStart, ButtonEvolHalt})
+        if (button->isEnabled() != page.ButtonsEnabled())
+            button->setEnabled(page.ButtonsEnabled());
+    if (LabelPopGraphics->isVisibleTo(this) != page.PopGraphicsVisible())
+        LabelPopGraphics->setVisible(page.PopGraphicsVisible());
+}

@@ -1,0 +1,83 @@
+#include "ui/GenSheet.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "ui/Pictures.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/ImageControl.h"
+#include "ui/widgets/SpinEdit.h"
+
+namespace {
+const CColors YELLOW_ON_GRAY{QColor(255, 255, 0), QColor(128, 128, 128)};
+constexpr int CELL_X[ANT_VIEWS] = {8, 64, 120, 176, 232, 288, 344, 401};
+constexpr int CELL_Y[TTabSheetGenome::ROWS] = {8, 40, 72, 105};
+
+QFrame* MakePanel(QWidget* parent, int x, int y, int width, int height) {
+    auto* panel = new QFrame(parent);
+    panel->setGeometry(x, y, width, height);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+void Centre(QLabel* label) {
+    label->setAlignment(Qt::AlignCenter);
+}
+} // namespace
+
+TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
+    const QFont bold13 = ArialFont(13, true), bold16 = ArialFont(16, true);
+
+    PanelHeader = MakePanel(this, 128, 48, 457, 81);
+    Label36 = MakeLabel(PanelHeader, QStringLiteral("Sicht"), 208, 8, 0, 0, bold16);
+    Label36->adjustSize();
+    for (int k = 0; k < ANT_VIEWS; ++k) {
+        LabelViewNumber[k] =
+            MakeLabel(PanelHeader, QString::number(k), 24 + 56 * k, 32, 17, 19, bold16);
+        Centre(LabelViewNumber[k]);
+        ImageView[k] = new TImage(PanelHeader, 8 + 56 * k, 56, 49, 16);
+        DrawViewPicture(ImageView[k]->Canvas(), k, clWhite);
+    }
+
+    Panel2 = MakePanel(this, 8, 136, 113, 137);
+    Label37 = MakeLabel(Panel2, QStringLiteral("Zustand"), 8, 56, 0, 0, bold16);
+    Label37->adjustSize();
+    for (int row = 0; row < ROWS; ++row) {
+        LabelGenState[row] = MakeLabel(Panel2, QString(), 80, CELL_Y[row], 25, 24, bold16);
+        Centre(LabelGenState[row]);
+        SetColors(LabelGenState[row], YELLOW_ON_GRAY);
+    }
+
+    Panel1 = MakePanel(this, 128, 136, 457, 137);
+    SetColors(Panel1, {QColor(0, 0, 0), QColor(192, 192, 192)});
+    for (int n = 0; n < CELLS; ++n) {
+        const int x = CELL_X[n % ANT_VIEWS], y = CELL_Y[n / ANT_VIEWS];
+        ImaGen[n] = new TImage(Panel1, x, y, 24, 24);
+        LabelGen[n] = new TClickLabel(Panel1);
+        LabelGen[n]->setGeometry(x + 24, y, 25, 24);
+        LabelGen[n]->setFont(bold16);
+        Centre(LabelGen[n]);
+        SetColors(LabelGen[n], YELLOW_ON_GRAY);
+    }
+
+    ScrollBarGenStates = new QScrollBar(Qt::Vertical, this);
+    ScrollBarGenStates->setGeometry(592, 136, 17, 137);
+    ScrollBarGenStates->setPageStep(0);
+    ScrollBarGenStates->setRange(0, 0);
+
+    Label4 = MakeLabel(
+        this, QStringLiteral("Zum Ändern einer Regel auf den Pfeil bzw. die Zahl klicken!"), 172,
+        280, 0, 0, bold13);
+    Label4->adjustSize();
+    Label38 = MakeLabel(this, QStringLiteral("Anzahl innerer Zustände:"), 16, 340, 0, 0, bold16);
+    Label38->adjustSize();
+    SpinEditGenStates = new TSpinEdit(this, 216, 332, 49, 29, 1, MAX_STATES);
+    SpinEditGenStates->setFont(bold16);
+    SetColors(SpinEditGenStates, YELLOW_ON_GRAY);
+    ButtonGenZero =
+        MakeButton(this, QStringLiteral("Alle Regeln auf 0"), 312, 336, 149, 25, bold16);
+    ButtonGenRandom = MakeButton(this, QStringLiteral("Zufallswahl"), 504, 336, 105, 25, bold16);
+}

@@ -1,0 +1,291 @@
+// The page "Evolution": what showing and leaving do, the four buttons, loads
+// while the page is shown, and whole experiments through "Start" against
+// zorbel-cli evolve on the same inputs.
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "UiFixture.h"
+#include "core/GenFile.h"
+#include "core/TrailFile.h"
+#include "evolution/ParameterFile.h"
+#include "model/Globals.h"
+#include "ui/EvolSheet.h"
+#include "ui/ParamSheet.h"
+#include "ui/TrailSheet.h"
+#include "ui/widgets/ImageControl.h"
+
+namespace {
+TTabSheetEvolution& Page() {
+    return *Form1->TabSheetEvolution;
+}
+
+void ShowPage() {
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetEvolution);
+}
+
+QString Text(EEvolLabel label) {
+    return Page().Label(label)->text();
+}
+
+void Click(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool ButtonsEnabled() {
+    int enabled = 0;
+    for (QPushButton* button : {Page().ButtonEvolGen, Page().ButtonEvolRun, Page().ButtonEvolStart,
+                                Page().ButtonEvolHalt})
+        enabled += button->isEnabled();
+    return enabled == 4;
+}
+
+// One stage that no ant reaches: every run goes on to its last generation.
+CTrailDocument UnreachableTrail() {
+    CTrailDocument trail;
+    trail.m_Stages.push_back(CStage{16, 16, 0});
+    return trail;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Name and bytes of every file in the directory.
+QList<QPair<QString, QByteArray>> Contents(const QString& path) {
+    QList<QPair<QString, QByteArray>> files;
+    for (const QString& name : QDir(path).entryList(QDir::Files, QDir::Name))
+        files.append({name, ReadAll(QDir(path).filePath(name))});
+    return files;
+}
+
+QString Fixture(const char* name) {
+    return QStringLiteral(ZORBEL_FIXTURE_DIR "/") + QLatin1String(name);
+}
+} // namespace
+
+class EvolutionPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showingStartsAnExperiment();
+    void generationAtTheLastGenerationEndsTheRun();
+    void haltThenStartGoesOn();
+    void leavingThePageEndsTheExperiment();
+    void loadsWhileShownStartANewExperiment();
+    void startRunsTheExperimentOfTheCommandLine_data();
+    void startRunsTheExperimentOfTheCommandLine();
+
+private:
+    void Open(QAction* action, const QString& path);
+
+    std::unique_ptr<CUiFixture> m_Ui;
+    std::unique_ptr<QTemporaryDir> m_Dir;
+};
+
+void EvolutionPageTest::init() {
+    m_Ui = std::make_unique<CUiFixture>();
+    m_Ui->Start();
+    m_Dir = std::make_unique<QTemporaryDir>();
+    g_DocuDir = m_Dir->path().toStdString() + "/";
+}
+
+void EvolutionPageTest::cleanup() {
+    m_Ui.reset();
+    m_Dir.reset();
+}
+
+void EvolutionPageTest::Open(QAction* action, const QString& path) {
+    m_Ui->m_Open.Answer(path.toStdString());
+    action->trigger();
+}
+
+void EvolutionPageTest::showingStartsAnExperiment() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.numberEvolRuns = 3;
+    g_Param.maxNumberGenerations = 40;
+    g_Param.populationSize = 25;
+    g_Param.numberParents = 5;
+    QCOMPARE(Text(EEvolLabel::LabelEvolMaxRuns), QStringLiteral("9999"));
+    ShowPage();
+    QVERIFY(g_Evol.IsSetUp());
+    QVERIFY(!Form1->TimerEvolve->isActive());
+    QCOMPARE(Form1->TimerEvolve->interval(), 5);
+    QVERIFY(ButtonsEnabled());
+    QCOMPARE(Text(EEvolLabel::LabelEvolMaxFit1), QStringLiteral("1"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolMaxFit2), QStringLiteral("1"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolMaxRuns), QStringLiteral("3"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolMaxGen1), QStringLiteral("40"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolMaxGen2), QStringLiteral("40"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolPopulSize), QStringLiteral("25"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrEvolRun), QStringLiteral("1"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolSuccessRuns), QStringLiteral("0"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("0"));
+    // The page shows the experiment's own graphs.
+    QCOMPARE(&Page().ImageEvolFitness->Canvas(), &g_EvolTab.Page().ImageEvolFitness);
+    QCOMPARE(&Page().ImageEvolPop->Canvas(), &g_EvolTab.Page().ImageEvolPop);
+    QCOMPARE(Page().ImageEvolFitness->Canvas().Pixel(200, 10), clGray);
+    QVERIFY(QFile::exists(m_Dir->filePath(QStringLiteral("statistics.txt"))));
+}
+
+void EvolutionPageTest::generationAtTheLastGenerationEndsTheRun() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.numberEvolRuns = 2;
+    g_Param.maxNumberGenerations = 3;
+    g_Param.docuLevel = DOCU_STATISTICS;
+    ShowPage();
+    for (const char* generation : {"2", "3"}) {
+        Click(Page().ButtonEvolGen);
+        QVERIFY(Form1->TimerEvolve->isActive());
+        QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+        QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QString(generation));
+    }
+    // One click ends the run and shows the next run's first generation.
+    Click(Page().ButtonEvolGen);
+    QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrEvolRun), QStringLiteral("2"));
+    const QString statistics = m_Dir->filePath(QStringLiteral("statistics.txt"));
+    QCOMPARE(ReadAll(statistics),
+             QByteArray("Evolutionslauf 1 beendet nach 3 Generationen. Erreichte Fitness: 0\r\n"));
+    // "Evolutionslauf" runs the last run to its end, and the experiment is over.
+    Click(Page().ButtonEvolRun);
+    QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    QVERIFY(g_EvolTab.IsOver());
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("3"));
+    for (QPushButton* button : {Page().ButtonEvolGen, Page().ButtonEvolRun, Page().ButtonEvolStart,
+                                Page().ButtonEvolHalt})
+        QVERIFY(!button->isEnabled());
+    QCOMPARE(ReadAll(statistics).count('\n'), 2);
+}
+
+void EvolutionPageTest::haltThenStartGoesOn() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
+    g_Param.populationSize = 20;
+    g_Param.numberParents = 4;
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration >= 3);
+    Click(Page().ButtonEvolHalt);
+    QVERIFY(!Form1->TimerEvolve->isActive());
+    const int generation = g_EvolTab.m_nCurrentGeneration;
+    const std::vector<CLocation> curve = g_EvolTab.m_pFitnessPoints;
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QString::number(generation));
+    QTest::qWait(30);
+    QCOMPARE(g_EvolTab.m_nCurrentGeneration, generation);
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration > generation + 2);
+    Click(Page().ButtonEvolHalt);
+    QCOMPARE(g_EvolTab.m_nCurrentRun, 1);
+    // The same curve goes on.
+    const std::vector<CLocation>& now = g_EvolTab.m_pFitnessPoints;
+    QVERIFY(std::equal(curve.begin(), curve.end(), now.begin()));
+    QCOMPARE(int(now.size()), g_EvolTab.m_nCurrentGeneration);
+}
+
+void EvolutionPageTest::leavingThePageEndsTheExperiment() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
+    g_Param.numberParents = 0;
+    g_Param.populationSize = 10;
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration >= 2);
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    QVERIFY(!g_Evol.IsSetUp());
+    QVERIFY(!Form1->TimerEvolve->isActive());
+    QVERIFY(!g_EvolTab.m_pStatistics);
+    QVERIFY(ButtonsEnabled()); // as left
+    // A button of the left page drives no released engine.
+    const int generation = g_EvolTab.m_nCurrentGeneration;
+    for (QPushButton* button :
+         {Page().ButtonEvolGen, Page().ButtonEvolRun, Page().ButtonEvolStart}) {
+        button->click();
+        QVERIFY(!Form1->TimerEvolve->isActive());
+    }
+    QTest::qWait(20);
+    QCOMPARE(g_EvolTab.m_nCurrentGeneration, generation);
+    QCOMPARE(ReadAll(m_Dir->filePath(QStringLiteral("statistics.txt"))), QByteArray());
+    QVERIFY(!QFile::exists(m_Dir->filePath(QStringLiteral("blindHits.txt"))));
+    // Shown again: a new experiment.
+    ShowPage();
+    QVERIFY(g_Evol.IsSetUp());
+    QCOMPARE(g_EvolTab.m_nCurrentGeneration, 1);
+}
+
+void EvolutionPageTest::loadsWhileShownStartANewExperiment() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.maxNumberGenerations = 50;
+    ShowPage();
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
+
+    Open(Form1->Parcoursdateiffnen1, Fixture("experiment.trl"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolMaxFit1), QString::number(g_Trail.GetStageCount()));
+    QVERIFY(g_Trail.GetStageCount() > 1);
+    QVERIFY(g_Evol.IsSetUp());
+
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
+    Open(Form1->Parameterffnen1, Fixture("stage-genomes.par"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolMaxGen2), QStringLiteral("25"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolPopulSize), QStringLiteral("30"));
+    QVERIFY(ButtonsEnabled());
+}
+
+void EvolutionPageTest::startRunsTheExperimentOfTheCommandLine_data() {
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<bool>("accelerated");
+    for (const char* name : {"stage-genomes.par", "blind-search.par"}) {
+        QTest::newRow(QByteArray(name) + ", one step per tick") << Fixture(name) << false;
+        QTest::newRow(QByteArray(name) + ", accelerated") << Fixture(name) << true;
+    }
+}
+
+void EvolutionPageTest::startRunsTheExperimentOfTheCommandLine() {
+    QFETCH(QString, parameters);
+    QFETCH(bool, accelerated);
+    const QString trail = Fixture("experiment.trl");
+    QTemporaryDir cliDir;
+    QProcess cli;
+    cli.start(QStringLiteral(ZORBEL_CLI),
+              {"evolve", trail, "--params", parameters, "--docu", cliDir.path(), "--final-genome",
+               cliDir.filePath("final.gen"), "--quiet"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QByteArray finalGenome = ReadAll(cliDir.filePath("final.gen"));
+    QFile::remove(cliDir.filePath("final.gen"));
+
+    // The user's way: both files through the menu, the Parameter page (which
+    // gives the genome its number of states), then the Evolution page.
+    Open(Form1->Parcoursdateiffnen1, trail);
+    Open(Form1->Parameterffnen1, parameters);
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    if (accelerated)
+        Form1->Evolutionbeschleunigen1->trigger();
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY_WITH_TIMEOUT(g_EvolTab.IsOver(), 30000);
+    QVERIFY(!Form1->TimerEvolve->isActive());
+    QCOMPARE(QByteArray::fromStdString(FormatGenFile(g_Gen.ToDocument())), finalGenome);
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+
+    const auto written = Contents(m_Dir->path());
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written, Contents(cliDir.path()));
+}
+
+ZORBEL_UI_TEST_MAIN(EvolutionPageTest)
+#include "EvolutionPageTest.moc"

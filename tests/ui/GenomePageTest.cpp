@@ -1,0 +1,279 @@
+// The page "Genom": the rule cells, the scroll bar and its clamping, the number
+// of states, the two buttons and the refresh after a genome file.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "UiFixture.h"
+#include "core/GenFile.h"
+#include "model/Globals.h"
+#include "ui/GenSheet.h"
+#include "ui/GenTab.h"
+#include "ui/TrailSheet.h"
+#include "ui/widgets/ClickLabel.h"
+#include "ui/widgets/ImageControl.h"
+#include "ui/widgets/SpinEdit.h"
+
+namespace {
+TTabSheetGenome& Page() {
+    return *Form1->TabSheetGenome;
+}
+
+void ShowPage() {
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetGenome);
+}
+
+QStringList StateLabels() {
+    QStringList texts;
+    for (const QLabel* label : Page().LabelGenState)
+        texts << label->text();
+    return texts;
+}
+
+// Cell n = 1 ... 32.
+QString CellText(int n) {
+    return Page().LabelGen[n - 1]->text();
+}
+
+bool CellShows(int n, const TImage* picture) {
+    return Page().ImaGen[n - 1]->Canvas().Pixels() == picture->Canvas().Pixels();
+}
+
+const TImage* TurnImage(int turn) {
+    const TImage* images[] = {Form1->ImageStraight, Form1->ImageTurnLeft, Form1->ImageBackup,
+                              Form1->ImageTurnRight};
+    return images[turn];
+}
+
+void ClickArrow(int n) {
+    QTest::mouseClick(Page().ImaGen[n - 1], Qt::LeftButton);
+}
+
+void ClickNumber(int n) {
+    QTest::mouseClick(Page().LabelGen[n - 1], Qt::LeftButton);
+}
+
+// Every cell shows the rule of its row's state, blank beyond the states.
+void VerifyCellsShowTheGenome() {
+    const int top = g_GenTab.m_TopState;
+    for (int n = 1; n <= TTabSheetGenome::CELLS; ++n) {
+        const int row = (n - 1) / 8, view = (n - 1) % 8;
+        if (row >= g_Gen.GetNumStates()) {
+            QCOMPARE(CellText(n), QString());
+            QVERIFY(CellShows(n, Form1->ImageNone));
+            continue;
+        }
+        const CRule& rule = g_Gen.Rule(top + row, view);
+        QCOMPARE(CellText(n), QString::number(rule.m_NextState));
+        QVERIFY(CellShows(n, TurnImage(rule.m_Turn)));
+    }
+}
+} // namespace
+
+class GenomePageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showingStartsAtStateZero();
+    void loweringTheStatesClampsTheScrollBar();
+    void thirtyTwoStates();
+    void oneStateAndBlankCells();
+    void clicksCycleTurnAndNextState();
+    void usedRulesAreMarkedWhileMarkingIsOn();
+    void zeroAndRandomButtons();
+    void spinEditTakesArrowsNotTyping();
+    void genomeFileRefreshesTheShownPage();
+
+private:
+    std::unique_ptr<CUiFixture> m_Ui;
+};
+
+void GenomePageTest::init() {
+    m_Ui = std::make_unique<CUiFixture>();
+    m_Ui->Start();
+}
+
+void GenomePageTest::cleanup() {
+    m_Ui.reset();
+}
+
+void GenomePageTest::showingStartsAtStateZero() {
+    g_Gen.SetNumStates(8);
+    g_Gen.RandomFill();
+    ShowPage();
+    QCOMPARE(StateLabels(), QStringList({"0", "1", "2", "3"}));
+    QCOMPARE(Page().ScrollBarGenStates->maximum(), 4);
+    QCOMPARE(Page().SpinEditGenStates->value(), 8);
+    Page().ScrollBarGenStates->setValue(3);
+    QCOMPARE(g_GenTab.m_TopState, 3);
+    QCOMPARE(StateLabels(), QStringList({"3", "4", "5", "6"}));
+    VerifyCellsShowTheGenome();
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    ShowPage();
+    QCOMPARE(g_GenTab.m_TopState, 0);
+    QCOMPARE(Page().ScrollBarGenStates->value(), 0);
+    VerifyCellsShowTheGenome();
+    // The view pictures of the header: front-left, front, front-right.
+    const CCanvas& view5 = Page().ImageView[5]->Canvas();
+    QCOMPARE(view5.Pixel(8, 8), clBlack);
+    QCOMPARE(view5.Pixel(24, 8), clWhite);
+    QCOMPARE(view5.Pixel(40, 8), clBlack);
+}
+
+void GenomePageTest::loweringTheStatesClampsTheScrollBar() {
+    g_Gen.SetNumStates(10);
+    g_Gen.RandomFill();
+    g_Gen.m_File.ShowStatus(false);
+    ShowPage();
+    Page().ScrollBarGenStates->setValue(6);
+    QCOMPARE(StateLabels(), QStringList({"6", "7", "8", "9"}));
+    Page().SpinEditGenStates->setValue(5);
+    QCOMPARE(g_Gen.GetNumStates(), 5);
+    QCOMPARE(Page().ScrollBarGenStates->maximum(), 1);
+    QCOMPARE(Page().ScrollBarGenStates->value(), 1);
+    QCOMPARE(g_GenTab.m_TopState, 1);
+    QCOMPARE(StateLabels(), QStringList({"1", "2", "3", "4"}));
+    VerifyCellsShowTheGenome();
+    // The parameter takes the new number without marking the parameter set.
+    QCOMPARE(g_Param.numberAntStates, 5);
+    QCOMPARE(m_Ui->Panel(1), QStringLiteral("Parameter"));
+    QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: *"));
+}
+
+void GenomePageTest::thirtyTwoStates() {
+    ShowPage();
+    Page().SpinEditGenStates->setValue(32);
+    g_Gen.RandomFill();
+    QCOMPARE(Page().ScrollBarGenStates->minimum(), 0);
+    QCOMPARE(Page().ScrollBarGenStates->maximum(), 28);
+    Page().ScrollBarGenStates->setValue(40);
+    QCOMPARE(g_GenTab.m_TopState, 28);
+    QCOMPARE(StateLabels(), QStringList({"28", "29", "30", "31"}));
+    VerifyCellsShowTheGenome();
+}
+
+void GenomePageTest::oneStateAndBlankCells() {
+    g_Gen.SetNumStates(1);
+    g_Gen.Rule(0, 3).m_Used = 1;
+    ShowPage();
+    QCOMPARE(StateLabels(), QStringList({"0", "", "", ""}));
+    QCOMPARE(Page().ScrollBarGenStates->maximum(), 0);
+    VerifyCellsShowTheGenome();
+    g_Gen.m_File.ShowStatus(false);
+    // A click on a blank cell does nothing.
+    ClickArrow(9);
+    ClickNumber(9);
+    QVERIFY(g_Gen.Rule(1, 0) == CRule{});
+    QVERIFY(!m_Ui->Panel(2).endsWith('*'));
+    // The next state stays 0 with one state, but the used flag goes.
+    ClickNumber(4);
+    QVERIFY(g_Gen.Rule(0, 3) == CRule{});
+    QCOMPARE(CellText(4), QStringLiteral("0"));
+    QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: *"));
+}
+
+void GenomePageTest::clicksCycleTurnAndNextState() {
+    g_Gen.SetNumStates(6);
+    ShowPage();
+    Page().ScrollBarGenStates->setValue(2);
+    // Cell 19: row 2, view 2, so state 4.
+    for (int turn : {1, 2, 3, 0}) {
+        ClickArrow(19);
+        QCOMPARE(int(g_Gen.Rule(4, 2).m_Turn), turn);
+        QVERIFY(CellShows(19, TurnImage(turn)));
+    }
+    for (int next : {1, 2, 3, 4, 5, 0, 1}) {
+        ClickNumber(19);
+        QCOMPARE(g_Gen.Rule(4, 2).m_NextState, next);
+        QCOMPARE(CellText(19), QString::number(next));
+    }
+    QCOMPARE(int(g_Gen.Rule(4, 2).m_Turn), 0);
+    QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: *"));
+    VerifyCellsShowTheGenome();
+}
+
+void GenomePageTest::usedRulesAreMarkedWhileMarkingIsOn() {
+    g_Gen.Rule(0, 1) = CRule{0, 3, 1};
+    ShowPage();
+    QCOMPARE(CellText(2), QStringLiteral("3"));
+    Form1->Regelbenutzungmarkieren1->trigger();
+    QCOMPARE(CellText(2), QStringLiteral("3")); // shown at the next refresh
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    ShowPage();
+    QCOMPARE(CellText(2), QStringLiteral("3*"));
+    ClickArrow(2);
+    QCOMPARE(CellText(2), QStringLiteral("3"));
+    QCOMPARE(int(g_Gen.Rule(0, 1).m_Used), 0);
+}
+
+void GenomePageTest::zeroAndRandomButtons() {
+    g_Gen.SetNumStates(7);
+    ShowPage();
+    QTest::mouseClick(Page().ButtonGenRandom, Qt::LeftButton);
+    int nonZero = 0;
+    for (int s = 0; s < 7; ++s)
+        for (int v = 0; v < 8; ++v)
+            nonZero += !(g_Gen.Rule(s, v) == CRule{});
+    QVERIFY(nonZero > 0);
+    VerifyCellsShowTheGenome();
+    g_Gen.m_File.ShowStatus(false);
+    QTest::mouseClick(Page().ButtonGenZero, Qt::LeftButton);
+    QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: *"));
+    QCOMPARE(g_Gen.GetNumStates(), 7);
+    for (int n = 1; n <= 32; ++n) {
+        QCOMPARE(CellText(n), QStringLiteral("0"));
+        QVERIFY(CellShows(n, Form1->ImageStraight));
+    }
+    for (int s = 0; s < MAX_STATES; ++s)
+        for (int v = 0; v < 8; ++v)
+            QVERIFY(g_Gen.Rule(s, v) == CRule{});
+}
+
+void GenomePageTest::spinEditTakesArrowsNotTyping() {
+    ShowPage();
+    TSpinEdit* spin = Page().SpinEditGenStates;
+    QCOMPARE(spin->minimum(), 1);
+    QCOMPARE(spin->maximum(), 32);
+    QLineEdit* text = spin->findChild<QLineEdit*>();
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->cursor().shape(), Qt::ForbiddenCursor);
+    spin->setFocus();
+    QTest::keyClicks(spin, "9");
+    QCOMPARE(g_Gen.GetNumStates(), 4);
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(g_Gen.GetNumStates(), 5);
+    QCOMPARE(StateLabels(), QStringList({"0", "1", "2", "3"}));
+    QCOMPARE(Page().ScrollBarGenStates->maximum(), 1);
+    for (int k = 0; k < 5; ++k)
+        QTest::keyClick(spin, Qt::Key_Down);
+    QCOMPARE(g_Gen.GetNumStates(), 1);
+    QCOMPARE(g_Param.numberAntStates, 1);
+}
+
+void GenomePageTest::genomeFileRefreshesTheShownPage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("g.gen"));
+    CGenDocument document;
+    document.m_NoOfStates = 2;
+    document.m_Rules[1][7] = CRule{3, 1, 0};
+    WriteFile(path, FormatGenFile(document));
+    g_Gen.SetNumStates(9);
+    ShowPage();
+    Page().ScrollBarGenStates->setValue(5);
+    m_Ui->m_Open.Answer(path.toStdString());
+    Form1->Genomffnen1->trigger();
+    QCOMPARE(g_GenTab.m_TopState, 0);
+    QCOMPARE(StateLabels(), QStringList({"0", "1", "", ""}));
+    QCOMPARE(CellText(16), QStringLiteral("1"));
+    QVERIFY(CellShows(16, Form1->ImageTurnRight));
+    QCOMPARE(Page().SpinEditGenStates->value(), 2);
+    VerifyCellsShowTheGenome();
+}
+
+ZORBEL_UI_TEST_MAIN(GenomePageTest)
+#include "GenomePageTest.moc"
