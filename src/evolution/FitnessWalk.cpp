@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "core/Ant.h"
 #include "evolution/EvAnt.h"
@@ -9,7 +11,8 @@
 
 namespace {
 constexpr int HEADINGS = 4;
-constexpr int LANES = 8;
+// Four walks cover the latency of a step and still fit the registers.
+constexpr int LANES = 4;
 
 int Cell(int row, int col) {
     return row * SIZE_FIELD + col;
@@ -25,19 +28,25 @@ int Neighbour(int cell, int heading) {
     return Cell(ant.m_Row, ant.m_Col);
 }
 
-// One walk in progress.
-struct CLane {
-    std::uint32_t m_Entry = 0;
-    // The stage being walked to; the number of stages reached is its index.
-    const CWalkTables::CTarget* m_pTarget = nullptr;
-    std::uint32_t m_StateBase = 0; // state x 8
-    std::uint8_t* m_pGenome = nullptr;
-    std::uint32_t m_Steps = 0; // since the last stage reached
-    CEvAnt* m_pIndividual = nullptr;
-    std::uint32_t m_Walked = 0;
-};
+// Entry bits: 0-1 free for the turn, 2-3 heading, 4-13 cell, 16-18 view.
+// A walk in progress adds the state in bits 19-23, so that bits 16 and up
+// are the index of the rule to apply: state x 8 + view.
+constexpr std::uint32_t POSE_MASK = 0x3FFC;
+constexpr std::uint32_t CELL_MASK = 0x3FF0;
+constexpr int CELL_SHIFT = 4;
+constexpr int VIEW_SHIFT = 16;
+constexpr int STATE_SHIFT = VIEW_SHIFT + 1; // the rule holds the state in bits 2-6
+constexpr int GENOME_BYTES = MAX_STATES * ANT_VIEWS;
 
-class CWalker {
+std::uint32_t PoseKey(int cell, int heading) {
+    return static_cast<std::uint32_t>(cell) << CELL_SHIFT | static_cast<std::uint32_t>(heading)
+                                                                << 2;
+}
+
+// Walks the individuals in interleaved lanes. The step loop works on local
+// arrays indexed only by constants, so the compiler keeps them in registers;
+// each lane walks a copy of its genome in a buffer at a fixed offset.
+template <int Lanes, bool Mark> class CWalker {
 public:
     CWalker(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, CWalkEnd& last)
         : m_Next(tables.m_Next.data()), m_pTargets(tables.m_Targets.data()),
@@ -45,88 +54,126 @@ public:
           m_Start(tables.m_StartEntry), m_pNext(begin), m_pEnd(end), m_pLast(end - 1),
           m_Last(last) {}
 
-    template <bool Mark> std::int64_t Run() {
-        CLane lanes[LANES];
-        int active = 0;
-        for (CLane& lane : lanes)
-            active += Begin(lane);
-        while (active == LANES) {
-            for (CLane& lane : lanes)
-                if (!Step<Mark>(lane)) [[unlikely]] {
-                    Finish(lane);
-                    active -= 1 - Begin(lane);
-                }
-        }
-        // The last few walks, without refilling.
-        for (CLane& lane : lanes)
-            if (lane.m_pIndividual) {
-                while (Step<Mark>(lane))
-                    ;
-                Finish(lane);
+    std::int64_t Run() {
+        for (int i = 0; i < Lanes; ++i)
+            Begin(i);
+        do {
+            std::uint32_t lane[Lanes];
+            const CWalkTables::CTarget* target[Lanes];
+            std::int32_t left[Lanes];
+#pragma GCC unroll 16
+            for (int i = 0; i < Lanes; ++i) {
+                lane[i] = m_Lanes.m_Lane[i];
+                target[i] = m_Lanes.m_pTarget[i];
+                left[i] = m_Lanes.m_Left[i];
             }
+            const std::uint32_t* const next = m_Next;
+            std::int32_t ended = 0;
+            // One step of every lane a round; a lane whose walk ends at a
+            // step is taken off before its next one.
+            while (ended >= 0) {
+#pragma GCC unroll 16
+                for (int i = 0; i < Lanes; ++i) {
+                    std::uint8_t* const rule = &m_Lanes.m_Genomes[i][lane[i] >> VIEW_SHIFT];
+                    const std::uint32_t r = *rule;
+                    if constexpr (Mark)
+                        *rule = static_cast<std::uint8_t>(r | 0x80);
+                    lane[i] = next[(lane[i] & POSE_MASK) + (r & 3)] | (r & 0x7C) << STATE_SHIFT;
+                    // Without a branch: a stage is reached every few steps, at random.
+                    const bool hit = (lane[i] & CELL_MASK) == target[i]->m_Key;
+                    target[i] += hit;
+                    const std::int32_t afterHit = target[i]->m_LeftAfterStep;
+                    left[i] = hit ? afterHit : left[i] - 1;
+                    ended |= left[i];
+                }
+                ++m_Round;
+            }
+#pragma GCC unroll 16
+            for (int i = 0; i < Lanes; ++i) {
+                m_Lanes.m_Lane[i] = lane[i];
+                m_Lanes.m_pTarget[i] = target[i];
+                m_Lanes.m_Left[i] = left[i];
+            }
+        } while (Refill());
         return m_Steps;
     }
 
 private:
-    // Starts the next individual's walk in the lane; false when none is left.
-    bool Begin(CLane& lane) {
+    // Finishes the walks that have ended and starts the next ones in their
+    // lanes; false when no walk is left.
+    [[gnu::noinline]] bool Refill() {
+        for (int i = 0; i < Lanes; ++i)
+            if (m_Lanes.m_Left[i] < 0) {
+                Finish(i);
+                Begin(i);
+            }
+        return m_nActive > 0;
+    }
+
+    // Starts the next individual's walk in the lane, or parks the lane on a
+    // walk that does not end when none is left.
+    void Begin(int i) {
+        m_Lanes.m_Lane[i] = m_Start;
+        m_StartRound[i] = m_Round;
         if (m_pNext == m_pEnd) {
-            lane.m_pIndividual = nullptr;
-            return false;
+            m_pIndividual[i] = nullptr;
+            m_Lanes.m_pTarget[i] = m_pTargets + m_nStages;
+            m_Lanes.m_Left[i] = std::numeric_limits<std::int32_t>::max();
+            return;
         }
-        lane.m_pIndividual = m_pNext++;
-        lane.m_pGenome = lane.m_pIndividual->Genome();
-        lane.m_pTarget = m_pTargets;
-        lane.m_Entry = m_Start;
-        lane.m_StateBase = 0;
-        lane.m_Steps = 0;
-        lane.m_Walked = 0;
-        return true;
+        ++m_nActive;
+        m_pIndividual[i] = m_pNext++;
+        std::memcpy(m_Lanes.m_Genomes[i], m_pIndividual[i]->Genome(),
+                    static_cast<std::size_t>(g_GenomeLength));
+        m_Lanes.m_pTarget[i] = m_pTargets;
+        m_Lanes.m_Left[i] = m_pTargets->m_LeftAfterStep;
     }
 
-    // One step; false when the walk has ended. Reaching a stage moves on to
-    // the next one without a branch; after the last comes a stage of budget 0.
-    template <bool Mark> bool Step(CLane& lane) {
-        const std::uint32_t index = lane.m_StateBase | (lane.m_Entry & 7);
-        const std::uint32_t rule = lane.m_pGenome[index];
+    void Finish(int i) {
+        CEvAnt* const individual = m_pIndividual[i];
+        if (!individual)
+            return;
+        --m_nActive;
+        m_Steps += m_Round - m_StartRound[i];
         if constexpr (Mark)
-            lane.m_pGenome[index] = static_cast<std::uint8_t>(rule | 0x80);
-        lane.m_StateBase = (rule & 0x7C) << 1;
-        const std::uint32_t pose = lane.m_Entry >> 3;
-        lane.m_Entry = m_Next[(pose & ~3u) | ((pose + rule) & 3)];
-        const std::uint32_t hit =
-            static_cast<std::int32_t>(lane.m_Entry >> 5) == lane.m_pTarget->m_Cell;
-        lane.m_pTarget += hit;
-        lane.m_Steps = (lane.m_Steps + 1) & (hit - 1);
-        ++lane.m_Walked;
-        return static_cast<std::int32_t>(lane.m_Steps) < lane.m_pTarget->m_MaxSteps;
-    }
-
-    void Finish(CLane& lane) {
-        m_Steps += lane.m_Walked;
-        const std::int32_t reached = static_cast<std::int32_t>(lane.m_pTarget - m_pTargets);
-        lane.m_pIndividual->m_nFitness = reached;
-        if (lane.m_pIndividual == m_pLast) {
-            const std::uint32_t pose = lane.m_Entry >> 3;
-            m_Last.m_State = static_cast<std::int32_t>(lane.m_StateBase >> 3);
-            m_Last.m_Row = static_cast<std::int32_t>(pose >> 2) / SIZE_FIELD;
-            m_Last.m_Col = static_cast<std::int32_t>(pose >> 2) % SIZE_FIELD;
-            m_Last.m_Heading = static_cast<std::int8_t>(pose & 3);
+            std::memcpy(individual->Genome(), m_Lanes.m_Genomes[i],
+                        static_cast<std::size_t>(g_GenomeLength));
+        const std::int32_t reached = static_cast<std::int32_t>(m_Lanes.m_pTarget[i] - m_pTargets);
+        individual->m_nFitness = reached;
+        if (individual == m_pLast) {
+            const std::uint32_t lane = m_Lanes.m_Lane[i];
+            const std::uint32_t cell = (lane & CELL_MASK) >> CELL_SHIFT;
+            m_Last.m_State = static_cast<std::int32_t>(lane >> (STATE_SHIFT + 2));
+            m_Last.m_Row = static_cast<std::int32_t>(cell) / SIZE_FIELD;
+            m_Last.m_Col = static_cast<std::int32_t>(cell) % SIZE_FIELD;
+            m_Last.m_Heading = static_cast<std::int8_t>((lane >> 2) & 3);
             // After the last stage the trail stays on it.
             m_Last.m_StageIndex = std::min(reached, m_nStages - 1);
         }
-        lane.m_pIndividual = nullptr;
     }
 
-    const std::uint16_t* m_Next;
+    const std::uint32_t* m_Next;
     const CWalkTables::CTarget* m_pTargets;
     std::int32_t m_nStages;
-    std::uint16_t m_Start;
+    std::uint32_t m_Start;
     CEvAnt* m_pNext;
     CEvAnt* m_pEnd;
     CEvAnt* m_pLast;
     CWalkEnd& m_Last;
     std::int64_t m_Steps = 0;
+    std::int64_t m_Round = 0;
+    int m_nActive = 0;
+    CEvAnt* m_pIndividual[Lanes];
+    std::int64_t m_StartRound[Lanes];
+
+    // The lanes between two refills.
+    struct CLanes {
+        std::uint32_t m_Lane[Lanes]; // an entry with the state
+        const CWalkTables::CTarget* m_pTarget[Lanes];
+        // Steps the budget allows after the next one; negative when the walk has ended.
+        std::int32_t m_Left[Lanes];
+        alignas(64) std::uint8_t m_Genomes[Lanes][GENOME_BYTES];
+    } m_Lanes;
 };
 } // namespace
 
@@ -138,16 +185,22 @@ void CWalkTables::Update(const CTrail& trail) {
     m_Stages = trail.Stages();
     auto entry = [&trail](int cell, int heading) {
         const int view = trail.GetView(cell / SIZE_FIELD, cell % SIZE_FIELD, heading);
-        return static_cast<std::uint16_t>((cell * HEADINGS + heading) * 8 + view);
+        return PoseKey(cell, heading) | static_cast<std::uint32_t>(view) << VIEW_SHIFT;
     };
     for (int cell = 0; cell < SIZE_FIELD * SIZE_FIELD; ++cell)
         for (int heading = 0; heading < HEADINGS; ++heading)
-            m_Next[cell * HEADINGS + heading] = entry(Neighbour(cell, heading), heading);
+            for (int turn = 0; turn < HEADINGS; ++turn) {
+                const int newHeading = (heading + turn) % HEADINGS;
+                m_Next[PoseKey(cell, heading) + turn] =
+                    entry(Neighbour(cell, newHeading), newHeading);
+            }
     m_StartEntry = entry(Cell(0, 0), 0);
     m_Targets.clear();
+    // A budget of 0 or less allows no step, as one of 0 does.
     for (const CStage& stage : m_Stages)
-        m_Targets.push_back(CTarget{Cell(stage.m_Row, stage.m_Col), stage.m_MaxSteps});
-    m_Targets.push_back(CTarget{-1, 0});
+        m_Targets.push_back(
+            CTarget{PoseKey(Cell(stage.m_Row, stage.m_Col), 0), std::max(stage.m_MaxSteps, 0) - 1});
+    m_Targets.push_back(CTarget{~0u, -1});
     m_bBuilt = true;
 }
 
@@ -156,14 +209,15 @@ std::int64_t WalkPopulation(const CWalkTables& tables, CEvAnt* begin, CEvAnt* en
     last = CWalkEnd{};
     if (begin == end)
         return 0;
-    if (tables.m_Targets.size() == 1 || tables.m_Targets[0].m_MaxSteps <= 0) {
+    if (tables.m_Targets.size() == 1 || tables.m_Targets[0].m_LeftAfterStep < 0) {
         // No walk makes a step.
         for (CEvAnt* individual = begin; individual != end; ++individual)
             individual->m_nFitness = 0;
         return 0;
     }
-    CWalker walker(tables, begin, end, last);
-    return markUsed ? walker.Run<true>() : walker.Run<false>();
+    if (markUsed)
+        return CWalker<LANES, true>(tables, begin, end, last).Run();
+    return CWalker<LANES, false>(tables, begin, end, last).Run();
 }
 
 std::int32_t LiteralFitnessWalk(std::uint8_t* genome, std::int32_t length, std::int64_t& steps) {

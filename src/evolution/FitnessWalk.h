@@ -6,24 +6,25 @@
 
 class CEvAnt;
 
-// The trail compiled for the fitness walk. A walk position is one 15-bit
-// entry: (cell x 4 + heading) x 8 + the view from there, cell = row x 32 + col.
-// One table load per step, indexed by the cell and the new heading, then
-// gives the next position together with its view.
+// The trail compiled for the fitness walk. A walk position is one entry
+// holding the cell (row x 32 + col), the heading and the view from there.
+// One table load per step, indexed by the position and the turn, gives the
+// next position together with its view.
 class CWalkTables {
 public:
     // Rebuilds only when the trail's marks or stages differ from the last build.
     void Update(const CTrail& trail);
 
-    static constexpr int POSES = SIZE_FIELD * SIZE_FIELD * 4;
+    static constexpr int MOVES = SIZE_FIELD * SIZE_FIELD * 4 * 4;
     struct CTarget {
-        std::int32_t m_Cell;
-        std::int32_t m_MaxSteps;
+        std::uint32_t m_Key; // the cell's bits of an entry
+        // The steps its budget allows after the step that reaches the stage before.
+        std::int32_t m_LeftAfterStep;
     };
 
-    // The entry after moving from a cell in a new heading: cell x 4 + heading.
-    std::vector<std::uint16_t> m_Next = std::vector<std::uint16_t>(POSES);
-    std::uint16_t m_StartEntry = 0;
+    // The entry after turning and moving from a position: (cell x 4 + heading) x 4 + turn.
+    std::vector<std::uint32_t> m_Next = std::vector<std::uint32_t>(MOVES);
+    std::uint32_t m_StartEntry = 0;
     // The stages in order, then one that cannot be reached and ends the walk.
     std::vector<CTarget> m_Targets;
 
