@@ -36,11 +36,17 @@ constexpr std::uint32_t CELL_MASK = 0x3FF0;
 constexpr int CELL_SHIFT = 4;
 constexpr int VIEW_SHIFT = 16;
 constexpr int STATE_SHIFT = VIEW_SHIFT + 1; // the rule holds the state in bits 2-6
+constexpr std::uint64_t ONE_STEP = std::uint64_t{1} << 32;
 constexpr int GENOME_BYTES = MAX_STATES * ANT_VIEWS;
 
 std::uint32_t PoseKey(int cell, int heading) {
     return static_cast<std::uint32_t>(cell) << CELL_SHIFT | static_cast<std::uint32_t>(heading)
                                                                 << 2;
+}
+
+std::uint64_t Progress(std::int32_t stage, std::int32_t leftAfterStep) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(leftAfterStep)) << 32 |
+           static_cast<std::uint32_t>(stage);
 }
 
 // Walks the individuals in interleaved lanes. The step loop works on local
@@ -49,8 +55,9 @@ std::uint32_t PoseKey(int cell, int heading) {
 template <int Lanes, bool Mark> class CWalker {
 public:
     CWalker(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, CWalkEnd& last)
-        : m_Next(tables.m_Next.data()), m_pTargets(tables.m_Targets.data()),
-          m_nStages(static_cast<std::int32_t>(tables.m_Targets.size()) - 1),
+        : m_Next(tables.m_Next.data()), m_pKeys(tables.m_Keys.data()),
+          m_pProgress(tables.m_Progress.data()),
+          m_nStages(static_cast<std::int32_t>(tables.m_Keys.size()) - 1),
           m_Start(tables.m_StartEntry), m_pNext(begin), m_pEnd(end), m_pLast(end - 1),
           m_Last(last) {}
 
@@ -59,16 +66,16 @@ public:
             Begin(i);
         do {
             std::uint32_t lane[Lanes];
-            const CWalkTables::CTarget* target[Lanes];
-            std::int32_t left[Lanes];
+            std::uint64_t progress[Lanes];
 #pragma GCC unroll 16
             for (int i = 0; i < Lanes; ++i) {
                 lane[i] = m_Lanes.m_Lane[i];
-                target[i] = m_Lanes.m_pTarget[i];
-                left[i] = m_Lanes.m_Left[i];
+                progress[i] = m_Lanes.m_Progress[i];
             }
             const std::uint32_t* const next = m_Next;
-            std::int32_t ended = 0;
+            const std::uint32_t* const keys = m_pKeys;
+            const std::uint64_t* const reached = m_pProgress + 1;
+            std::int64_t ended = 0;
             // One step of every lane a round; a lane whose walk ends at a
             // step is taken off before its next one.
             while (ended >= 0) {
@@ -80,19 +87,17 @@ public:
                         *rule = static_cast<std::uint8_t>(r | 0x80);
                     lane[i] = next[(lane[i] & POSE_MASK) + (r & 3)] | (r & 0x7C) << STATE_SHIFT;
                     // Without a branch: a stage is reached every few steps, at random.
-                    const bool hit = (lane[i] & CELL_MASK) == target[i]->m_Key;
-                    target[i] += hit;
-                    const std::int32_t afterHit = target[i]->m_LeftAfterStep;
-                    left[i] = hit ? afterHit : left[i] - 1;
-                    ended |= left[i];
+                    const std::uint32_t stage = static_cast<std::uint32_t>(progress[i]);
+                    progress[i] = (lane[i] & CELL_MASK) == keys[stage] ? reached[stage]
+                                                                       : progress[i] - ONE_STEP;
+                    ended |= static_cast<std::int64_t>(progress[i]);
                 }
                 ++m_Round;
             }
 #pragma GCC unroll 16
             for (int i = 0; i < Lanes; ++i) {
                 m_Lanes.m_Lane[i] = lane[i];
-                m_Lanes.m_pTarget[i] = target[i];
-                m_Lanes.m_Left[i] = left[i];
+                m_Lanes.m_Progress[i] = progress[i];
             }
         } while (Refill());
         return m_Steps;
@@ -103,7 +108,7 @@ private:
     // lanes; false when no walk is left.
     [[gnu::noinline]] bool Refill() {
         for (int i = 0; i < Lanes; ++i)
-            if (m_Lanes.m_Left[i] < 0) {
+            if (static_cast<std::int64_t>(m_Lanes.m_Progress[i]) < 0) {
                 Finish(i);
                 Begin(i);
             }
@@ -117,16 +122,14 @@ private:
         m_StartRound[i] = m_Round;
         if (m_pNext == m_pEnd) {
             m_pIndividual[i] = nullptr;
-            m_Lanes.m_pTarget[i] = m_pTargets + m_nStages;
-            m_Lanes.m_Left[i] = std::numeric_limits<std::int32_t>::max();
+            m_Lanes.m_Progress[i] = Progress(m_nStages, std::numeric_limits<std::int32_t>::max());
             return;
         }
         ++m_nActive;
         m_pIndividual[i] = m_pNext++;
         std::memcpy(m_Lanes.m_Genomes[i], m_pIndividual[i]->Genome(),
                     static_cast<std::size_t>(g_GenomeLength));
-        m_Lanes.m_pTarget[i] = m_pTargets;
-        m_Lanes.m_Left[i] = m_pTargets->m_LeftAfterStep;
+        m_Lanes.m_Progress[i] = m_pProgress[0];
     }
 
     void Finish(int i) {
@@ -138,7 +141,7 @@ private:
         if constexpr (Mark)
             std::memcpy(individual->Genome(), m_Lanes.m_Genomes[i],
                         static_cast<std::size_t>(g_GenomeLength));
-        const std::int32_t reached = static_cast<std::int32_t>(m_Lanes.m_pTarget[i] - m_pTargets);
+        const std::int32_t reached = static_cast<std::int32_t>(m_Lanes.m_Progress[i] & 0xFFFFFFFF);
         individual->m_nFitness = reached;
         if (individual == m_pLast) {
             const std::uint32_t lane = m_Lanes.m_Lane[i];
@@ -153,7 +156,8 @@ private:
     }
 
     const std::uint32_t* m_Next;
-    const CWalkTables::CTarget* m_pTargets;
+    const std::uint32_t* m_pKeys;
+    const std::uint64_t* m_pProgress;
     std::int32_t m_nStages;
     std::uint32_t m_Start;
     CEvAnt* m_pNext;
@@ -169,9 +173,8 @@ private:
     // The lanes between two refills.
     struct CLanes {
         std::uint32_t m_Lane[Lanes]; // an entry with the state
-        const CWalkTables::CTarget* m_pTarget[Lanes];
-        // Steps the budget allows after the next one; negative when the walk has ended.
-        std::int32_t m_Left[Lanes];
+        // Negative when the walk has ended.
+        std::uint64_t m_Progress[Lanes];
         alignas(64) std::uint8_t m_Genomes[Lanes][GENOME_BYTES];
     } m_Lanes;
 };
@@ -195,12 +198,16 @@ void CWalkTables::Update(const CTrail& trail) {
                     entry(Neighbour(cell, newHeading), newHeading);
             }
     m_StartEntry = entry(Cell(0, 0), 0);
-    m_Targets.clear();
-    // A budget of 0 or less allows no step, as one of 0 does.
-    for (const CStage& stage : m_Stages)
-        m_Targets.push_back(
-            CTarget{PoseKey(Cell(stage.m_Row, stage.m_Col), 0), std::max(stage.m_MaxSteps, 0) - 1});
-    m_Targets.push_back(CTarget{~0u, -1});
+    m_Keys.clear();
+    m_Progress.clear();
+    for (const CStage& stage : m_Stages) {
+        m_Keys.push_back(PoseKey(Cell(stage.m_Row, stage.m_Col), 0));
+        // A budget below 0 allows no step, as one of 0 does.
+        m_Progress.push_back(Progress(static_cast<std::int32_t>(m_Progress.size()),
+                                      std::max(stage.m_MaxSteps, 0) - 1));
+    }
+    m_Keys.push_back(~0u);
+    m_Progress.push_back(Progress(static_cast<std::int32_t>(m_Progress.size()), -1));
     m_bBuilt = true;
 }
 
@@ -209,7 +216,7 @@ std::int64_t WalkPopulation(const CWalkTables& tables, CEvAnt* begin, CEvAnt* en
     last = CWalkEnd{};
     if (begin == end)
         return 0;
-    if (tables.m_Targets.size() == 1 || tables.m_Targets[0].m_LeftAfterStep < 0) {
+    if (static_cast<std::int64_t>(tables.m_Progress[0]) < 0) {
         // No walk makes a step.
         for (CEvAnt* individual = begin; individual != end; ++individual)
             individual->m_nFitness = 0;

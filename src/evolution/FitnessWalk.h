@@ -16,17 +16,15 @@ public:
     void Update(const CTrail& trail);
 
     static constexpr int MOVES = SIZE_FIELD * SIZE_FIELD * 4 * 4;
-    struct CTarget {
-        std::uint32_t m_Key; // the cell's bits of an entry
-        // The steps its budget allows after the step that reaches the stage before.
-        std::int32_t m_LeftAfterStep;
-    };
-
     // The entry after turning and moving from a position: (cell x 4 + heading) x 4 + turn.
     std::vector<std::uint32_t> m_Next = std::vector<std::uint32_t>(MOVES);
     std::uint32_t m_StartEntry = 0;
-    // The stages in order, then one that cannot be reached and ends the walk.
-    std::vector<CTarget> m_Targets;
+    // Per stage in order, then one that cannot be reached and ends the walk:
+    // the cell's bits of an entry, and the walk's progress while heading for
+    // it (bits 0-31 the stage index, 32-63 the steps its budget allows after
+    // the step that reached the stage before).
+    std::vector<std::uint32_t> m_Keys;
+    std::vector<std::uint64_t> m_Progress;
 
 private:
     bool m_bBuilt = false;
