@@ -28,20 +28,19 @@ int Neighbour(int cell, int heading) {
     return Cell(ant.m_Row, ant.m_Col);
 }
 
-// Entry bits: 0-1 free for the turn, 2-3 heading, 4-13 cell, 16-18 view.
+// Entry bits: 0-1 heading, 2-11 cell, 16-18 view.
 // A walk in progress adds the state in bits 19-23, so that bits 16 and up
 // are the index of the rule to apply: state x 8 + view.
-constexpr std::uint32_t POSE_MASK = 0x3FFC;
-constexpr std::uint32_t CELL_MASK = 0x3FF0;
-constexpr int CELL_SHIFT = 4;
+constexpr std::uint32_t HEADING_MASK = 3;
+constexpr std::uint32_t CELL_MASK = 0xFFC;
+constexpr int CELL_SHIFT = 2;
 constexpr int VIEW_SHIFT = 16;
 constexpr int STATE_SHIFT = VIEW_SHIFT + 1; // the rule holds the state in bits 2-6
 constexpr std::uint64_t ONE_STEP = std::uint64_t{1} << 32;
 constexpr int GENOME_BYTES = MAX_STATES * ANT_VIEWS;
 
 std::uint32_t PoseKey(int cell, int heading) {
-    return static_cast<std::uint32_t>(cell) << CELL_SHIFT | static_cast<std::uint32_t>(heading)
-                                                                << 2;
+    return static_cast<std::uint32_t>(cell) << CELL_SHIFT | static_cast<std::uint32_t>(heading);
 }
 
 std::uint64_t Progress(std::int32_t stage, std::int32_t leftAfterStep) {
@@ -85,7 +84,8 @@ public:
                     const std::uint32_t r = *rule;
                     if constexpr (Mark)
                         *rule = static_cast<std::uint8_t>(r | 0x80);
-                    lane[i] = next[(lane[i] & POSE_MASK) + (r & 3)] | (r & 0x7C) << STATE_SHIFT;
+                    lane[i] = next[(lane[i] & CELL_MASK) | ((lane[i] + r) & HEADING_MASK)] |
+                              (r & 0x7C) << STATE_SHIFT;
                     // Without a branch: a stage is reached every few steps, at random.
                     const std::uint32_t stage = static_cast<std::uint32_t>(progress[i]);
                     progress[i] = (lane[i] & CELL_MASK) == keys[stage] ? reached[stage]
@@ -149,7 +149,7 @@ private:
             m_Last.m_State = static_cast<std::int32_t>(lane >> (STATE_SHIFT + 2));
             m_Last.m_Row = static_cast<std::int32_t>(cell) / SIZE_FIELD;
             m_Last.m_Col = static_cast<std::int32_t>(cell) % SIZE_FIELD;
-            m_Last.m_Heading = static_cast<std::int8_t>((lane >> 2) & 3);
+            m_Last.m_Heading = static_cast<std::int8_t>(lane & HEADING_MASK);
             // After the last stage the trail stays on it.
             m_Last.m_StageIndex = std::min(reached, m_nStages - 1);
         }
@@ -192,11 +192,7 @@ void CWalkTables::Update(const CTrail& trail) {
     };
     for (int cell = 0; cell < SIZE_FIELD * SIZE_FIELD; ++cell)
         for (int heading = 0; heading < HEADINGS; ++heading)
-            for (int turn = 0; turn < HEADINGS; ++turn) {
-                const int newHeading = (heading + turn) % HEADINGS;
-                m_Next[PoseKey(cell, heading) + turn] =
-                    entry(Neighbour(cell, newHeading), newHeading);
-            }
+            m_Next[PoseKey(cell, heading)] = entry(Neighbour(cell, heading), heading);
     m_StartEntry = entry(Cell(0, 0), 0);
     m_Keys.clear();
     m_Progress.clear();

@@ -8,16 +8,16 @@ class CEvAnt;
 
 // The trail compiled for the fitness walk. A walk position is one entry
 // holding the cell (row x 32 + col), the heading and the view from there.
-// One table load per step, indexed by the position and the turn, gives the
+// One table load per step, indexed by the cell and the new heading, gives the
 // next position together with its view.
 class CWalkTables {
 public:
     // Rebuilds only when the trail's marks or stages differ from the last build.
     void Update(const CTrail& trail);
 
-    static constexpr int MOVES = SIZE_FIELD * SIZE_FIELD * 4 * 4;
-    // The entry after turning and moving from a position: (cell x 4 + heading) x 4 + turn.
-    std::vector<std::uint32_t> m_Next = std::vector<std::uint32_t>(MOVES);
+    static constexpr int POSES = SIZE_FIELD * SIZE_FIELD * 4;
+    // The entry after moving from a cell in a new heading: cell x 4 + heading.
+    std::vector<std::uint32_t> m_Next = std::vector<std::uint32_t>(POSES);
     std::uint32_t m_StartEntry = 0;
     // Per stage in order, then one that cannot be reached and ends the walk:
     // the cell's bits of an entry, and the walk's progress while heading for
