@@ -49,8 +49,7 @@ std::uint64_t Progress(std::int32_t stage, std::int32_t leftAfterStep) {
 }
 
 // Walks the individuals in interleaved lanes. The step loop works on local
-// arrays indexed only by constants, so the compiler keeps them in registers;
-// each lane walks a copy of its genome in a buffer at a fixed offset.
+// arrays indexed only by constants, so the compiler keeps them in registers.
 template <int Lanes, bool Mark> class CWalker {
 public:
     CWalker(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, CWalkEnd& last)
@@ -66,9 +65,11 @@ public:
         do {
             std::uint32_t lane[Lanes];
             std::uint64_t progress[Lanes];
+            std::uint8_t* genome[Lanes];
 #pragma GCC unroll 16
             for (int i = 0; i < Lanes; ++i) {
                 lane[i] = m_Lanes.m_Lane[i];
+                genome[i] = m_Lanes.m_pGenome[i];
                 progress[i] = m_Lanes.m_Progress[i];
             }
             const std::uint32_t* const next = m_Next;
@@ -80,13 +81,13 @@ public:
             while (ended >= 0) {
 #pragma GCC unroll 16
                 for (int i = 0; i < Lanes; ++i) {
-                    std::uint8_t* const rule = &m_Lanes.m_Genomes[i][lane[i] >> VIEW_SHIFT];
+                    std::uint8_t* const rule = &genome[i][lane[i] >> VIEW_SHIFT];
                     const std::uint32_t r = *rule;
                     if constexpr (Mark)
                         *rule = static_cast<std::uint8_t>(r | 0x80);
                     lane[i] = next[(lane[i] & CELL_MASK) | ((lane[i] + r) & HEADING_MASK)] |
                               (r & 0x7C) << STATE_SHIFT;
-                    // Without a branch: a stage is reached every few steps, at random.
+                    // A branch the predictor learns: evolved walks repeat their way.
                     const std::uint32_t stage = static_cast<std::uint32_t>(progress[i]);
                     progress[i] = (lane[i] & CELL_MASK) == keys[stage] ? reached[stage]
                                                                        : progress[i] - ONE_STEP;
@@ -123,12 +124,12 @@ private:
         if (m_pNext == m_pEnd) {
             m_pIndividual[i] = nullptr;
             m_Lanes.m_Progress[i] = Progress(m_nStages, std::numeric_limits<std::int32_t>::max());
+            m_Lanes.m_pGenome[i] = m_Parked;
             return;
         }
         ++m_nActive;
         m_pIndividual[i] = m_pNext++;
-        std::memcpy(m_Lanes.m_Genomes[i], m_pIndividual[i]->Genome(),
-                    static_cast<std::size_t>(g_GenomeLength));
+        m_Lanes.m_pGenome[i] = m_pIndividual[i]->Genome();
         m_Lanes.m_Progress[i] = m_pProgress[0];
     }
 
@@ -138,9 +139,6 @@ private:
             return;
         --m_nActive;
         m_Steps += m_Round - m_StartRound[i];
-        if constexpr (Mark)
-            std::memcpy(individual->Genome(), m_Lanes.m_Genomes[i],
-                        static_cast<std::size_t>(g_GenomeLength));
         const std::int32_t reached = static_cast<std::int32_t>(m_Lanes.m_Progress[i] & 0xFFFFFFFF);
         individual->m_nFitness = reached;
         if (individual == m_pLast) {
@@ -169,13 +167,14 @@ private:
     int m_nActive = 0;
     CEvAnt* m_pIndividual[Lanes];
     std::int64_t m_StartRound[Lanes];
+    std::uint8_t m_Parked[GENOME_BYTES] = {};
 
     // The lanes between two refills.
     struct CLanes {
         std::uint32_t m_Lane[Lanes]; // an entry with the state
         // Negative when the walk has ended.
         std::uint64_t m_Progress[Lanes];
-        alignas(64) std::uint8_t m_Genomes[Lanes][GENOME_BYTES];
+        std::uint8_t* m_pGenome[Lanes];
     } m_Lanes;
 };
 } // namespace
