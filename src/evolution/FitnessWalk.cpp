@@ -52,16 +52,18 @@ std::uint64_t Progress(std::int32_t stage, std::int32_t leftAfterStep) {
 // arrays indexed only by constants, so the compiler keeps them in registers.
 template <int Lanes, bool Mark> class CWalker {
 public:
-    CWalker(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, CWalkEnd& last)
+    CWalker(const CWalkTables& tables, CWalkQueue& queue, CWalkEnd& last)
         : m_Next(tables.m_Next.data()), m_pKeys(tables.m_Keys.data()),
           m_pProgress(tables.m_Progress.data()),
           m_nStages(static_cast<std::int32_t>(tables.m_Keys.size()) - 1),
-          m_Start(tables.m_StartEntry), m_pNext(begin), m_pEnd(end), m_pLast(end - 1),
-          m_Last(last) {}
+          m_Start(tables.m_StartEntry), m_Queue(queue), m_pLast(queue.Last()), m_Last(last) {}
 
     std::int64_t Run() {
         for (int i = 0; i < Lanes; ++i)
             Begin(i);
+        // Other threads may have taken every walk.
+        if (m_nActive == 0)
+            return 0;
         do {
             std::uint32_t lane[Lanes];
             std::uint64_t progress[Lanes];
@@ -121,7 +123,7 @@ private:
     void Begin(int i) {
         m_Lanes.m_Lane[i] = m_Start;
         m_StartRound[i] = m_Round;
-        if (m_pNext == m_pEnd) {
+        if (m_pNext == m_pEnd && !m_Queue.Take(m_pNext, m_pEnd)) {
             m_pIndividual[i] = nullptr;
             m_Lanes.m_Progress[i] = Progress(m_nStages, std::numeric_limits<std::int32_t>::max());
             m_Lanes.m_pGenome[i] = m_Parked;
@@ -158,9 +160,11 @@ private:
     const std::uint64_t* m_pProgress;
     std::int32_t m_nStages;
     std::uint32_t m_Start;
-    CEvAnt* m_pNext;
-    CEvAnt* m_pEnd;
-    CEvAnt* m_pLast;
+    CWalkQueue& m_Queue;
+    // The individuals taken from the queue and not yet walked.
+    CEvAnt* m_pNext = nullptr;
+    CEvAnt* m_pEnd = nullptr;
+    const CEvAnt* m_pLast;
     CWalkEnd& m_Last;
     std::int64_t m_Steps = 0;
     std::int64_t m_Round = 0;
@@ -206,20 +210,29 @@ void CWalkTables::Update(const CTrail& trail) {
     m_bBuilt = true;
 }
 
-std::int64_t WalkPopulation(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, bool markUsed,
+bool CWalkQueue::Take(CEvAnt*& first, CEvAnt*& last) {
+    const std::ptrdiff_t next = m_nNext.fetch_add(BLOCK, std::memory_order_relaxed);
+    if (next >= m_nCount)
+        return false;
+    first = m_pBegin + next;
+    last = m_pBegin + std::min(next + BLOCK, m_nCount);
+    return true;
+}
+
+std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool markUsed,
                             CWalkEnd& last) {
-    last = CWalkEnd{};
-    if (begin == end)
-        return 0;
     if (static_cast<std::int64_t>(tables.m_Progress[0]) < 0) {
         // No walk makes a step.
-        for (CEvAnt* individual = begin; individual != end; ++individual)
-            individual->m_nFitness = 0;
+        CEvAnt* first = nullptr;
+        CEvAnt* end = nullptr;
+        while (queue.Take(first, end))
+            for (CEvAnt* individual = first; individual != end; ++individual)
+                individual->m_nFitness = 0;
         return 0;
     }
     if (markUsed)
-        return CWalker<LANES, true>(tables, begin, end, last).Run();
-    return CWalker<LANES, false>(tables, begin, end, last).Run();
+        return CWalker<LANES, true>(tables, queue, last).Run();
+    return CWalker<LANES, false>(tables, queue, last).Run();
 }
 
 std::int32_t LiteralFitnessWalk(std::uint8_t* genome, std::int32_t length, std::int64_t& steps) {
