@@ -127,3 +127,28 @@ TEST_F(FitnessWalkTest, ThreadsGiveBitIdenticalResults) {
     EXPECT_TRUE(Evaluate(big, false, 8) == one);
     EXPECT_TRUE(Evaluate(big, true, 1) == one);
 }
+
+TEST_F(FitnessWalkTest, AWalkerThatFindsTheQueueEmptyChangesNothing) {
+    g_Trail.TakeDocument(ExampleTrail("serpentine.trl"));
+    g_GenomeLength = 8 * 4;
+    std::vector<CEvAnt> population(20);
+    for (CEvAnt& individual : population) {
+        individual.Randomize();
+        individual.m_nFitness = -1;
+    }
+    CWalkTables tables;
+    tables.Update(g_Trail);
+    CWalkQueue queue(population.data(), population.data() + population.size());
+    CWalkEnd last;
+    EXPECT_GT(WalkPopulation(tables, queue, false, last), 0);
+
+    CWalkEnd untouched;
+    untouched.m_Row = 99;
+    const std::vector<std::uint8_t> before(population.back().Genome(),
+                                           population.back().Genome() + g_GenomeLength);
+    population.back().m_nFitness = -1;
+    EXPECT_EQ(WalkPopulation(tables, queue, true, untouched), 0);
+    EXPECT_EQ(untouched.m_Row, 99);
+    EXPECT_EQ(population.back().m_nFitness, -1);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), population.back().Genome()));
+}

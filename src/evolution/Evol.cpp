@@ -11,8 +11,7 @@
 namespace {
 // Below this the threads' hand-over costs more than the walks take.
 constexpr std::int32_t PARALLEL_MIN_POPULATION = 1000;
-constexpr std::int32_t MIN_WALKS_PER_JOB = 64;
-constexpr int JOBS_PER_THREAD = 4;
+constexpr std::int32_t MIN_WALKS_PER_THREAD = 64;
 
 int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
     return b->m_nFitness - a->m_nFitness;
@@ -226,24 +225,23 @@ void CEvol::WalkLiterally() {
 
 void CEvol::WalkAll() {
     m_Tables.Update(g_Trail);
-    CEvAnt* const population = m_pPopulation.data();
+    CWalkQueue queue(m_pPopulation.data(), m_pPopulation.data() + m_nPopulationSize);
     const bool mark = g_MarkRuleUsage;
-    int jobs = 1;
-    if (m_Pool.ThreadCount() > 1 && m_nPopulationSize >= PARALLEL_MIN_POPULATION)
-        jobs =
-            std::min(m_Pool.ThreadCount() * JOBS_PER_THREAD, m_nPopulationSize / MIN_WALKS_PER_JOB);
-    std::vector<std::int64_t> steps(static_cast<std::size_t>(jobs), 0);
+    const int threads =
+        m_nPopulationSize >= PARALLEL_MIN_POPULATION
+            ? std::min(m_Pool.ThreadCount(), m_nPopulationSize / MIN_WALKS_PER_THREAD)
+            : 1;
+    // One slot per cache line, so that the threads do not share one.
+    struct alignas(64) CSteps {
+        std::int64_t m_nSteps = 0;
+    };
+    std::vector<CSteps> steps(static_cast<std::size_t>(threads));
     CWalkEnd last;
-    m_Pool.Run(jobs, [&](int job) {
-        const std::int32_t begin = m_nPopulationSize * job / jobs;
-        const std::int32_t end = m_nPopulationSize * (job + 1) / jobs;
-        CWalkEnd jobEnd;
-        steps[job] = WalkPopulation(m_Tables, population + begin, population + end, mark, jobEnd);
-        if (end == m_nPopulationSize)
-            last = jobEnd;
+    m_Pool.Run(threads, [&](int thread) {
+        steps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last);
     });
-    for (std::int64_t s : steps)
-        m_nSteps += s;
+    for (const CSteps& s : steps)
+        m_nSteps += s.m_nSteps;
 
     // What the walk of the last individual leaves behind.
     const CEvAnt& lastIndividual = m_pPopulation.back();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "core/Ant.h"
 #include "evolution/EvAnt.h"
@@ -9,7 +10,8 @@
 
 namespace {
 constexpr int HEADINGS = 4;
-constexpr int LANES = 8;
+// Four walks cover the latency of a step and still fit the registers.
+constexpr int LANES = 4;
 
 int Cell(int row, int col) {
     return row * SIZE_FIELD + col;
@@ -25,108 +27,158 @@ int Neighbour(int cell, int heading) {
     return Cell(ant.m_Row, ant.m_Col);
 }
 
-// One walk in progress.
-struct CLane {
-    std::uint32_t m_Entry = 0;
-    // The stage being walked to; the number of stages reached is its index.
-    const CWalkTables::CTarget* m_pTarget = nullptr;
-    std::uint32_t m_StateBase = 0; // state x 8
-    std::uint8_t* m_pGenome = nullptr;
-    std::uint32_t m_Steps = 0; // since the last stage reached
-    CEvAnt* m_pIndividual = nullptr;
-    std::uint32_t m_Walked = 0;
-};
+// Entry bits: 0-1 heading, 2-11 cell, 16-18 view.
+// A walk in progress adds the state in bits 19-23, so that bits 16 and up
+// are the index of the rule to apply: state x 8 + view.
+constexpr std::uint32_t HEADING_MASK = 3;
+constexpr std::uint32_t CELL_MASK = 0xFFC;
+constexpr int CELL_SHIFT = 2;
+constexpr int VIEW_SHIFT = 16;
+constexpr int STATE_SHIFT = VIEW_SHIFT + 1; // the rule holds the state in bits 2-6
+constexpr std::uint64_t ONE_STEP = std::uint64_t{1} << 32;
+constexpr int GENOME_BYTES = MAX_STATES * ANT_VIEWS;
 
-class CWalker {
+std::uint32_t PoseKey(int cell, int heading) {
+    return static_cast<std::uint32_t>(cell) << CELL_SHIFT | static_cast<std::uint32_t>(heading);
+}
+
+std::uint64_t Progress(std::int32_t stage, std::int32_t leftAfterStep) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(leftAfterStep)) << 32 |
+           static_cast<std::uint32_t>(stage);
+}
+
+// Walks the individuals in interleaved lanes. The step loop works on local
+// arrays indexed only by constants, so the compiler keeps them in registers.
+template <int Lanes, bool Mark> class CWalker {
 public:
-    CWalker(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, CWalkEnd& last)
-        : m_Next(tables.m_Next.data()), m_pTargets(tables.m_Targets.data()),
-          m_nStages(static_cast<std::int32_t>(tables.m_Targets.size()) - 1),
-          m_Start(tables.m_StartEntry), m_pNext(begin), m_pEnd(end), m_pLast(end - 1),
-          m_Last(last) {}
+    CWalker(const CWalkTables& tables, CWalkQueue& queue, CWalkEnd& last)
+        : m_Next(tables.m_Next.data()), m_pKeys(tables.m_Keys.data()),
+          m_pProgress(tables.m_Progress.data()),
+          m_nStages(static_cast<std::int32_t>(tables.m_Keys.size()) - 1),
+          m_Start(tables.m_StartEntry), m_Queue(queue), m_pLast(queue.Last()), m_Last(last) {}
 
-    template <bool Mark> std::int64_t Run() {
-        CLane lanes[LANES];
-        int active = 0;
-        for (CLane& lane : lanes)
-            active += Begin(lane);
-        while (active == LANES) {
-            for (CLane& lane : lanes)
-                if (!Step<Mark>(lane)) [[unlikely]] {
-                    Finish(lane);
-                    active -= 1 - Begin(lane);
-                }
-        }
-        // The last few walks, without refilling.
-        for (CLane& lane : lanes)
-            if (lane.m_pIndividual) {
-                while (Step<Mark>(lane))
-                    ;
-                Finish(lane);
+    std::int64_t Run() {
+        for (int i = 0; i < Lanes; ++i)
+            Begin(i);
+        // Other threads may have taken every walk.
+        if (m_nActive == 0)
+            return 0;
+        do {
+            std::uint32_t lane[Lanes];
+            std::uint64_t progress[Lanes];
+            std::uint8_t* genome[Lanes];
+#pragma GCC unroll 16
+            for (int i = 0; i < Lanes; ++i) {
+                lane[i] = m_Lanes.m_Lane[i];
+                genome[i] = m_Lanes.m_pGenome[i];
+                progress[i] = m_Lanes.m_Progress[i];
             }
+            const std::uint32_t* const next = m_Next;
+            const std::uint32_t* const keys = m_pKeys;
+            const std::uint64_t* const reached = m_pProgress + 1;
+            std::int64_t ended = 0;
+            // One step of every lane a round; a lane whose walk ends at a
+            // step is taken off before its next one.
+            while (ended >= 0) {
+#pragma GCC unroll 16
+                for (int i = 0; i < Lanes; ++i) {
+                    std::uint8_t* const rule = &genome[i][lane[i] >> VIEW_SHIFT];
+                    const std::uint32_t r = *rule;
+                    if constexpr (Mark)
+                        *rule = static_cast<std::uint8_t>(r | 0x80);
+                    lane[i] = next[(lane[i] & CELL_MASK) | ((lane[i] + r) & HEADING_MASK)] |
+                              (r & 0x7C) << STATE_SHIFT;
+                    // A branch the predictor learns: evolved walks repeat their way.
+                    const std::uint32_t stage = static_cast<std::uint32_t>(progress[i]);
+                    progress[i] = (lane[i] & CELL_MASK) == keys[stage] ? reached[stage]
+                                                                       : progress[i] - ONE_STEP;
+                    ended |= static_cast<std::int64_t>(progress[i]);
+                }
+                ++m_Round;
+            }
+#pragma GCC unroll 16
+            for (int i = 0; i < Lanes; ++i) {
+                m_Lanes.m_Lane[i] = lane[i];
+                m_Lanes.m_Progress[i] = progress[i];
+            }
+        } while (Refill());
         return m_Steps;
     }
 
 private:
-    // Starts the next individual's walk in the lane; false when none is left.
-    bool Begin(CLane& lane) {
-        if (m_pNext == m_pEnd) {
-            lane.m_pIndividual = nullptr;
-            return false;
+    // Finishes the walks that have ended and starts the next ones in their
+    // lanes; false when no walk is left.
+    [[gnu::noinline]] bool Refill() {
+        for (int i = 0; i < Lanes; ++i)
+            if (static_cast<std::int64_t>(m_Lanes.m_Progress[i]) < 0) {
+                Finish(i);
+                Begin(i);
+            }
+        return m_nActive > 0;
+    }
+
+    // Starts the next individual's walk in the lane, or parks the lane on a
+    // walk that does not end when none is left.
+    void Begin(int i) {
+        m_Lanes.m_Lane[i] = m_Start;
+        m_StartRound[i] = m_Round;
+        if (m_pNext == m_pEnd && !m_Queue.Take(m_pNext, m_pEnd)) {
+            m_pIndividual[i] = nullptr;
+            m_Lanes.m_Progress[i] = Progress(m_nStages, std::numeric_limits<std::int32_t>::max());
+            m_Lanes.m_pGenome[i] = m_Parked;
+            return;
         }
-        lane.m_pIndividual = m_pNext++;
-        lane.m_pGenome = lane.m_pIndividual->Genome();
-        lane.m_pTarget = m_pTargets;
-        lane.m_Entry = m_Start;
-        lane.m_StateBase = 0;
-        lane.m_Steps = 0;
-        lane.m_Walked = 0;
-        return true;
+        ++m_nActive;
+        m_pIndividual[i] = m_pNext++;
+        m_Lanes.m_pGenome[i] = m_pIndividual[i]->Genome();
+        m_Lanes.m_Progress[i] = m_pProgress[0];
     }
 
-    // One step; false when the walk has ended. Reaching a stage moves on to
-    // the next one without a branch; after the last comes a stage of budget 0.
-    template <bool Mark> bool Step(CLane& lane) {
-        const std::uint32_t index = lane.m_StateBase | (lane.m_Entry & 7);
-        const std::uint32_t rule = lane.m_pGenome[index];
-        if constexpr (Mark)
-            lane.m_pGenome[index] = static_cast<std::uint8_t>(rule | 0x80);
-        lane.m_StateBase = (rule & 0x7C) << 1;
-        const std::uint32_t pose = lane.m_Entry >> 3;
-        lane.m_Entry = m_Next[(pose & ~3u) | ((pose + rule) & 3)];
-        const std::uint32_t hit =
-            static_cast<std::int32_t>(lane.m_Entry >> 5) == lane.m_pTarget->m_Cell;
-        lane.m_pTarget += hit;
-        lane.m_Steps = (lane.m_Steps + 1) & (hit - 1);
-        ++lane.m_Walked;
-        return static_cast<std::int32_t>(lane.m_Steps) < lane.m_pTarget->m_MaxSteps;
-    }
-
-    void Finish(CLane& lane) {
-        m_Steps += lane.m_Walked;
-        const std::int32_t reached = static_cast<std::int32_t>(lane.m_pTarget - m_pTargets);
-        lane.m_pIndividual->m_nFitness = reached;
-        if (lane.m_pIndividual == m_pLast) {
-            const std::uint32_t pose = lane.m_Entry >> 3;
-            m_Last.m_State = static_cast<std::int32_t>(lane.m_StateBase >> 3);
-            m_Last.m_Row = static_cast<std::int32_t>(pose >> 2) / SIZE_FIELD;
-            m_Last.m_Col = static_cast<std::int32_t>(pose >> 2) % SIZE_FIELD;
-            m_Last.m_Heading = static_cast<std::int8_t>(pose & 3);
+    void Finish(int i) {
+        CEvAnt* const individual = m_pIndividual[i];
+        if (!individual)
+            return;
+        --m_nActive;
+        m_Steps += m_Round - m_StartRound[i];
+        const std::int32_t reached = static_cast<std::int32_t>(m_Lanes.m_Progress[i] & 0xFFFFFFFF);
+        individual->m_nFitness = reached;
+        if (individual == m_pLast) {
+            const std::uint32_t lane = m_Lanes.m_Lane[i];
+            const std::uint32_t cell = (lane & CELL_MASK) >> CELL_SHIFT;
+            m_Last.m_State = static_cast<std::int32_t>(lane >> (STATE_SHIFT + 2));
+            m_Last.m_Row = static_cast<std::int32_t>(cell) / SIZE_FIELD;
+            m_Last.m_Col = static_cast<std::int32_t>(cell) % SIZE_FIELD;
+            m_Last.m_Heading = static_cast<std::int8_t>(lane & HEADING_MASK);
             // After the last stage the trail stays on it.
             m_Last.m_StageIndex = std::min(reached, m_nStages - 1);
         }
-        lane.m_pIndividual = nullptr;
     }
 
-    const std::uint16_t* m_Next;
-    const CWalkTables::CTarget* m_pTargets;
+    const std::uint32_t* m_Next;
+    const std::uint32_t* m_pKeys;
+    const std::uint64_t* m_pProgress;
     std::int32_t m_nStages;
-    std::uint16_t m_Start;
-    CEvAnt* m_pNext;
-    CEvAnt* m_pEnd;
-    CEvAnt* m_pLast;
+    std::uint32_t m_Start;
+    CWalkQueue& m_Queue;
+    // The individuals taken from the queue and not yet walked.
+    CEvAnt* m_pNext = nullptr;
+    CEvAnt* m_pEnd = nullptr;
+    const CEvAnt* m_pLast;
     CWalkEnd& m_Last;
     std::int64_t m_Steps = 0;
+    std::int64_t m_Round = 0;
+    int m_nActive = 0;
+    CEvAnt* m_pIndividual[Lanes];
+    std::int64_t m_StartRound[Lanes];
+    std::uint8_t m_Parked[GENOME_BYTES] = {};
+
+    // The lanes between two refills.
+    struct CLanes {
+        std::uint32_t m_Lane[Lanes]; // an entry with the state
+        // Negative when the walk has ended.
+        std::uint64_t m_Progress[Lanes];
+        std::uint8_t* m_pGenome[Lanes];
+    } m_Lanes;
 };
 } // namespace
 
@@ -138,32 +190,48 @@ void CWalkTables::Update(const CTrail& trail) {
     m_Stages = trail.Stages();
     auto entry = [&trail](int cell, int heading) {
         const int view = trail.GetView(cell / SIZE_FIELD, cell % SIZE_FIELD, heading);
-        return static_cast<std::uint16_t>((cell * HEADINGS + heading) * 8 + view);
+        return PoseKey(cell, heading) | static_cast<std::uint32_t>(view) << VIEW_SHIFT;
     };
     for (int cell = 0; cell < SIZE_FIELD * SIZE_FIELD; ++cell)
         for (int heading = 0; heading < HEADINGS; ++heading)
-            m_Next[cell * HEADINGS + heading] = entry(Neighbour(cell, heading), heading);
+            m_Next[PoseKey(cell, heading)] = entry(Neighbour(cell, heading), heading);
     m_StartEntry = entry(Cell(0, 0), 0);
-    m_Targets.clear();
-    for (const CStage& stage : m_Stages)
-        m_Targets.push_back(CTarget{Cell(stage.m_Row, stage.m_Col), stage.m_MaxSteps});
-    m_Targets.push_back(CTarget{-1, 0});
+    m_Keys.clear();
+    m_Progress.clear();
+    for (const CStage& stage : m_Stages) {
+        m_Keys.push_back(PoseKey(Cell(stage.m_Row, stage.m_Col), 0));
+        // A budget below 0 allows no step, as one of 0 does.
+        m_Progress.push_back(Progress(static_cast<std::int32_t>(m_Progress.size()),
+                                      std::max(stage.m_MaxSteps, 0) - 1));
+    }
+    m_Keys.push_back(~0u);
+    m_Progress.push_back(Progress(static_cast<std::int32_t>(m_Progress.size()), -1));
     m_bBuilt = true;
 }
 
-std::int64_t WalkPopulation(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, bool markUsed,
+bool CWalkQueue::Take(CEvAnt*& first, CEvAnt*& last) {
+    const std::ptrdiff_t next = m_nNext.fetch_add(BLOCK, std::memory_order_relaxed);
+    if (next >= m_nCount)
+        return false;
+    first = m_pBegin + next;
+    last = m_pBegin + std::min(next + BLOCK, m_nCount);
+    return true;
+}
+
+std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool markUsed,
                             CWalkEnd& last) {
-    last = CWalkEnd{};
-    if (begin == end)
-        return 0;
-    if (tables.m_Targets.size() == 1 || tables.m_Targets[0].m_MaxSteps <= 0) {
+    if (static_cast<std::int64_t>(tables.m_Progress[0]) < 0) {
         // No walk makes a step.
-        for (CEvAnt* individual = begin; individual != end; ++individual)
-            individual->m_nFitness = 0;
+        CEvAnt* first = nullptr;
+        CEvAnt* end = nullptr;
+        while (queue.Take(first, end))
+            for (CEvAnt* individual = first; individual != end; ++individual)
+                individual->m_nFitness = 0;
         return 0;
     }
-    CWalker walker(tables, begin, end, last);
-    return markUsed ? walker.Run<true>() : walker.Run<false>();
+    if (markUsed)
+        return CWalker<LANES, true>(tables, queue, last).Run();
+    return CWalker<LANES, false>(tables, queue, last).Run();
 }
 
 std::int32_t LiteralFitnessWalk(std::uint8_t* genome, std::int32_t length, std::int64_t& steps) {

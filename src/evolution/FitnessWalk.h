@@ -1,31 +1,31 @@
 #pragma once
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "core/Trail.h"
+#include "evolution/EvAnt.h"
 
-class CEvAnt;
-
-// The trail compiled for the fitness walk. A walk position is one 15-bit
-// entry: (cell x 4 + heading) x 8 + the view from there, cell = row x 32 + col.
-// One table load per step, indexed by the cell and the new heading, then
-// gives the next position together with its view.
+// The trail compiled for the fitness walk. A walk position is one entry
+// holding the cell (row x 32 + col), the heading and the view from there.
+// One table load per step, indexed by the cell and the new heading, gives the
+// next position together with its view.
 class CWalkTables {
 public:
     // Rebuilds only when the trail's marks or stages differ from the last build.
     void Update(const CTrail& trail);
 
     static constexpr int POSES = SIZE_FIELD * SIZE_FIELD * 4;
-    struct CTarget {
-        std::int32_t m_Cell;
-        std::int32_t m_MaxSteps;
-    };
-
     // The entry after moving from a cell in a new heading: cell x 4 + heading.
-    std::vector<std::uint16_t> m_Next = std::vector<std::uint16_t>(POSES);
-    std::uint16_t m_StartEntry = 0;
-    // The stages in order, then one that cannot be reached and ends the walk.
-    std::vector<CTarget> m_Targets;
+    std::vector<std::uint32_t> m_Next = std::vector<std::uint32_t>(POSES);
+    std::uint32_t m_StartEntry = 0;
+    // Per stage in order, then one that cannot be reached and ends the walk:
+    // the cell's bits of an entry, and the walk's progress while heading for
+    // it (bits 0-31 the stage index, 32-63 the steps its budget allows after
+    // the step that reached the stage before).
+    std::vector<std::uint32_t> m_Keys;
+    std::vector<std::uint64_t> m_Progress;
 
 private:
     bool m_bBuilt = false;
@@ -42,12 +42,29 @@ struct CWalkEnd {
     std::int32_t m_StageIndex = 0;
 };
 
-// Walks individuals [begin, end) over their packed bytes and sets each one's
-// fitness; with marking, bit 7 of every byte a walk applied is set. The walk
-// of individual end - 1 reports where it stopped. Several walks are
-// interleaved so that their chains of dependent loads overlap.
+// Hands out the individuals of one evaluation to the walks of several
+// threads, a few at a time, so that the threads finish together.
+class CWalkQueue {
+public:
+    CWalkQueue(CEvAnt* begin, CEvAnt* end) : m_pBegin(begin), m_nCount(end - begin) {}
+    // The next individuals to walk, [first, last); false when none is left.
+    bool Take(CEvAnt*& first, CEvAnt*& last);
+    const CEvAnt* Last() const { return m_pBegin + m_nCount - 1; }
+
+private:
+    static constexpr std::ptrdiff_t BLOCK = 8;
+    CEvAnt* m_pBegin;
+    std::ptrdiff_t m_nCount;
+    alignas(64) std::atomic<std::ptrdiff_t> m_nNext{0};
+};
+
+// Walks the individuals it takes from the queue over their packed bytes and
+// sets each one's fitness; with marking, bit 7 of every byte a walk applied
+// is set. The walk of the queue's last individual reports where it stopped
+// in last, which is left alone otherwise. Several walks are interleaved so
+// that their chains of dependent loads overlap.
 // Gives the number of steps walked.
-std::int64_t WalkPopulation(const CWalkTables& tables, CEvAnt* begin, CEvAnt* end, bool markUsed,
+std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool markUsed,
                             CWalkEnd& last);
 
 // The walk done literally: unpack into g_Gen, step g_Ant on g_Trail, pack back.

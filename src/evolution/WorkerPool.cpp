@@ -1,6 +1,28 @@
 #include "evolution/WorkerPool.h"
 
 #include <algorithm>
+#include <chrono>
+
+namespace {
+// About what waking a sleeping thread costs.
+constexpr auto SPIN_TIME = std::chrono::microseconds(100);
+
+// Waits awake until done() holds or the spin time has passed; gives done().
+template <typename F> bool SpinUntil(F done) {
+    const auto until = std::chrono::steady_clock::now() + SPIN_TIME;
+    for (;;) {
+        for (int k = 0; k < 64; ++k) {
+            if (done())
+                return true;
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        if (std::chrono::steady_clock::now() > until)
+            return done();
+    }
+}
+} // namespace
 
 CWorkerPool::~CWorkerPool() {
     Stop();
@@ -18,6 +40,7 @@ void CWorkerPool::Stop() {
     {
         std::lock_guard lock(m_Mutex);
         m_bStopping = true;
+        m_Call.fetch_add(1, std::memory_order_release);
     }
     m_Wake.notify_all();
     for (std::thread& worker : m_Workers)
@@ -32,47 +55,56 @@ void CWorkerPool::Run(int count, const std::function<void(int)>& job) {
             job(i);
         return;
     }
-    if (m_Workers.empty())
-        for (int i = 1; i < m_nThreads; ++i)
-            m_Workers.emplace_back([this] { Work(); });
+    if (m_Workers.empty()) {
+        const unsigned before = m_Call.load(std::memory_order_relaxed);
+        for (int worker = 1; worker < m_nThreads; ++worker)
+            m_Workers.emplace_back([this, worker, before] { Work(worker, before); });
+    }
     {
         std::lock_guard lock(m_Mutex);
         m_pJob = &job;
         m_nJobs = count;
-        m_nNextJob = 0;
-        m_nUnfinished = count;
-        ++m_Call;
+        m_nUnfinished.store(count, std::memory_order_relaxed);
+        m_Call.fetch_add(1, std::memory_order_release);
     }
     m_Wake.notify_all();
-    TakeJobs();
-    std::unique_lock lock(m_Mutex);
-    m_Done.wait(lock, [this] { return m_nUnfinished == 0; });
-    m_pJob = nullptr;
-}
-
-void CWorkerPool::TakeJobs() {
-    std::unique_lock lock(m_Mutex);
-    while (m_pJob && m_nNextJob < m_nJobs) {
-        const int index = m_nNextJob++;
-        const std::function<void(int)>& job = *m_pJob;
-        lock.unlock();
-        job(index);
-        lock.lock();
-        if (--m_nUnfinished == 0)
-            m_Done.notify_all();
+    DoJobs(0, job, count);
+    if (!SpinUntil([this] { return m_nUnfinished.load(std::memory_order_acquire) == 0; })) {
+        std::unique_lock lock(m_Mutex);
+        m_Done.wait(lock, [this] { return m_nUnfinished.load(std::memory_order_acquire) == 0; });
     }
 }
 
-void CWorkerPool::Work() {
-    unsigned seen = 0;
+// A thread's share of the jobs is fixed, so that no thread can take a job
+// of a later call.
+void CWorkerPool::DoJobs(int worker, const std::function<void(int)>& job, int count) {
+    int done = 0;
+    for (int index = worker; index < count; index += m_nThreads) {
+        job(index);
+        ++done;
+    }
+    if (done > 0 && m_nUnfinished.fetch_sub(done, std::memory_order_acq_rel) == done) {
+        std::lock_guard lock(m_Mutex);
+        m_Done.notify_all();
+    }
+}
+
+void CWorkerPool::Work(int worker, unsigned seen) {
     for (;;) {
-        {
+        if (!SpinUntil([&] { return m_Call.load(std::memory_order_acquire) != seen; })) {
             std::unique_lock lock(m_Mutex);
-            m_Wake.wait(lock, [&] { return m_bStopping || m_Call != seen; });
+            m_Wake.wait(lock, [&] { return m_Call.load(std::memory_order_acquire) != seen; });
+        }
+        const std::function<void(int)>* job = nullptr;
+        int count = 0;
+        {
+            std::lock_guard lock(m_Mutex);
             if (m_bStopping)
                 return;
-            seen = m_Call;
+            seen = m_Call.load(std::memory_order_relaxed);
+            job = m_pJob;
+            count = m_nJobs;
         }
-        TakeJobs();
+        DoJobs(worker, *job, count);
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-// Threads that share out the jobs of one call and sleep between calls. They
-// are started on the first call that can use them.
+// Threads that share out the jobs of one call. Between calls they wait a
+// short while awake, since the next call often follows within microseconds,
+// and then sleep. They are started on the first call that can use them.
 class CWorkerPool {
 public:
     CWorkerPool() = default;
@@ -22,18 +24,19 @@ public:
 
 private:
     void Stop();
-    void Work();
-    void TakeJobs();
+    // Waits for calls after the one numbered seen.
+    void Work(int worker, unsigned seen);
+    void DoJobs(int worker, const std::function<void(int)>& job, int count);
 
     int m_nThreads = 1;
     std::vector<std::thread> m_Workers;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::condition_variable m_Done;
+    // Set under the mutex before m_Call moves on.
     const std::function<void(int)>* m_pJob = nullptr;
     int m_nJobs = 0;
-    int m_nNextJob = 0;
-    int m_nUnfinished = 0;
-    unsigned m_Call = 0;
+    std::atomic<unsigned> m_Call{0};
+    std::atomic<int> m_nUnfinished{0};
     bool m_bStopping = false;
 };
