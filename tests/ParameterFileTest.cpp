@@ -54,6 +54,7 @@ TEST_F(ParameterFileTest, AcceptedValuesAndKeywords) {
         {"seven lines", sevenLineFile, sevenLines},
         {"lower-case keyword", WithLine(8, "current  x"), lower},
         {"StageGenomes", WithLine(9, "StageGenomes  x"), stages},
+        {"overlong keyword line", WithLine(9, "StageGenomes  " + std::string(90, 'x')), stages},
         {"limits", "1 a\n200 b\n32 c\n9999 d\n9999 e\n100 f\n9999 g\nRandom h\nMaxFitGenomes i\n",
          limits},
     };

@@ -93,6 +93,16 @@ TEST_F(TrailTest, BudgetsHaveNoBoundAndNeedACurrentStage) {
     EXPECT_EQ(g_Trail.GetStageInfo().m_MaxSteps, -1);
     g_Trail.IncreaseMaxSteps();
     EXPECT_EQ(g_Trail.Stages()[0].m_MaxSteps, 0);
+
+    // Budgets from a file may sit at the 32-bit limits: the arrows stop there.
+    CTrailDocument limits;
+    limits.m_Stages = {CStage{0, 0, INT32_MAX}, CStage{0, 1, INT32_MIN}};
+    g_Trail.TakeDocument(limits);
+    g_Trail.IncreaseMaxSteps();
+    EXPECT_EQ(g_Trail.Stages()[0].m_MaxSteps, INT32_MAX);
+    g_Trail.SelectNextStage();
+    g_Trail.DecreaseMaxSteps();
+    EXPECT_EQ(g_Trail.Stages()[1].m_MaxSteps, INT32_MIN);
 }
 
 TEST_F(TrailTest, StageInfoAndWalkOperations) {

@@ -1,5 +1,6 @@
 #include "core/Trail.h"
 
+#include <cstdint>
 #include <cstring>
 
 CTrail::CTrail() : m_File("Parcours-Dateien (*.trl)|*.TRL", "trl", "Parcours: ", 0, false) {}
@@ -75,14 +76,15 @@ void CTrail::SelectPreviousStage() {
 }
 
 void CTrail::IncreaseMaxSteps() {
-    if (m_CurrentStageIndex < 0)
+    // A budget read from a file may sit at the 32-bit limit; it stays there.
+    if (m_CurrentStageIndex < 0 || m_Stages[m_CurrentStageIndex].m_MaxSteps == INT32_MAX)
         return;
     ++m_Stages[m_CurrentStageIndex].m_MaxSteps;
     MarkModified();
 }
 
 void CTrail::DecreaseMaxSteps() {
-    if (m_CurrentStageIndex < 0)
+    if (m_CurrentStageIndex < 0 || m_Stages[m_CurrentStageIndex].m_MaxSteps == INT32_MIN)
         return;
     --m_Stages[m_CurrentStageIndex].m_MaxSteps;
     MarkModified();

@@ -54,10 +54,11 @@ public:
     int FindStage(int row, int col) const;
     std::string DumpStages() const;
 
-    // The three cells in front of (row, col) for the heading: front-right adds 1,
+    // The three cells in front of (i, j) = (row, column) for the heading: front-right adds 1,
     // front 2, front-left 4.
-    int GetView(int row, int col, int heading) const {
-        ZORBEL_ASSERT(row >= 0 && row < SIZE_FIELD && col >= 0 && col < SIZE_FIELD, "Trail");
+    int GetView(int i, int j, int heading) const {
+        ZORBEL_ASSERT(i >= 0 && i < SIZE_FIELD && j >= 0 && j < SIZE_FIELD, "Trail");
+        const int row = i, col = j;
         const int up = (row + SIZE_FIELD - 1) & (SIZE_FIELD - 1);
         const int down = (row + 1) & (SIZE_FIELD - 1);
         const int left = (col + SIZE_FIELD - 1) & (SIZE_FIELD - 1);

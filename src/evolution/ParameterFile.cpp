@@ -54,8 +54,12 @@ bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadE
                 return Reject(error, i + 1, "Datei endet vorzeitig");
             break;
         }
-        if (line.size() > MAX_LINE_LENGTH)
-            return Reject(error, i + 1, "Zeile länger als 79 Zeichen");
+        if (line.size() > MAX_LINE_LENGTH) {
+            // The keyword lines stay lenient: their word is read from what the line buffer holds.
+            if (i < 7)
+                return Reject(error, i + 1, "Zeile länger als 79 Zeichen");
+            line = line.substr(0, MAX_LINE_LENGTH);
+        }
         words[i] = ValueText(line);
     }
     for (int i = 0; i < 7; ++i) {

@@ -15,6 +15,8 @@ namespace {
 const CColors YELLOW_ON_GRAY{QColor(255, 255, 0), QColor(128, 128, 128)};
 constexpr int CELL_X[ANT_VIEWS] = {8, 64, 120, 176, 232, 288, 344, 401};
 constexpr int CELL_Y[TTabSheetGenome::ROWS] = {8, 40, 72, 105};
+constexpr int NUMBER_X[ANT_VIEWS] = {32, 88, 144, 200, 256, 312, 368, 424};
+constexpr int STATE_Y[TTabSheetGenome::ROWS] = {8, 40, 73, 105};
 
 QFrame* MakePanel(QWidget* parent, int x, int y, int width, int height) {
     auto* panel = new QFrame(parent);
@@ -46,7 +48,7 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
     Label37 = MakeLabel(Panel2, QStringLiteral("Zustand"), 8, 56, 0, 0, bold16);
     Label37->adjustSize();
     for (int row = 0; row < ROWS; ++row) {
-        LabelGenState[row] = MakeLabel(Panel2, QString(), 80, CELL_Y[row], 25, 24, bold16);
+        LabelGenState[row] = MakeLabel(Panel2, QString(), 80, STATE_Y[row], 25, 24, bold16);
         Centre(LabelGenState[row]);
         SetColors(LabelGenState[row], YELLOW_ON_GRAY);
     }
@@ -57,7 +59,7 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
         const int x = CELL_X[n % ANT_VIEWS], y = CELL_Y[n / ANT_VIEWS];
         ImaGen[n] = new TImage(Panel1, x, y, 24, 24);
         LabelGen[n] = new TClickLabel(Panel1);
-        LabelGen[n]->setGeometry(x + 24, y, 25, 24);
+        LabelGen[n]->setGeometry(NUMBER_X[n % ANT_VIEWS], y, 25, 24);
         LabelGen[n]->setFont(bold16);
         Centre(LabelGen[n]);
         SetColors(LabelGen[n], YELLOW_ON_GRAY);

@@ -79,6 +79,11 @@ TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
                             QStringLiteral("Etappensieger")});
     ComboBoxDocu->setCurrentIndex(-1);
     SetColors(ComboBoxDocu, YELLOW_ON_GRAY);
+    // A closed drop-down list paints its face in the button colours.
+    QPalette face = ComboBoxDocu->palette();
+    face.setColor(QPalette::Button, YELLOW_ON_GRAY.m_Background);
+    face.setColor(QPalette::ButtonText, YELLOW_ON_GRAY.m_Text);
+    ComboBoxDocu->setPalette(face);
 
     ButtonParamStandard = MakeButton(this, QStringLiteral("Standardwerte setzen"), BOX_LEFT,
                                      docuTop + 34, 157, 29, ArialFont(13, true));

@@ -268,7 +268,7 @@ void TForm1::MirrorEvolutionPage() {
 void TForm1::BindGenomePage() {
     TTabSheetGenome* page = TabSheetGenome;
     for (int n = 1; n <= TTabSheetGenome::CELLS; ++n) {
-        connect(page->ImaGen[n - 1], &TImage::MouseDown, this, [n] { g_GenTab.CycleTurn(n); });
+        connect(page->ImaGen[n - 1], &TImage::Click, this, [n] { g_GenTab.CycleTurn(n); });
         connect(page->LabelGen[n - 1], &TClickLabel::Click, this,
                 [n] { g_GenTab.CycleNextState(n); });
     }

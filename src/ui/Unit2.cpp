@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/Pictures.h"
 #include "ui/Unit1.h"
@@ -40,5 +42,15 @@ void TForm2::ButtonStartClick() {
 }
 
 void TForm2::ButtonCreditClick() {
+    // Beside the splash: to its right where the screen has room, else to its left.
+    if (!Form3->isVisible()) {
+        const QRect splash = frameGeometry();
+        const QRect screen = this->screen()->availableGeometry();
+        const int gap = 8;
+        int x = splash.right() + gap;
+        if (x + Form3->frameGeometry().width() > screen.right())
+            x = std::max(screen.left(), splash.left() - gap - Form3->frameGeometry().width());
+        Form3->move(x, splash.top());
+    }
     Form3->show();
 }

@@ -84,6 +84,8 @@ private slots:
     void thirtyTwoStates();
     void oneStateAndBlankCells();
     void clicksCycleTurnAndNextState();
+    void onlyALeftClickTurnsAnArrow();
+    void cellPositions();
     void usedRulesAreMarkedWhileMarkingIsOn();
     void zeroAndRandomButtons();
     void spinEditTakesArrowsNotTyping();
@@ -92,6 +94,32 @@ private slots:
 private:
     std::unique_ptr<CUiFixture> m_Ui;
 };
+
+void GenomePageTest::onlyALeftClickTurnsAnArrow() {
+    ShowPage();
+    QTest::mouseClick(Page().ImaGen[0], Qt::RightButton);
+    QCOMPARE(g_Gen.Rule(0, 0).m_Turn, 0);
+    // Pressed, then released outside: no click.
+    QTest::mousePress(Page().ImaGen[0], Qt::LeftButton);
+    QTest::mouseRelease(Page().ImaGen[0], Qt::LeftButton, {}, QPoint(40, 40));
+    QCOMPARE(g_Gen.Rule(0, 0).m_Turn, 0);
+    ClickArrow(1);
+    QCOMPARE(g_Gen.Rule(0, 0).m_Turn, 1);
+}
+
+void GenomePageTest::cellPositions() {
+    const int numberX[] = {32, 88, 144, 200, 256, 312, 368, 424};
+    const int arrowX[] = {8, 64, 120, 176, 232, 288, 344, 401};
+    const int rowY[] = {8, 40, 72, 105};
+    const int stateY[] = {8, 40, 73, 105};
+    for (int n = 1; n <= TTabSheetGenome::CELLS; ++n) {
+        const int row = (n - 1) / 8, column = (n - 1) % 8;
+        QCOMPARE(Page().ImaGen[n - 1]->geometry(), QRect(arrowX[column], rowY[row], 24, 24));
+        QCOMPARE(Page().LabelGen[n - 1]->geometry(), QRect(numberX[column], rowY[row], 25, 24));
+    }
+    for (int row = 0; row < TTabSheetGenome::ROWS; ++row)
+        QCOMPARE(Page().LabelGenState[row]->geometry(), QRect(80, stateY[row], 25, 24));
+}
 
 void GenomePageTest::init() {
     m_Ui = std::make_unique<CUiFixture>();

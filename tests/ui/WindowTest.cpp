@@ -73,6 +73,9 @@ void WindowTest::creditsOpenBesideTheSplashAndReopen() {
     QVERIFY(Form2->isVisible());
     QCOMPARE(Form3->windowTitle(), QStringLiteral("Credits"));
     QCOMPARE(Form3->size(), QSize(346, 262));
+    // Beside the splash, level with it (on a narrow screen they may overlap).
+    QCOMPARE(Form3->frameGeometry().top(), Form2->frameGeometry().top());
+    QVERIFY(Form3->frameGeometry().left() != Form2->frameGeometry().left());
     Form3->close();
     QVERIFY(!Form3->isVisible());
     QCOMPARE(ui.m_ProcessEnds, 0);

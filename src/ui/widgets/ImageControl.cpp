@@ -35,5 +35,14 @@ void TImage::paintEvent(QPaintEvent* event) {
 
 void TImage::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    m_bLeftPressed = event->button() == Qt::LeftButton;
     emit MouseDown(at.x(), at.y());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = m_bLeftPressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_bLeftPressed = false;
+    if (click)
+        emit Click();
 }

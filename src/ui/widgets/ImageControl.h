@@ -21,12 +21,16 @@ public:
 signals:
     // Any button; the position in image pixels.
     void MouseDown(int x, int y);
+    // The left button pressed and released inside the image.
+    void Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     CCanvas m_Canvas;
     CCanvas* m_pShown = &m_Canvas;
+    bool m_bLeftPressed = false;
 };
