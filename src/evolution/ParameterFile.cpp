@@ -63,17 +63,17 @@ bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadE
         words[i] = ValueText(line);
     }
     for (int i = 0; i < 7; ++i) {
-        const CNumberLine& spec = kNumberLines[i];
+        const CNumberLine& line = kNumberLines[i];
         std::int32_t value = 0;
         if (!StrToInt32(words[i], value))
             return Reject(error, i + 1, "keine gültige Zahl");
-        const std::int32_t max = spec.m_Max > 0 ? spec.m_Max : result.populationSize;
-        if (value < spec.m_Min || value > max) {
-            const std::string range = std::to_string(spec.m_Min) + " .. " +
-                                      (spec.m_Max > 0 ? std::to_string(max) : "Populationsgröße");
+        const std::int32_t max = line.m_Max > 0 ? line.m_Max : result.populationSize;
+        if (value < line.m_Min || value > max) {
+            const std::string range = std::to_string(line.m_Min) + " .. " +
+                                      (line.m_Max > 0 ? std::to_string(max) : "Populationsgröße");
             return Reject(error, i + 1, "Wert außerhalb " + range);
         }
-        result.*spec.m_Member = value;
+        result.*line.m_Member = value;
     }
     result.startGenome = words[7] == "Current" ? START_CURRENT : START_RANDOM;
     result.docuLevel = DOCU_NONE;
