@@ -64,26 +64,21 @@ void CWorkerPool::Run(int count, const std::function<void(int)>& job) {
         std::lock_guard lock(m_Mutex);
         m_pJob = &job;
         m_nJobs = count;
-        m_nUnfinished.store(count, std::memory_order_relaxed);
+        m_nPending.store(m_nThreads, std::memory_order_relaxed);
         m_Call.fetch_add(1, std::memory_order_release);
     }
     m_Wake.notify_all();
-    DoJobs(0, job, count);
-    if (!SpinUntil([this] { return m_nUnfinished.load(std::memory_order_acquire) == 0; })) {
+    DoJobs(0);
+    if (!SpinUntil([this] { return m_nPending.load(std::memory_order_acquire) == 0; })) {
         std::unique_lock lock(m_Mutex);
-        m_Done.wait(lock, [this] { return m_nUnfinished.load(std::memory_order_acquire) == 0; });
+        m_Done.wait(lock, [this] { return m_nPending.load(std::memory_order_acquire) == 0; });
     }
 }
 
-// A thread's share of the jobs is fixed, so that no thread can take a job
-// of a later call.
-void CWorkerPool::DoJobs(int worker, const std::function<void(int)>& job, int count) {
-    int done = 0;
-    for (int index = worker; index < count; index += m_nThreads) {
-        job(index);
-        ++done;
-    }
-    if (done > 0 && m_nUnfinished.fetch_sub(done, std::memory_order_acq_rel) == done) {
+void CWorkerPool::DoJobs(int worker) {
+    for (int index = worker; index < m_nJobs; index += m_nThreads)
+        (*m_pJob)(index);
+    if (m_nPending.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         std::lock_guard lock(m_Mutex);
         m_Done.notify_all();
     }
@@ -95,16 +90,9 @@ void CWorkerPool::Work(int worker, unsigned seen) {
             std::unique_lock lock(m_Mutex);
             m_Wake.wait(lock, [&] { return m_Call.load(std::memory_order_acquire) != seen; });
         }
-        const std::function<void(int)>* job = nullptr;
-        int count = 0;
-        {
-            std::lock_guard lock(m_Mutex);
-            if (m_bStopping)
-                return;
-            seen = m_Call.load(std::memory_order_relaxed);
-            job = m_pJob;
-            count = m_nJobs;
-        }
-        DoJobs(worker, *job, count);
+        seen = m_Call.load(std::memory_order_acquire);
+        if (m_bStopping)
+            return;
+        DoJobs(worker);
     }
 }

@@ -26,17 +26,19 @@ private:
     void Stop();
     // Waits for calls after the one numbered seen.
     void Work(int worker, unsigned seen);
-    void DoJobs(int worker, const std::function<void(int)>& job, int count);
+    // The worker's fixed share of the call's jobs; then it reports in.
+    void DoJobs(int worker);
 
     int m_nThreads = 1;
     std::vector<std::thread> m_Workers;
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::condition_variable m_Done;
-    // Set under the mutex before m_Call moves on.
+    // Set before m_Call moves on; a call returns only when every thread has
+    // reported in, so no thread can read the job of a later call as this one's.
     const std::function<void(int)>* m_pJob = nullptr;
     int m_nJobs = 0;
     std::atomic<unsigned> m_Call{0};
-    std::atomic<int> m_nUnfinished{0};
+    std::atomic<int> m_nPending{0};
     bool m_bStopping = false;
 };
