@@ -18,15 +18,11 @@ struct CAfterEvaluation {
     std::int64_t m_Steps;
 
     bool operator==(const CAfterEvaluation& o) const {
-        bool same = m_Fitness == o.m_Fitness && m_Bytes == o.m_Bytes && m_Counts == o.m_Counts &&
-                    m_Used == o.m_Used && m_AntState == o.m_AntState && m_AntRow == o.m_AntRow &&
-                    m_AntCol == o.m_AntCol && m_AntHeading == o.m_AntHeading &&
-                    m_StageIndex == o.m_StageIndex && m_GenStatus == o.m_GenStatus &&
-                    m_Steps == o.m_Steps && m_Gen.m_NoOfStates == o.m_Gen.m_NoOfStates;
-        for (int s = 0; s < MAX_STATES; ++s)
-            for (int v = 0; v < ANT_VIEWS; ++v)
-                same = same && m_Gen.m_Rules[s][v] == o.m_Gen.m_Rules[s][v];
-        return same;
+        return m_Fitness == o.m_Fitness && m_Bytes == o.m_Bytes && m_Counts == o.m_Counts &&
+               m_Used == o.m_Used && m_AntState == o.m_AntState && m_AntRow == o.m_AntRow &&
+               m_AntCol == o.m_AntCol && m_AntHeading == o.m_AntHeading &&
+               m_StageIndex == o.m_StageIndex && m_GenStatus == o.m_GenStatus &&
+               m_Steps == o.m_Steps && m_Gen == o.m_Gen;
     }
 };
 
@@ -151,4 +147,22 @@ TEST_F(FitnessWalkTest, AWalkerThatFindsTheQueueEmptyChangesNothing) {
     EXPECT_EQ(untouched.m_Row, 99);
     EXPECT_EQ(population.back().m_nFitness, -1);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), population.back().Genome()));
+}
+
+TEST(WalkQueueTest, HandsOutEveryIndividualOnceWhicheverPartsAsk) {
+    for (int count : {0, 1, 7, 8, 9, 100, 2001})
+        for (int parts : {1, 3, 15}) {
+            std::vector<CEvAnt> population(static_cast<std::size_t>(count));
+            CWalkQueue queue(population.data(), population.data() + count, parts);
+            std::vector<int> taken(static_cast<std::size_t>(count), 0);
+            CEvAnt* first = nullptr;
+            CEvAnt* last = nullptr;
+            // The parts ask in turn, the last one most often, as an idle thread would.
+            for (int ask = 0; queue.Take(ask % 4 == 3 ? parts - 1 : ask % parts, first, last);
+                 ++ask)
+                for (CEvAnt* individual = first; individual != last; ++individual)
+                    ++taken[static_cast<std::size_t>(individual - population.data())];
+            EXPECT_EQ(std::count(taken.begin(), taken.end(), 1), count)
+                << count << " individuals, " << parts << " parts";
+        }
 }

@@ -225,7 +225,6 @@ void CEvol::WalkLiterally() {
 
 void CEvol::WalkAll() {
     m_Tables.Update(g_Trail);
-    CWalkQueue queue(m_pPopulation.data(), m_pPopulation.data() + m_nPopulationSize);
     const bool mark = g_MarkRuleUsage;
     const int threads =
         m_nPopulationSize >= PARALLEL_MIN_POPULATION
@@ -236,9 +235,10 @@ void CEvol::WalkAll() {
         std::int64_t m_nSteps = 0;
     };
     std::vector<CSteps> steps(static_cast<std::size_t>(threads));
+    CWalkQueue queue(m_pPopulation.data(), m_pPopulation.data() + m_nPopulationSize, threads);
     CWalkEnd last;
     m_Pool.Run(threads, [&](int thread) {
-        steps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last);
+        steps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last, thread);
     });
     for (const CSteps& s : steps)
         m_nSteps += s.m_nSteps;

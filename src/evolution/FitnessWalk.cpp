@@ -51,11 +51,12 @@ std::uint64_t Progress(std::int32_t stage, std::int32_t leftAfterStep) {
 // arrays indexed only by constants, so the compiler keeps them in registers.
 template <int Lanes, bool Mark> class CWalker {
 public:
-    CWalker(const CWalkTables& tables, CWalkQueue& queue, CWalkEnd& last)
+    CWalker(const CWalkTables& tables, CWalkQueue& queue, int part, CWalkEnd& last)
         : m_Next(tables.m_Next.data()), m_pKeys(tables.m_Keys.data()),
           m_pProgress(tables.m_Progress.data()),
           m_nStages(static_cast<std::int32_t>(tables.m_Keys.size()) - 1),
-          m_Start(tables.m_StartEntry), m_Queue(queue), m_pLast(queue.Last()), m_Last(last) {}
+          m_Start(tables.m_StartEntry), m_Queue(queue), m_nPart(part), m_pLast(queue.Last()),
+          m_Last(last) {}
 
     std::int64_t Run() {
         for (int i = 0; i < Lanes; ++i)
@@ -122,7 +123,7 @@ private:
     void Begin(int i) {
         m_Lanes.m_Lane[i] = m_Start;
         m_StartRound[i] = m_Round;
-        if (m_pNext == m_pEnd && !m_Queue.Take(m_pNext, m_pEnd)) {
+        if (m_pNext == m_pEnd && !m_Queue.Take(m_nPart, m_pNext, m_pEnd)) {
             m_pIndividual[i] = nullptr;
             m_Lanes.m_Progress[i] = Progress(m_nStages, std::numeric_limits<std::int32_t>::max());
             m_Lanes.m_pGenome[i] = m_Parked;
@@ -160,6 +161,7 @@ private:
     std::int32_t m_nStages;
     std::uint32_t m_Start;
     CWalkQueue& m_Queue;
+    int m_nPart;
     // The individuals taken from the queue and not yet walked.
     CEvAnt* m_pNext = nullptr;
     CEvAnt* m_pEnd = nullptr;
@@ -209,29 +211,44 @@ void CWalkTables::Update(const CTrail& trail) {
     m_bBuilt = true;
 }
 
-bool CWalkQueue::Take(CEvAnt*& first, CEvAnt*& last) {
-    const std::ptrdiff_t next = m_nNext.fetch_add(BLOCK, std::memory_order_relaxed);
-    if (next >= m_nCount)
-        return false;
-    first = m_pBegin + next;
-    last = m_pBegin + std::min(next + BLOCK, m_nCount);
-    return true;
+CWalkQueue::CWalkQueue(CEvAnt* begin, CEvAnt* end, int parts)
+    : m_pBegin(begin), m_nCount(end - begin), m_nParts(std::max(parts, 1)),
+      m_pParts(std::make_unique<CPart[]>(static_cast<std::size_t>(m_nParts))) {
+    for (int p = 0; p < m_nParts; ++p) {
+        m_pParts[p].m_nNext.store(m_nCount * p / m_nParts, std::memory_order_relaxed);
+        m_pParts[p].m_nEnd = m_nCount * (p + 1) / m_nParts;
+    }
+}
+
+bool CWalkQueue::Take(int part, CEvAnt*& first, CEvAnt*& last) {
+    for (int k = 0; k < m_nParts; ++k) {
+        CPart& from = m_pParts[(part + k) % m_nParts];
+        if (from.m_nNext.load(std::memory_order_relaxed) >= from.m_nEnd)
+            continue;
+        const std::ptrdiff_t next = from.m_nNext.fetch_add(BLOCK, std::memory_order_relaxed);
+        if (next >= from.m_nEnd)
+            continue;
+        first = m_pBegin + next;
+        last = m_pBegin + std::min(next + BLOCK, from.m_nEnd);
+        return true;
+    }
+    return false;
 }
 
 std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool markUsed,
-                            CWalkEnd& last) {
+                            CWalkEnd& last, int part) {
     if (static_cast<std::int64_t>(tables.m_Progress[0]) < 0) {
         // No walk makes a step.
         CEvAnt* first = nullptr;
         CEvAnt* end = nullptr;
-        while (queue.Take(first, end))
+        while (queue.Take(part, first, end))
             for (CEvAnt* individual = first; individual != end; ++individual)
                 individual->m_nFitness = 0;
         return 0;
     }
     if (markUsed)
-        return CWalker<LANES, true>(tables, queue, last).Run();
-    return CWalker<LANES, false>(tables, queue, last).Run();
+        return CWalker<LANES, true>(tables, queue, part, last).Run();
+    return CWalker<LANES, false>(tables, queue, part, last).Run();
 }
 
 std::int32_t LiteralFitnessWalk(std::uint8_t* genome, std::int32_t length, std::int64_t& steps) {

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/Trail.h"
@@ -46,16 +47,24 @@ struct CWalkEnd {
 // threads, a few at a time, so that the threads finish together.
 class CWalkQueue {
 public:
-    CWalkQueue(CEvAnt* begin, CEvAnt* end) : m_pBegin(begin), m_nCount(end - begin) {}
-    // The next individuals to walk, [first, last); false when none is left.
-    bool Take(CEvAnt*& first, CEvAnt*& last);
+    // The individuals split into one contiguous part per thread, so that a
+    // thread walks the same genomes as last time while the parts last.
+    CWalkQueue(CEvAnt* begin, CEvAnt* end, int parts = 1);
+    // The next individuals to walk, [first, last), from the part first and
+    // then from the others; false when none is left.
+    bool Take(int part, CEvAnt*& first, CEvAnt*& last);
     const CEvAnt* Last() const { return m_pBegin + m_nCount - 1; }
 
 private:
     static constexpr std::ptrdiff_t BLOCK = 8;
+    struct alignas(64) CPart {
+        std::atomic<std::ptrdiff_t> m_nNext{0};
+        std::ptrdiff_t m_nEnd = 0;
+    };
     CEvAnt* m_pBegin;
     std::ptrdiff_t m_nCount;
-    alignas(64) std::atomic<std::ptrdiff_t> m_nNext{0};
+    int m_nParts;
+    std::unique_ptr<CPart[]> m_pParts;
 };
 
 // Walks the individuals it takes from the queue over their packed bytes and
@@ -65,7 +74,7 @@ private:
 // that their chains of dependent loads overlap.
 // Gives the number of steps walked.
 std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool markUsed,
-                            CWalkEnd& last);
+                            CWalkEnd& last, int part = 0);
 
 // The walk done literally: unpack into g_Gen, step g_Ant on g_Trail, pack back.
 // The reference the fast walk must equal.
