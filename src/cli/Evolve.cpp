@@ -197,6 +197,8 @@ int RunEvolve(const std::vector<std::string>& args) {
     g_EvolTab.SetObserver(observer);
 
     g_EvolTab.Show();
+    // No one sees the population graph here, and nothing else depends on it.
+    g_Evol.AttachPopulationCanvas(nullptr);
     g_EvolTab.Start();
     while (!g_EvolTab.IsOver() && g_EvolTab.Page().TimerEnabled())
         g_EvolTab.Tick();
