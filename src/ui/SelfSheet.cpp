@@ -10,7 +10,6 @@
 #include "platform/Canvas.h"
 #include "ui/Pictures.h"
 #include "ui/WalkControls.h"
-#include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
 
@@ -40,21 +39,16 @@ QPushButton* MakeArrowButton(QWidget* page, int heading, int x, int y) {
 } // namespace
 
 TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
-    BevelSelfField = new TBevel(this, 8, 16, 345, 357);
-    ImageSelber = new TImage(this, 16, 32, 321, 321);
-
-    BevelSelfPrev = new TBevel(this, 360, 16, 257, 121);
-    MakeBoxHeading(this, QStringLiteral("Letzter Schritt"), 372, 22);
-    MakeWalkCaption(this, QStringLiteral("Richtung"), 366, 44);
-    ImageSelfPrevDir = new TImage(this, 374, 64, 40, 40);
-    const CStageLabels stage = MakeStageLabels(this, 482, 42);
-    LabelSelfCurrStage = stage.m_CurrStage;
-    LabelSelfStepsNow = stage.m_StepsNow;
-    LabelSelfMaxSteps = stage.m_MaxSteps;
-
-    BevelSelfView = new TBevel(this, 360, 144, 257, 71);
-    MakeBoxHeading(this, QStringLiteral("Aktuelle Sicht"), 372, 150);
-    ViewSelf = MakeViewImage(this, 372, 168, 120);
+    const CWalkPageFrame frame = MakeWalkPageFrame(this, 120);
+    BevelSelfField = frame.m_FieldBevel;
+    ImageSelber = frame.m_Field;
+    BevelSelfPrev = frame.m_PrevBevel;
+    ImageSelfPrevDir = frame.m_PrevDir;
+    LabelSelfCurrStage = frame.m_Stage.m_CurrStage;
+    LabelSelfStepsNow = frame.m_Stage.m_StepsNow;
+    LabelSelfMaxSteps = frame.m_Stage.m_MaxSteps;
+    BevelSelfView = frame.m_ViewBevel;
+    ViewSelf = frame.m_View;
 
     LabelSelfHelp = MakeLabel(this, QStringLiteral("Nächsten Schritt hier anklicken"), 376, 246, 64,
                               64, ArialFont(13, true));

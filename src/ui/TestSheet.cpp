@@ -9,23 +9,18 @@
 #include "ui/widgets/ImageControl.h"
 
 TTabSheetTest::TTabSheetTest(QWidget* parent) : QWidget(parent) {
-    BevelTestField = new TBevel(this, 8, 16, 345, 357);
-    ImageTest = new TImage(this, 16, 32, 321, 321);
-
-    BevelTestPrev = new TBevel(this, 360, 16, 257, 121);
-    MakeBoxHeading(this, QStringLiteral("Letzter Schritt"), 372, 22);
-    MakeWalkCaption(this, QStringLiteral("Richtung"), 366, 44);
-    ImageTestPrevDir = new TImage(this, 374, 64, 40, 40);
+    const CWalkPageFrame frame = MakeWalkPageFrame(this, 132);
+    BevelTestField = frame.m_FieldBevel;
+    ImageTest = frame.m_Field;
+    BevelTestPrev = frame.m_PrevBevel;
+    ImageTestPrevDir = frame.m_PrevDir;
+    LabelTestCurrStage = frame.m_Stage.m_CurrStage;
+    LabelTestStepsNow = frame.m_Stage.m_StepsNow;
+    LabelTestMaxSteps = frame.m_Stage.m_MaxSteps;
+    BevelTestView = frame.m_ViewBevel;
+    ViewTest = frame.m_View;
     MakeWalkCaption(this, QStringLiteral("Zustand"), 426, 44);
     LabelTestPrevState = MakeValueLabel(this, 431, 64, 40, 40, 24);
-    const CStageLabels stage = MakeStageLabels(this, 482, 42);
-    LabelTestCurrStage = stage.m_CurrStage;
-    LabelTestStepsNow = stage.m_StepsNow;
-    LabelTestMaxSteps = stage.m_MaxSteps;
-
-    BevelTestView = new TBevel(this, 360, 144, 257, 71);
-    MakeBoxHeading(this, QStringLiteral("Aktuelle Sicht"), 372, 150);
-    ViewTest = MakeViewImage(this, 372, 168, 132);
 
     BevelTestNext = new TBevel(this, 360, 222, 257, 119);
     MakeBoxHeading(this, QStringLiteral("Nächster Schritt"), 372, 228);

@@ -61,10 +61,6 @@ QString DisplayName(const std::string& fileName) {
     return QDir::toNativeSeparators(QString::fromStdString(fileName));
 }
 
-QWidget* AddPage(QTabWidget* pages, const QString& caption, QWidget* page = new QWidget) {
-    pages->addTab(page, caption);
-    return page;
-}
 } // namespace
 
 void EndProcess() {
@@ -152,25 +148,24 @@ void TForm1::BuildMenu() {
 
 void TForm1::BuildPages() {
     TabSheetTrail = new TTabSheetTrail;
-    AddPage(PageControl1, QStringLiteral("Parcours"), TabSheetTrail);
     TabSheetParameter = new TTabSheetParameter;
-    AddPage(PageControl1, QStringLiteral("Parameter"), TabSheetParameter);
     TabSheetEvolution = new TTabSheetEvolution;
-    AddPage(PageControl1, QStringLiteral("Evolution"), TabSheetEvolution);
     TabSheetTest = new TTabSheetTest;
-    AddPage(PageControl1, QStringLiteral("Test"), TabSheetTest);
     TabSheetGenome = new TTabSheetGenome;
-    AddPage(PageControl1, QStringLiteral("Genom"), TabSheetGenome);
     TabSheetSelf = new TTabSheetSelf;
-    AddPage(PageControl1, QStringLiteral("Selber Ameise"), TabSheetSelf);
+    const std::pair<QWidget*, QString> pages[] = {{TabSheetTrail, QStringLiteral("Parcours")},
+                                                  {TabSheetParameter, QStringLiteral("Parameter")},
+                                                  {TabSheetEvolution, QStringLiteral("Evolution")},
+                                                  {TabSheetTest, QStringLiteral("Test")},
+                                                  {TabSheetGenome, QStringLiteral("Genom")},
+                                                  {TabSheetSelf, QStringLiteral("Selber Ameise")}};
+    for (const auto& [page, caption] : pages) {
+        PageControl1->addTab(page, caption);
+        page->installEventFilter(this);
+    }
     PageControl1->setCurrentIndex(0);
     m_PreviousPage = PageControl1->currentWidget();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
-    for (QWidget* page :
-         {static_cast<QWidget*>(TabSheetTrail), static_cast<QWidget*>(TabSheetParameter),
-          static_cast<QWidget*>(TabSheetEvolution), static_cast<QWidget*>(TabSheetTest),
-          static_cast<QWidget*>(TabSheetGenome), static_cast<QWidget*>(TabSheetSelf)})
-        page->installEventFilter(this);
     BindTrailPage();
     BindParameterPage();
     BindGenomePage();

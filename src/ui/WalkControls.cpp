@@ -5,6 +5,7 @@
 #include "core/StageWalk.h"
 #include "platform/Assert.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
 
@@ -52,6 +53,21 @@ CStageLabels MakeStageLabels(QWidget* page, int x, int y) {
         values[k] = MakeValueLabel(page, x + VALUE_X, y + k * ROW, 40, 22);
     }
     return {values[0], values[1], values[2]};
+}
+
+CWalkPageFrame MakeWalkPageFrame(QWidget* page, int viewWidth) {
+    CWalkPageFrame frame;
+    frame.m_FieldBevel = new TBevel(page, 8, 16, 345, 357);
+    frame.m_Field = new TImage(page, 16, 32, 321, 321);
+    frame.m_PrevBevel = new TBevel(page, 360, 16, 257, 121);
+    MakeBoxHeading(page, QStringLiteral("Letzter Schritt"), 372, 22);
+    MakeWalkCaption(page, QStringLiteral("Richtung"), 366, 44);
+    frame.m_PrevDir = new TImage(page, 374, 64, 40, 40);
+    frame.m_Stage = MakeStageLabels(page, 482, 42);
+    frame.m_ViewBevel = new TBevel(page, 360, 144, 257, 71);
+    MakeBoxHeading(page, QStringLiteral("Aktuelle Sicht"), 372, 150);
+    frame.m_View = MakeViewImage(page, 372, 168, viewWidth);
+    return frame;
 }
 
 void ShowStageWalk(const CStageWalk& walk, const CStageLabels& labels) {

@@ -4,6 +4,7 @@
 class CCanvas;
 class QLabel;
 class QWidget;
+class TBevel;
 class TImage;
 struct CStageWalk;
 
@@ -26,6 +27,19 @@ struct CStageLabels {
 };
 // "Etappe", "Schritte" and "von erlaubten" with their values, one under another.
 CStageLabels MakeStageLabels(QWidget* page, int x, int y);
+// The part both pages share: the framed field, the box "Letzter Schritt" with
+// the heading picture and the stage labels, and the box "Aktuelle Sicht".
+struct CWalkPageFrame {
+    TBevel* m_FieldBevel;
+    TImage* m_Field;
+    TBevel* m_PrevBevel;
+    TImage* m_PrevDir;
+    CStageLabels m_Stage;
+    TBevel* m_ViewBevel;
+    TImage* m_View;
+};
+CWalkPageFrame MakeWalkPageFrame(QWidget* page, int viewWidth);
+
 // Without a stage the labels are empty; the steps are red once over a budget.
 void ShowStageWalk(const CStageWalk& walk, const CStageLabels& labels);
 
