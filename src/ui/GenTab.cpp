@@ -6,7 +6,7 @@
 
 #include "model/Globals.h"
 #include "ui/GenSheet.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/SpinEdit.h"

@@ -7,8 +7,8 @@
 #include "model/Globals.h"
 #include "platform/NumberConversion.h"
 #include "platform/StatusBar.h"
+#include "ui/MainWindow.h"
 #include "ui/ParamSheet.h"
-#include "ui/Unit1.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/RadioGroup.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/StageWalk.h"
 #include "platform/Assert.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"

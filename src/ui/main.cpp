@@ -1,5 +1,5 @@
 // Zorbel: the model's globals exist before main runs; then the windows.
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 #include "ui/widgets/Application.h"
 
 int main(int argc, char** argv) {

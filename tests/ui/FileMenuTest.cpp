@@ -16,10 +16,10 @@
 #include "evolution/ParameterFile.h"
 #include "model/Globals.h"
 #include "ui/GenSheet.h"
-#include "ui/Parc.h"
 #include "ui/TrailSheet.h"
+#include "ui/TrailTab.h"
 #include "ui/widgets/ImageControl.h"
-#include "ui/widgets/StatusBar.h"
+#include "ui/widgets/StatusBarWidget.h"
 
 namespace {
 enum EKind { TRAIL, GENOME, PARAMETERS };

@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "UiFixture.h"
-#include "ui/widgets/FileDialogs.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/MessageBox.h"
-#include "ui/widgets/StatusBar.h"
+#include "ui/widgets/QtFileDialog.h"
+#include "ui/widgets/StatusBarWidget.h"
 #include "ui/widgets/UpDown.h"
 
 class PlatformLayerTest : public QObject {

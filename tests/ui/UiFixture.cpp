@@ -9,12 +9,12 @@
 #include "model/Globals.h"
 #include "platform/StatusBar.h"
 #include "ui/GenTab.h"
-#include "ui/Parc.h"
-#include "ui/Self.h"
-#include "ui/Test.h"
-#include "ui/Unit2.h"
+#include "ui/SelfTab.h"
+#include "ui/SplashWindow.h"
+#include "ui/TestTab.h"
+#include "ui/TrailTab.h"
 #include "ui/widgets/MessageBox.h"
-#include "ui/widgets/StatusBar.h"
+#include "ui/widgets/StatusBarWidget.h"
 
 void CScriptedDialog::Install(CFileDialog& dialog) {
     dialog.SetRunner([this](CFileDialog& seam) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/FileDialog.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 #include "ui/widgets/Application.h"
 
 class TTabSheetTrail;

@@ -8,7 +8,7 @@
 #include "core/Trail.h"
 #include "model/Globals.h"
 #include "platform/Canvas.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 #include "ui/widgets/ImageControl.h"
 
 // Replaces the trail: marks at (row, col), then the stages in order.

@@ -9,8 +9,8 @@
 #include "UiFixture.h"
 #include "WalkPageSupport.h"
 #include "platform/Random.h"
-#include "ui/Self.h"
 #include "ui/SelfSheet.h"
+#include "ui/SelfTab.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
 
@@ -51,7 +51,7 @@ const TImage* HeadingImage(int heading) {
 }
 } // namespace
 
-class SelfPageTest : public QObject {
+class SelfTabTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -69,16 +69,16 @@ private:
     std::unique_ptr<CUiFixture> m_Ui;
 };
 
-void SelfPageTest::init() {
+void SelfTabTest::init() {
     m_Ui = std::make_unique<CUiFixture>();
     m_Ui->Start();
 }
 
-void SelfPageTest::cleanup() {
+void SelfTabTest::cleanup() {
     m_Ui.reset();
 }
 
-void SelfPageTest::arrowsTurnRelativeToTheAnt_data() {
+void SelfTabTest::arrowsTurnRelativeToTheAnt_data() {
     QTest::addColumn<QString>("arrows");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -92,7 +92,7 @@ void SelfPageTest::arrowsTurnRelativeToTheAnt_data() {
     QTest::newRow("up after right goes on south") << "ruu" << 3 << 0 << 3;
 }
 
-void SelfPageTest::arrowsTurnRelativeToTheAnt() {
+void SelfTabTest::arrowsTurnRelativeToTheAnt() {
     QFETCH(QString, arrows);
     QFETCH(int, row);
     QFETCH(int, col);
@@ -110,7 +110,7 @@ void SelfPageTest::arrowsTurnRelativeToTheAnt() {
     QCOMPARE(DotColour(Page().ImageSelber, row, col), clRed);
 }
 
-void SelfPageTest::theGenomePlaysNoPart() {
+void SelfTabTest::theGenomePlaysNoPart() {
     g_Random.Seed(11);
     g_Gen.RandomFill();
     g_Gen.Rule(1, 3).m_Used = 1;
@@ -129,7 +129,7 @@ void SelfPageTest::theGenomePlaysNoPart() {
     QCOMPARE(m_Ui->Panel(2), unmodified);
 }
 
-void SelfPageTest::stageBookkeeping() {
+void SelfTabTest::stageBookkeeping() {
     UseStraightWalkTrail();
     ShowPage(Form1->TabSheetSelf);
     const TTabSheetSelf& page = Page();
@@ -150,7 +150,7 @@ void SelfPageTest::stageBookkeeping() {
     QCOMPARE(page.LabelSelfStepsNow->text(), QStringLiteral("3"));
 }
 
-void SelfPageTest::hiddenFieldGoesOnBeingDrawn() {
+void SelfTabTest::hiddenFieldGoesOnBeingDrawn() {
     ShowPage(Form1->TabSheetSelf);
     const TTabSheetSelf& page = Page();
     QVERIFY(page.CheckBoxSelfFieldVisible->isChecked());
@@ -174,7 +174,7 @@ void SelfPageTest::hiddenFieldGoesOnBeingDrawn() {
     QCOMPARE(DotColour(page.ImageSelber, 0, 1), clRed);
 }
 
-void SelfPageTest::withoutStagesTheAntMovesFreely() {
+void SelfTabTest::withoutStagesTheAntMovesFreely() {
     ShowPage(Form1->TabSheetSelf);
     Press(QStringLiteral("uuuuluul"));
     const TTabSheetSelf& page = Page();
@@ -186,7 +186,7 @@ void SelfPageTest::withoutStagesTheAntMovesFreely() {
     QCOMPARE(g_Ant.m_Col, 3);
 }
 
-void SelfPageTest::zurueckStartsOver() {
+void SelfTabTest::zurueckStartsOver() {
     UseStraightWalkTrail();
     ShowPage(Form1->TabSheetSelf);
     Press(QStringLiteral("uurr"));
@@ -205,7 +205,7 @@ void SelfPageTest::zurueckStartsOver() {
         QCOMPARE(DotColour(page.ImageSelber, row, col), clSilver);
 }
 
-void SelfPageTest::showingThePageStopsATestRun() {
+void SelfTabTest::showingThePageStopsATestRun() {
     ShowPage(Form1->TabSheetTest);
     Click(Form1->TabSheetTest->ButtonTestRun);
     QTRY_VERIFY(g_Ant.m_Col >= 2);
@@ -215,5 +215,5 @@ void SelfPageTest::showingThePageStopsATestRun() {
     QVERIFY(g_Trail.Canvas() == &Page().ImageSelber->Canvas());
 }
 
-ZORBEL_UI_TEST_MAIN(SelfPageTest)
-#include "SelfPageTest.moc"
+ZORBEL_UI_TEST_MAIN(SelfTabTest)
+#include "SelfTabTest.moc"

@@ -1,4 +1,4 @@
-#include "ui/widgets/StatusBar.h"
+#include "ui/widgets/StatusBarWidget.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,28 +18,28 @@
 #include <cstdlib>
 
 #include "model/Globals.h"
+#include "ui/CreditsWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/GenSheet.h"
 #include "ui/GenTab.h"
 #include "ui/ParamSheet.h"
 #include "ui/ParamTab.h"
-#include "ui/Parc.h"
 #include "ui/Pictures.h"
-#include "ui/Self.h"
 #include "ui/SelfSheet.h"
-#include "ui/Test.h"
+#include "ui/SelfTab.h"
+#include "ui/SplashWindow.h"
 #include "ui/TestSheet.h"
+#include "ui/TestTab.h"
 #include "ui/TrailSheet.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/TrailTab.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
-#include "ui/widgets/FileDialogs.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/QtFileDialog.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/SpinEdit.h"
-#include "ui/widgets/StatusBar.h"
+#include "ui/widgets/StatusBarWidget.h"
 #include "ui/widgets/UpDown.h"
 
 TForm1* Form1 = nullptr;

@@ -11,15 +11,15 @@
 
 #include "UiFixture.h"
 #include "model/Globals.h"
+#include "ui/CreditsWindow.h"
 #include "ui/EvolSheet.h"
-#include "ui/Parc.h"
+#include "ui/SplashWindow.h"
 #include "ui/TrailSheet.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/TrailTab.h"
 #include "ui/widgets/ImageControl.h"
-#include "ui/widgets/StatusBar.h"
+#include "ui/widgets/StatusBarWidget.h"
 
-class WindowTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void startShowsTheSplashAlone();
@@ -32,7 +32,7 @@ private slots:
     void hiddenPicturesAreDrawn();
 };
 
-void WindowTest::startShowsTheSplashAlone() {
+void MainWindowTest::startShowsTheSplashAlone() {
     CUiFixture ui;
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Zorbel"));
     QVERIFY(Form2->isVisible());
@@ -49,7 +49,7 @@ void WindowTest::startShowsTheSplashAlone() {
     QVERIFY(g_Trail.Canvas() == nullptr);
 }
 
-void WindowTest::startButtonShowsTheMainWindow() {
+void MainWindowTest::startButtonShowsTheMainWindow() {
     CUiFixture ui;
     ui.Start();
     QVERIFY(Form1->isVisible());
@@ -66,7 +66,7 @@ void WindowTest::startButtonShowsTheMainWindow() {
     QCOMPARE(g_Trail.CurrentStageIndex(), -1);
 }
 
-void WindowTest::creditsOpenBesideTheSplashAndReopen() {
+void MainWindowTest::creditsOpenBesideTheSplashAndReopen() {
     CUiFixture ui;
     QTest::mouseClick(Form2->ButtonCredit, Qt::LeftButton);
     QVERIFY(Form3->isVisible());
@@ -83,7 +83,7 @@ void WindowTest::creditsOpenBesideTheSplashAndReopen() {
     QVERIFY(Form3->isVisible());
 }
 
-void WindowTest::mainWindowLayout() {
+void MainWindowTest::mainWindowLayout() {
     CUiFixture ui;
     ui.Start();
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Zorbel 2"));
@@ -105,7 +105,7 @@ void WindowTest::mainWindowLayout() {
     QCOMPARE(ui.TrailPage().ImageTrail->geometry(), QRect(16, 32, 321, 321));
 }
 
-void WindowTest::fileMenuEntries() {
+void MainWindowTest::fileMenuEntries() {
     CUiFixture ui;
     ui.Start();
     QStringList texts;
@@ -124,7 +124,7 @@ void WindowTest::fileMenuEntries() {
     QCOMPARE(ui.m_ProcessEnds, 0);
 }
 
-void WindowTest::extrasTogglesFollowTheirFlags() {
+void MainWindowTest::extrasTogglesFollowTheirFlags() {
     CUiFixture ui;
     ui.Start();
     QVERIFY(!Form1->Regelbenutzungmarkieren1->isChecked());
@@ -142,7 +142,7 @@ void WindowTest::extrasTogglesFollowTheirFlags() {
     QCOMPARE(Form1->TabSheetEvolution->LabelPopGraphics->text(), QStringLiteral("Außer Betrieb!"));
 }
 
-void WindowTest::endAndCloseEndTheProcess() {
+void MainWindowTest::endAndCloseEndTheProcess() {
     CUiFixture ui;
     ui.Start();
     g_TrailTab.Click(5, 5); // an unsaved change asks nothing
@@ -153,7 +153,7 @@ void WindowTest::endAndCloseEndTheProcess() {
     QVERIFY(ui.m_Messages.isEmpty());
 }
 
-void WindowTest::hiddenPicturesAreDrawn() {
+void MainWindowTest::hiddenPicturesAreDrawn() {
     CUiFixture ui;
     for (int view = 0; view < 8; ++view) {
         const CCanvas& picture = Form1->View[view]->Canvas();
@@ -188,5 +188,5 @@ void WindowTest::hiddenPicturesAreDrawn() {
     QCOMPARE(Form1->ImageNone->Canvas().Pixel(12, 12), clGray);
 }
 
-ZORBEL_UI_TEST_MAIN(WindowTest)
-#include "WindowTest.moc"
+ZORBEL_UI_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -71,7 +71,7 @@ QString Fixture(const char* name) {
 }
 } // namespace
 
-class EvolutionPageTest : public QObject {
+class EvolTabTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -91,24 +91,24 @@ private:
     std::unique_ptr<QTemporaryDir> m_Dir;
 };
 
-void EvolutionPageTest::init() {
+void EvolTabTest::init() {
     m_Ui = std::make_unique<CUiFixture>();
     m_Ui->Start();
     m_Dir = std::make_unique<QTemporaryDir>();
     g_DocuDir = m_Dir->path().toStdString() + "/";
 }
 
-void EvolutionPageTest::cleanup() {
+void EvolTabTest::cleanup() {
     m_Ui.reset();
     m_Dir.reset();
 }
 
-void EvolutionPageTest::Open(QAction* action, const QString& path) {
+void EvolTabTest::Open(QAction* action, const QString& path) {
     m_Ui->m_Open.Answer(path.toStdString());
     action->trigger();
 }
 
-void EvolutionPageTest::showingStartsAnExperiment() {
+void EvolTabTest::showingStartsAnExperiment() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.numberEvolRuns = 3;
     g_Param.maxNumberGenerations = 40;
@@ -137,7 +137,7 @@ void EvolutionPageTest::showingStartsAnExperiment() {
     QVERIFY(QFile::exists(m_Dir->filePath(QStringLiteral("statistics.txt"))));
 }
 
-void EvolutionPageTest::generationAtTheLastGenerationEndsTheRun() {
+void EvolTabTest::generationAtTheLastGenerationEndsTheRun() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.numberEvolRuns = 2;
     g_Param.maxNumberGenerations = 3;
@@ -168,7 +168,7 @@ void EvolutionPageTest::generationAtTheLastGenerationEndsTheRun() {
     QCOMPARE(ReadAll(statistics).count('\n'), 2);
 }
 
-void EvolutionPageTest::haltThenStartGoesOn() {
+void EvolTabTest::haltThenStartGoesOn() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
     g_Param.populationSize = 20;
@@ -193,7 +193,7 @@ void EvolutionPageTest::haltThenStartGoesOn() {
     QCOMPARE(int(now.size()), g_EvolTab.m_nCurrentGeneration);
 }
 
-void EvolutionPageTest::leavingThePageEndsTheExperiment() {
+void EvolTabTest::leavingThePageEndsTheExperiment() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
     g_Param.numberParents = 0;
@@ -223,7 +223,7 @@ void EvolutionPageTest::leavingThePageEndsTheExperiment() {
     QCOMPARE(g_EvolTab.m_nCurrentGeneration, 1);
 }
 
-void EvolutionPageTest::loadsWhileShownStartANewExperiment() {
+void EvolTabTest::loadsWhileShownStartANewExperiment() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.maxNumberGenerations = 50;
     ShowPage();
@@ -245,7 +245,7 @@ void EvolutionPageTest::loadsWhileShownStartANewExperiment() {
     QVERIFY(ButtonsEnabled());
 }
 
-void EvolutionPageTest::startRunsTheExperimentOfTheCommandLine_data() {
+void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<bool>("accelerated");
     for (const char* name : {"stage-genomes.par", "blind-search.par"}) {
@@ -254,7 +254,7 @@ void EvolutionPageTest::startRunsTheExperimentOfTheCommandLine_data() {
     }
 }
 
-void EvolutionPageTest::startRunsTheExperimentOfTheCommandLine() {
+void EvolTabTest::startRunsTheExperimentOfTheCommandLine() {
     QFETCH(QString, parameters);
     QFETCH(bool, accelerated);
     const QString trail = Fixture("experiment.trl");
@@ -287,5 +287,5 @@ void EvolutionPageTest::startRunsTheExperimentOfTheCommandLine() {
     QCOMPARE(written, Contents(cliDir.path()));
 }
 
-ZORBEL_UI_TEST_MAIN(EvolutionPageTest)
-#include "EvolutionPageTest.moc"
+ZORBEL_UI_TEST_MAIN(EvolTabTest)
+#include "EvolTabTest.moc"

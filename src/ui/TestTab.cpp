@@ -1,11 +1,11 @@
-#include "ui/Test.h"
+#include "ui/TestTab.h"
 
 #include <QLabel>
 #include <QTimer>
 
 #include "model/Globals.h"
+#include "ui/MainWindow.h"
 #include "ui/TestSheet.h"
-#include "ui/Unit1.h"
 #include "ui/WalkControls.h"
 #include "ui/widgets/ImageControl.h"
 

@@ -1,8 +1,8 @@
-#include "ui/Self.h"
+#include "ui/SelfTab.h"
 
 #include "model/Globals.h"
+#include "ui/MainWindow.h"
 #include "ui/SelfSheet.h"
-#include "ui/Unit1.h"
 #include "ui/WalkControls.h"
 #include "ui/widgets/ImageControl.h"
 

@@ -12,8 +12,8 @@
 #include "WalkPageSupport.h"
 #include "core/TrailFile.h"
 #include "platform/Random.h"
-#include "ui/Test.h"
 #include "ui/TestSheet.h"
+#include "ui/TestTab.h"
 
 namespace {
 TTabSheetTest& Page() {
@@ -49,7 +49,7 @@ void CompareWithModel(const CAnt& model) {
 }
 } // namespace
 
-class TestPageTest : public QObject {
+class TestTabTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -73,16 +73,16 @@ private:
     std::unique_ptr<CUiFixture> m_Ui;
 };
 
-void TestPageTest::init() {
+void TestTabTest::init() {
     m_Ui = std::make_unique<CUiFixture>();
     m_Ui->Start();
 }
 
-void TestPageTest::cleanup() {
+void TestTabTest::cleanup() {
     m_Ui.reset();
 }
 
-void TestPageTest::showingThePageStartsTheWalk() {
+void TestTabTest::showingThePageStartsTheWalk() {
     UseStraightWalkTrail();
     g_Gen.Rule(2, 5).m_Used = 1;
     g_Ant.m_Row = 7;
@@ -105,7 +105,7 @@ void TestPageTest::showingThePageStartsTheWalk() {
     QCOMPARE(page.ImageTest->Canvas().Pixel(31, 1), clYellow);
 }
 
-void TestPageTest::walkFollowsTheModel() {
+void TestTabTest::walkFollowsTheModel() {
     // A corner of marks the ant can sense, and a genome that turns.
     UseTrail({{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {3, 3}, {5, 7}},
              {CStage{3, 4, 9}});
@@ -124,7 +124,7 @@ void TestPageTest::walkFollowsTheModel() {
     QVERIFY(headings.size() > 1);
 }
 
-void TestPageTest::turnWords_data() {
+void TestTabTest::turnWords_data() {
     QTest::addColumn<int>("turn");
     QTest::addColumn<QString>("word");
     QTest::newRow("straight on") << 0 << QStringLiteral("geradeaus");
@@ -133,7 +133,7 @@ void TestPageTest::turnWords_data() {
     QTest::newRow("right") << 3 << QStringLiteral("nach rechts");
 }
 
-void TestPageTest::turnWords() {
+void TestTabTest::turnWords() {
     QFETCH(int, turn);
     QFETCH(QString, word);
     // The front cell marked: view 2 at the start.
@@ -148,7 +148,7 @@ void TestPageTest::turnWords() {
     QCOMPARE(g_Ant.m_State, 3);
 }
 
-void TestPageTest::stageBookkeeping() {
+void TestTabTest::stageBookkeeping() {
     UseStraightWalkTrail();
     ShowPage(Form1->TabSheetTest);
     const TTabSheetTest& page = Page();
@@ -164,7 +164,7 @@ void TestPageTest::stageBookkeeping() {
     }
 }
 
-void TestPageTest::markingRecordsExactlyTheAppliedRules() {
+void TestTabTest::markingRecordsExactlyTheAppliedRules() {
     UseTrail({{0, 2}, {1, 2}, {2, 1}, {2, 2}}, {});
     g_Random.Seed(3);
     g_Gen.RandomFill();
@@ -187,7 +187,7 @@ void TestPageTest::markingRecordsExactlyTheAppliedRules() {
     QCOMPARE(m_Ui->Panel(2), unmodified + QStringLiteral("*"));
 }
 
-void TestPageTest::schrittDuringARunStopsAfterOneStep() {
+void TestTabTest::schrittDuringARunStopsAfterOneStep() {
     ShowPage(Form1->TabSheetTest);
     Click(Page().ButtonTestRun);
     QVERIFY(Form1->TimerTest->isActive());
@@ -200,7 +200,7 @@ void TestPageTest::schrittDuringARunStopsAfterOneStep() {
     QCOMPARE(g_Ant.m_Col, col + 1);
 }
 
-void TestPageTest::runStopsAtTheLastTargetEachTime() {
+void TestTabTest::runStopsAtTheLastTargetEachTime() {
     UseStraightWalkTrail();
     ShowPage(Form1->TabSheetTest);
     Click(Page().ButtonTestRun);
@@ -216,7 +216,7 @@ void TestPageTest::runStopsAtTheLastTargetEachTime() {
     QCOMPARE(Page().LabelTestStepsNow->text(), QStringLiteral("33"));
 }
 
-void TestPageTest::firstTargetAtTheStartCountsOnlyOnReturn() {
+void TestTabTest::firstTargetAtTheStartCountsOnlyOnReturn() {
     UseTrail({}, {CStage{0, 0, 40}});
     ShowPage(Form1->TabSheetTest);
     Click(Page().ButtonTestRun);
@@ -226,7 +226,7 @@ void TestPageTest::firstTargetAtTheStartCountsOnlyOnReturn() {
     QCOMPARE(Background(Page().LabelTestStepsNow), clGray);
 }
 
-void TestPageTest::withoutStagesTheLabelsStayEmptyAndARunGoesOn() {
+void TestTabTest::withoutStagesTheLabelsStayEmptyAndARunGoesOn() {
     UseStraightWalkTrail();
     ShowPage(Form1->TabSheetTest);
     Click(Page().ButtonTestStep);
@@ -245,7 +245,7 @@ void TestPageTest::withoutStagesTheLabelsStayEmptyAndARunGoesOn() {
     QCOMPARE(page.LabelTestStepsNow->text(), QString());
 }
 
-void TestPageTest::timerAcrossPages_data() {
+void TestTabTest::timerAcrossPages_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("running");
     QTest::newRow("Parcours") << 0 << false;
@@ -255,7 +255,7 @@ void TestPageTest::timerAcrossPages_data() {
     QTest::newRow("Selber Ameise") << 5 << false;
 }
 
-void TestPageTest::timerAcrossPages() {
+void TestTabTest::timerAcrossPages() {
     QFETCH(int, page);
     QFETCH(bool, running);
     ShowPage(Form1->TabSheetTest);
@@ -273,7 +273,7 @@ void TestPageTest::timerAcrossPages() {
     }
 }
 
-void TestPageTest::zurueckStartsOver() {
+void TestTabTest::zurueckStartsOver() {
     UseStraightWalkTrail();
     ShowPage(Form1->TabSheetTest);
     for (int step = 0; step < 4; ++step)
@@ -291,7 +291,7 @@ void TestPageTest::zurueckStartsOver() {
         QCOMPARE(DotColour(page.ImageTest, 0, col), clSilver);
 }
 
-void TestPageTest::loadingATrailRestartsTheWalk() {
+void TestTabTest::loadingATrailRestartsTheWalk() {
     ShowPage(Form1->TabSheetTest);
     Click(Page().ButtonTestStep);
     Click(Page().ButtonTestStep);
@@ -310,5 +310,5 @@ void TestPageTest::loadingATrailRestartsTheWalk() {
     QCOMPARE(DotColour(Page().ImageTest, 0, 2), clSilver);      // the old trace is gone
 }
 
-ZORBEL_UI_TEST_MAIN(TestPageTest)
-#include "TestPageTest.moc"
+ZORBEL_UI_TEST_MAIN(TestTabTest)
+#include "TestTabTest.moc"

@@ -74,7 +74,7 @@ void VerifyCellsShowTheGenome() {
 }
 } // namespace
 
-class GenomePageTest : public QObject {
+class GenTabTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -95,7 +95,7 @@ private:
     std::unique_ptr<CUiFixture> m_Ui;
 };
 
-void GenomePageTest::onlyALeftClickTurnsAnArrow() {
+void GenTabTest::onlyALeftClickTurnsAnArrow() {
     ShowPage();
     QTest::mouseClick(Page().ImaGen[0], Qt::RightButton);
     QCOMPARE(g_Gen.Rule(0, 0).m_Turn, 0);
@@ -107,7 +107,7 @@ void GenomePageTest::onlyALeftClickTurnsAnArrow() {
     QCOMPARE(g_Gen.Rule(0, 0).m_Turn, 1);
 }
 
-void GenomePageTest::cellPositions() {
+void GenTabTest::cellPositions() {
     const int numberX[] = {32, 88, 144, 200, 256, 312, 368, 424};
     const int arrowX[] = {8, 64, 120, 176, 232, 288, 344, 401};
     const int rowY[] = {8, 40, 72, 105};
@@ -121,16 +121,16 @@ void GenomePageTest::cellPositions() {
         QCOMPARE(Page().LabelGenState[row]->geometry(), QRect(80, stateY[row], 25, 24));
 }
 
-void GenomePageTest::init() {
+void GenTabTest::init() {
     m_Ui = std::make_unique<CUiFixture>();
     m_Ui->Start();
 }
 
-void GenomePageTest::cleanup() {
+void GenTabTest::cleanup() {
     m_Ui.reset();
 }
 
-void GenomePageTest::showingStartsAtStateZero() {
+void GenTabTest::showingStartsAtStateZero() {
     g_Gen.SetNumStates(8);
     g_Gen.RandomFill();
     ShowPage();
@@ -153,7 +153,7 @@ void GenomePageTest::showingStartsAtStateZero() {
     QCOMPARE(view5.Pixel(40, 8), clBlack);
 }
 
-void GenomePageTest::loweringTheStatesClampsTheScrollBar() {
+void GenTabTest::loweringTheStatesClampsTheScrollBar() {
     g_Gen.SetNumStates(10);
     g_Gen.RandomFill();
     g_Gen.m_File.ShowStatus(false);
@@ -173,7 +173,7 @@ void GenomePageTest::loweringTheStatesClampsTheScrollBar() {
     QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: *"));
 }
 
-void GenomePageTest::thirtyTwoStates() {
+void GenTabTest::thirtyTwoStates() {
     ShowPage();
     Page().SpinEditGenStates->setValue(32);
     g_Gen.RandomFill();
@@ -185,7 +185,7 @@ void GenomePageTest::thirtyTwoStates() {
     VerifyCellsShowTheGenome();
 }
 
-void GenomePageTest::oneStateAndBlankCells() {
+void GenTabTest::oneStateAndBlankCells() {
     g_Gen.SetNumStates(1);
     g_Gen.Rule(0, 3).m_Used = 1;
     ShowPage();
@@ -205,7 +205,7 @@ void GenomePageTest::oneStateAndBlankCells() {
     QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: *"));
 }
 
-void GenomePageTest::clicksCycleTurnAndNextState() {
+void GenTabTest::clicksCycleTurnAndNextState() {
     g_Gen.SetNumStates(6);
     ShowPage();
     Page().ScrollBarGenStates->setValue(2);
@@ -225,7 +225,7 @@ void GenomePageTest::clicksCycleTurnAndNextState() {
     VerifyCellsShowTheGenome();
 }
 
-void GenomePageTest::usedRulesAreMarkedWhileMarkingIsOn() {
+void GenTabTest::usedRulesAreMarkedWhileMarkingIsOn() {
     g_Gen.Rule(0, 1) = CRule{0, 3, 1};
     ShowPage();
     QCOMPARE(CellText(2), QStringLiteral("3"));
@@ -239,7 +239,7 @@ void GenomePageTest::usedRulesAreMarkedWhileMarkingIsOn() {
     QCOMPARE(int(g_Gen.Rule(0, 1).m_Used), 0);
 }
 
-void GenomePageTest::zeroAndRandomButtons() {
+void GenTabTest::zeroAndRandomButtons() {
     g_Gen.SetNumStates(7);
     ShowPage();
     QTest::mouseClick(Page().ButtonGenRandom, Qt::LeftButton);
@@ -262,7 +262,7 @@ void GenomePageTest::zeroAndRandomButtons() {
             QVERIFY(g_Gen.Rule(s, v) == CRule{});
 }
 
-void GenomePageTest::spinEditTakesArrowsNotTyping() {
+void GenTabTest::spinEditTakesArrowsNotTyping() {
     ShowPage();
     TSpinEdit* spin = Page().SpinEditGenStates;
     QCOMPARE(spin->minimum(), 1);
@@ -283,7 +283,7 @@ void GenomePageTest::spinEditTakesArrowsNotTyping() {
     QCOMPARE(g_Param.numberAntStates, 1);
 }
 
-void GenomePageTest::genomeFileRefreshesTheShownPage() {
+void GenTabTest::genomeFileRefreshesTheShownPage() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("g.gen"));
     CGenDocument document;
@@ -303,5 +303,5 @@ void GenomePageTest::genomeFileRefreshesTheShownPage() {
     VerifyCellsShowTheGenome();
 }
 
-ZORBEL_UI_TEST_MAIN(GenomePageTest)
-#include "GenomePageTest.moc"
+ZORBEL_UI_TEST_MAIN(GenTabTest)
+#include "GenTabTest.moc"

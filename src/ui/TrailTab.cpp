@@ -1,4 +1,4 @@
-#include "ui/Parc.h"
+#include "ui/TrailTab.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 
 #include "core/Trail.h"
 #include "model/Globals.h"
+#include "ui/MainWindow.h"
 #include "ui/TrailSheet.h"
-#include "ui/Unit1.h"
 #include "ui/widgets/UpDown.h"
 
 namespace {

@@ -43,7 +43,7 @@ std::int32_t& Member(int row) {
 }
 } // namespace
 
-class ParameterPageTest : public QObject {
+class ParamTabTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -63,16 +63,16 @@ private:
     std::unique_ptr<CUiFixture> m_Ui;
 };
 
-void ParameterPageTest::init() {
+void ParamTabTest::init() {
     m_Ui = std::make_unique<CUiFixture>();
     m_Ui->Start();
 }
 
-void ParameterPageTest::cleanup() {
+void ParamTabTest::cleanup() {
     m_Ui.reset();
 }
 
-void ParameterPageTest::firstShowingRunsAllSevenChecks() {
+void ParamTabTest::firstShowingRunsAllSevenChecks() {
     QCOMPARE(Page().EditNumberEvolRuns->text(), QStringLiteral("0000"));
     QCOMPARE(Page().RadioGroupStartGenome->ItemIndex(), -1);
     g_Gen.SetNumStates(6); // a genome loaded before the first showing
@@ -93,7 +93,7 @@ void ParameterPageTest::firstShowingRunsAllSevenChecks() {
 }
 
 // Each key's outcome: R a beep and a red box, G a grey box, - no check at all.
-void ParameterPageTest::typingChecksEveryKeystroke_data() {
+void ParamTabTest::typingChecksEveryKeystroke_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("outcomes");
@@ -124,7 +124,7 @@ void ParameterPageTest::typingChecksEveryKeystroke_data() {
                                       << "RR" << 7;
 }
 
-void ParameterPageTest::typingChecksEveryKeystroke() {
+void ParamTabTest::typingChecksEveryKeystroke() {
     QFETCH(int, row);
     QFETCH(QString, keys);
     QFETCH(QString, outcomes);
@@ -148,7 +148,7 @@ void ParameterPageTest::typingChecksEveryKeystroke() {
         QCOMPARE(g_Gen.GetNumStates(), value);
 }
 
-void ParameterPageTest::emptyBoxChangesNothing() {
+void ParamTabTest::emptyBoxChangesNothing() {
     ShowPage();
     g_Param.m_File.ShowStatus(false);
     QLineEdit* runs = Page().EditNumberEvolRuns;
@@ -170,7 +170,7 @@ void ParameterPageTest::emptyBoxChangesNothing() {
     QCOMPARE(BoxColour(runs), GREY);
 }
 
-void ParameterPageTest::crossChecksUseTheStoredValues() {
+void ParamTabTest::crossChecksUseTheStoredValues() {
     ShowPage();
     // The population box shows a rejected 15, but 200 is stored: 150 parents pass.
     QLineEdit* population = Page().EditPopulationSize;
@@ -192,7 +192,7 @@ void ParameterPageTest::crossChecksUseTheStoredValues() {
     QCOMPARE(BoxColour(population), GREY);
 }
 
-void ParameterPageTest::startGenomeAndDocumentation() {
+void ParamTabTest::startGenomeAndDocumentation() {
     ShowPage();
     g_Param.m_File.ShowStatus(false);
     // The chosen item again: no change, no mark.
@@ -218,7 +218,7 @@ void ParameterPageTest::startGenomeAndDocumentation() {
     QCOMPARE(g_Param.docuLevel, DOCU_NONE);
 }
 
-void ParameterPageTest::standardValues() {
+void ParamTabTest::standardValues() {
     ShowPage();
     for (QLineEdit* box : Page().Boxes()) {
         box->clear();
@@ -238,7 +238,7 @@ void ParameterPageTest::standardValues() {
     QCOMPARE(g_Gen.GetNumStates(), 4);
 }
 
-void ParameterPageTest::parameterFileRefreshesTheShownPage() {
+void ParamTabTest::parameterFileRefreshesTheShownPage() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.par"));
     CParameterValues values;
@@ -272,5 +272,5 @@ void ParameterPageTest::parameterFileRefreshesTheShownPage() {
     QCOMPARE(Page().EditNumberEvolRuns->text(), QStringLiteral("5"));
 }
 
-ZORBEL_UI_TEST_MAIN(ParameterPageTest)
-#include "ParameterPageTest.moc"
+ZORBEL_UI_TEST_MAIN(ParamTabTest)
+#include "ParamTabTest.moc"

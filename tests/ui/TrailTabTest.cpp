@@ -12,9 +12,9 @@
 #include "core/TrailFile.h"
 #include "model/Globals.h"
 #include "ui/GenSheet.h"
-#include "ui/Parc.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
+#include "ui/TrailTab.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/UpDown.h"
 
@@ -54,7 +54,7 @@ bool StageGroupVisible() {
 }
 } // namespace
 
-class TrailEditorTest : public QObject {
+class TrailTabTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -77,16 +77,16 @@ private:
     std::unique_ptr<CUiFixture> m_Ui;
 };
 
-void TrailEditorTest::init() {
+void TrailTabTest::init() {
     m_Ui = std::make_unique<CUiFixture>();
     m_Ui->Start();
 }
 
-void TrailEditorTest::cleanup() {
+void TrailTabTest::cleanup() {
     m_Ui.reset();
 }
 
-void TrailEditorTest::marksModeClicks_data() {
+void TrailTabTest::marksModeClicks_data() {
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -98,7 +98,7 @@ void TrailEditorTest::marksModeClicks_data() {
     QTest::newRow("last pixel row is ignored") << QPoint(100, 320) << -1 << -1;
 }
 
-void TrailEditorTest::marksModeClicks() {
+void TrailTabTest::marksModeClicks() {
     QFETCH(QPoint, press);
     QFETCH(int, row);
     QFETCH(int, col);
@@ -129,7 +129,7 @@ void TrailEditorTest::marksModeClicks() {
     QVERIFY(Field().Pixels() == before);
 }
 
-void TrailEditorTest::marksModeHidesTheStageGroup() {
+void TrailTabTest::marksModeHidesTheStageGroup() {
     const TTabSheetTrail& page = m_Ui->TrailPage();
     QVERIFY(page.RadioMark->isChecked());
     QCOMPARE(page.HelpTrail->text(), MARKS_HELP);
@@ -142,7 +142,7 @@ void TrailEditorTest::marksModeHidesTheStageGroup() {
     QCOMPARE(page.HelpTrail->text(), MARKS_HELP);
 }
 
-void TrailEditorTest::stagesModeWithoutStages() {
+void TrailTabTest::stagesModeWithoutStages() {
     const TTabSheetTrail& page = m_Ui->TrailPage();
     QTest::mouseClick(page.RadioStage, Qt::LeftButton);
     QCOMPARE(g_TrailTab.Mode(), std::uint8_t(CTrailTab::MODE_STAGES));
@@ -159,7 +159,7 @@ void TrailEditorTest::stagesModeWithoutStages() {
     QCOMPARE(page.EditMaxSteps->text(), QString());
 }
 
-void TrailEditorTest::firstStageAndItsSuccessors() {
+void TrailTabTest::firstStageAndItsSuccessors() {
     const TTabSheetTrail& page = m_Ui->TrailPage();
     g_TrailTab.SetStageMode();
     Press(55, 75); // row 7, column 5
@@ -183,7 +183,7 @@ void TrailEditorTest::firstStageAndItsSuccessors() {
     QCOMPARE(m_Ui->Panel(0), QStringLiteral("Parcours: *"));
 }
 
-void TrailEditorTest::stageUpDownStopsAtBothEnds() {
+void TrailTabTest::stageUpDownStopsAtBothEnds() {
     const TTabSheetTrail& page = m_Ui->TrailPage();
     g_TrailTab.SetStageMode();
     Press(5, 5);
@@ -207,7 +207,7 @@ void TrailEditorTest::stageUpDownStopsAtBothEnds() {
     }
 }
 
-void TrailEditorTest::maxStepsUpDownKeepsWithinLimits() {
+void TrailTabTest::maxStepsUpDownKeepsWithinLimits() {
     const TTabSheetTrail& page = m_Ui->TrailPage();
     g_TrailTab.SetStageMode();
     Press(5, 5);
@@ -223,7 +223,7 @@ void TrailEditorTest::maxStepsUpDownKeepsWithinLimits() {
     QCOMPARE(page.EditMaxSteps->text(), QStringLiteral("0"));
 }
 
-void TrailEditorTest::maxStepsOutsideTheRangeFromAFile() {
+void TrailTabTest::maxStepsOutsideTheRangeFromAFile() {
     // Budgets a file may bring: shown as they are; a press towards the range moves by one.
     struct {
         int budget;
@@ -245,7 +245,7 @@ void TrailEditorTest::maxStepsOutsideTheRangeFromAFile() {
     }
 }
 
-void TrailEditorTest::removingStages() {
+void TrailTabTest::removingStages() {
     const TTabSheetTrail& page = m_Ui->TrailPage();
     g_TrailTab.SetStageMode();
     Press(5, 5);
@@ -267,7 +267,7 @@ void TrailEditorTest::removingStages() {
     QCOMPARE(page.HelpTrail->text(), FIRST_STAGE_HELP);
 }
 
-void TrailEditorTest::markOnAStageCellKeepsTheFrame() {
+void TrailTabTest::markOnAStageCellKeepsTheFrame() {
     g_TrailTab.SetStageMode();
     Press(35, 35);
     g_TrailTab.SetMarkMode();
@@ -282,7 +282,7 @@ void TrailEditorTest::markOnAStageCellKeepsTheFrame() {
     QCOMPARE(Field().Pixel(35, 35), clSilver);
 }
 
-void TrailEditorTest::clearTrailStaysInStagesMode() {
+void TrailTabTest::clearTrailStaysInStagesMode() {
     const TTabSheetTrail& page = m_Ui->TrailPage();
     Press(5, 5);
     g_TrailTab.SetStageMode();
@@ -296,7 +296,7 @@ void TrailEditorTest::clearTrailStaysInStagesMode() {
     QCOMPARE(FrameColour(1, 1), clSilver);
 }
 
-void TrailEditorTest::invertFromAnotherPageRefreshesTheControls() {
+void TrailTabTest::invertFromAnotherPageRefreshesTheControls() {
     const TTabSheetTrail& page = m_Ui->TrailPage();
     Press(5, 5);
     g_TrailTab.SetStageMode();
@@ -311,7 +311,7 @@ void TrailEditorTest::invertFromAnotherPageRefreshesTheControls() {
     QCOMPARE(Field().Pixel(315, 315), clBlack);
 }
 
-void TrailEditorTest::showingThePageFallsBackToMarksMode() {
+void TrailTabTest::showingThePageFallsBackToMarksMode() {
     const TTabSheetTrail& page = m_Ui->TrailPage();
     QTest::mouseClick(page.RadioStage, Qt::LeftButton);
     Press(5, 5);
@@ -328,5 +328,5 @@ void TrailEditorTest::showingThePageFallsBackToMarksMode() {
     QCOMPARE(FrameColour(0, 1), clYellow);
 }
 
-ZORBEL_UI_TEST_MAIN(TrailEditorTest)
-#include "TrailEditorTest.moc"
+ZORBEL_UI_TEST_MAIN(TrailTabTest)
+#include "TrailTabTest.moc"

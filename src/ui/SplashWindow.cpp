@@ -1,13 +1,13 @@
-#include "ui/Unit2.h"
+#include "ui/SplashWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/CreditsWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/Pictures.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
 
