@@ -9,7 +9,12 @@
 #include <map>
 #include <string>
 
+#include "core/Gen.h"
+#include "core/Trail.h"
 #include "core/TrailFile.h"
+#include "evolution/Evol.h"
+#include "evolution/EvolTab.h"
+#include "evolution/Parameter.h"
 #include "model/Globals.h"
 
 namespace {

@@ -231,7 +231,7 @@ TEST_F(EvolTabTest, UncreatableDocumentationIsSkippedAndNoted) {
     g_DocuDir = m_Dir.File("missing") + "/";
     RunToTheEnd();
     EXPECT_TRUE(g_EvolTab.IsOver());
-    const std::vector<std::string>& failed = g_Evol.FailedFiles();
+    const std::vector<std::string>& failed = g_Evol.DocuFiles().Failed();
     ASSERT_FALSE(failed.empty());
     EXPECT_EQ(failed.front(), g_DocuDir + "evol0001.gen");
     EXPECT_NE(std::find(failed.begin(), failed.end(), g_DocuDir + "statistics.txt"), failed.end());

@@ -4,10 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Ant.h"
+#include "core/Gen.h"
+#include "core/Trail.h"
+#include "evolution/Documentation.h"
+#include "evolution/Evol.h"
+#include "evolution/EvolTab.h"
+#include "evolution/Parameter.h"
 #include "model/Globals.h"
 #include "platform/FileDialog.h"
 
-// Every model test starts from a fresh process state.
+// Every model test starts from a fresh process state; the globals it may touch
+// are declared by these includes.
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetGlobals(); }

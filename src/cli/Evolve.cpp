@@ -8,8 +8,15 @@
 #include <unistd.h>
 
 #include "cli/Commands.h"
+#include "core/Ant.h"
+#include "core/Gen.h"
 #include "core/GenFile.h"
+#include "core/Trail.h"
 #include "core/TrailFile.h"
+#include "evolution/Documentation.h"
+#include "evolution/Evol.h"
+#include "evolution/EvolTab.h"
+#include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
 #include "model/Globals.h"
 #include "platform/NumberConversion.h"
@@ -157,11 +164,8 @@ int RunEvolve(const std::vector<std::string>& args) {
     ResetGlobals();
     if (!LoadInputs(options))
         return 1;
-    if (options.m_Docu) {
-        g_DocuDir = *options.m_Docu;
-        if (!IsPathSeparator(g_DocuDir.back()))
-            g_DocuDir += PreferredSeparator();
-    }
+    if (options.m_Docu)
+        SetDocuDir(*options.m_Docu);
     g_MarkRuleUsage = options.m_bMarkRuleUsage;
     g_Evol.SetThreadCount(options.m_nThreads);
 
@@ -203,7 +207,7 @@ int RunEvolve(const std::vector<std::string>& args) {
     while (!g_EvolTab.IsOver() && g_EvolTab.Page().TimerEnabled())
         g_EvolTab.Tick();
     progress.Clear();
-    const std::vector<std::string> failed = g_Evol.FailedFiles();
+    const std::vector<std::string> failed = g_Evol.DocuFiles().Failed();
     g_EvolTab.Leave();
 
     for (const std::string& path : failed)

@@ -7,8 +7,6 @@
 
 // Process-wide switch of the menu "Regelbenutzung markieren".
 extern bool g_MarkRuleUsage;
-extern CGen g_Gen;
-extern CTrail g_Trail;
 
 class CCanvas;
 
@@ -76,3 +74,6 @@ public:
 private:
     static inline CViewPictures s_ViewPictures{};
 };
+
+// The one ant of every walk: fitness walks, the test walk and the steered walk.
+extern CAnt g_Ant;

@@ -63,3 +63,6 @@ private:
     CRule m_Rules[MAX_STATES][ANT_VIEWS];
     std::int32_t m_NoOfStates = 4;
 };
+
+// The process's one genome.
+extern CGen g_Gen;

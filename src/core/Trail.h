@@ -125,3 +125,6 @@ private:
     std::int32_t m_PrevAntRow = 0;
     std::int32_t m_PrevAntCol = 0;
 };
+
+// The process's one trail.
+extern CTrail g_Trail;

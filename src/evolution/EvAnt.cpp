@@ -3,12 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/Ant.h"
 #include "core/GenFile.h"
 #include "platform/Random.h"
-
-extern bool g_MarkRuleUsage;
-
-std::int32_t g_GenomeLength = 0;
 
 std::uint8_t CEvAnt::RandomRule() {
     const int states = g_GenomeLength / 8;

@@ -4,7 +4,8 @@
 #include <fstream>
 #include <thread>
 
-#include "model/Globals.h"
+#include "core/Ant.h"
+#include "evolution/EvolTab.h"
 #include "platform/Canvas.h"
 #include "platform/Random.h"
 
@@ -40,28 +41,11 @@ void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi) {
     } while (i < hi);
 }
 
-// A documentation file, created or emptied; false when it cannot be created.
-bool OpenDocuFile(std::ofstream& file, const std::string& path) {
-    file.open(path, std::ios::binary | std::ios::trunc);
-    if (file)
-        return true;
-    g_Evol.NoteFailedFile(path);
-    return false;
-}
 } // namespace
 
 void SortByFitness(std::vector<CEvAnt*>& list) {
     if (!list.empty())
         QuickSort(list, 0, static_cast<int>(list.size()) - 1);
-}
-
-std::string GenomeFileName(std::int32_t number) {
-    std::string name = "evol0000.gen";
-    const std::string digits = std::to_string(number);
-    const int last = 7;
-    for (int k = 0; k < static_cast<int>(digits.size()) && k <= last; ++k)
-        name[last - k] = digits[digits.size() - 1 - k];
-    return name;
 }
 
 CEvol::CEvol() {
@@ -111,7 +95,7 @@ bool CEvol::Setup() {
         }
     m_pFitnessCount.assign(static_cast<std::size_t>(g_Trail.GetStageCount()) + 1, 0);
     m_nSteps = 0;
-    m_FailedFiles.clear();
+    m_DocuFiles.Clear();
     ClearPopulationGraph();
     return true;
 }
@@ -132,7 +116,7 @@ void CEvol::Reset() {
     m_Pool.SetThreadCount(DefaultThreadCount());
     m_bLiteralWalk = false;
     m_nSteps = 0;
-    m_FailedFiles.clear();
+    m_DocuFiles.Clear();
     m_nMaxFitness = 0;
     m_nPrevMaxFitness = 0;
     m_nBestIndex = 0;
@@ -303,7 +287,7 @@ void CEvol::DocumentGeneration(std::int32_t run) {
 
 void CEvol::WriteBestGenome(std::int32_t number) {
     std::ofstream file;
-    if (OpenDocuFile(file, g_DocuDir + GenomeFileName(number)))
+    if (m_DocuFiles.Open(file, GenomeFileName(number)))
         m_pPopulation[m_nBestIndex].WriteGenome(file);
 }
 
@@ -323,13 +307,8 @@ void CEvol::WriteBlindHits() {
     if (m_nNumberParents != 0)
         return;
     std::ofstream file;
-    if (!OpenDocuFile(file, g_DocuDir + "blindHits.txt"))
+    if (!m_DocuFiles.Open(file, "blindHits.txt"))
         return;
     for (std::size_t f = 0; f < m_pFitnessCount.size(); ++f)
-        file << "Fitness = " << f << ": " << m_pFitnessCount[f] << " Genome\r\n";
-}
-
-void CEvol::NoteFailedFile(const std::string& path) {
-    if (std::find(m_FailedFiles.begin(), m_FailedFiles.end(), path) == m_FailedFiles.end())
-        m_FailedFiles.push_back(path);
+        file << "Fitness = " << f << ": " << m_pFitnessCount[f] << " Genome" << DOCU_LINE_END;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "evolution/Documentation.h"
 #include "evolution/EvAnt.h"
 #include "evolution/FitnessWalk.h"
 #include "evolution/Parameter.h"
@@ -56,9 +57,7 @@ public:
     // Ant steps of all walks since set-up.
     std::int64_t StepCount() const { return m_nSteps; }
 
-    // Documentation files that could not be created, each once, in order.
-    void NoteFailedFile(const std::string& path);
-    const std::vector<std::string>& FailedFiles() const { return m_FailedFiles; }
+    CDocuFiles& DocuFiles() { return m_DocuFiles; }
 
     std::vector<CEvAnt> m_pPopulation;
     std::vector<CEvAnt> m_pParents;
@@ -81,11 +80,11 @@ private:
     CWorkerPool m_Pool;
     bool m_bLiteralWalk = false;
     std::int64_t m_nSteps = 0;
-    std::vector<std::string> m_FailedFiles;
+    CDocuFiles m_DocuFiles;
 };
+
+extern CEvol g_Evol;
 
 // Sorts positions 0 ... size - 1 of the list by falling fitness with the
 // engine's quicksort, whose order of equal fitnesses a seeded run depends on.
 void SortByFitness(std::vector<CEvAnt*>& list);
-// "evol0000.gen" with the number's last digit on the last "0".
-std::string GenomeFileName(std::int32_t number);

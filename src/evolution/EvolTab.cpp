@@ -1,6 +1,9 @@
 #include "evolution/EvolTab.h"
 
-#include "model/Globals.h"
+#include "core/Trail.h"
+#include "evolution/Documentation.h"
+#include "evolution/Evol.h"
+#include "evolution/Parameter.h"
 
 CEvolPage::CEvolPage()
     : ImageEvolFitness(GRAPH_WIDTH, GRAPH_HEIGHT), ImageEvolPop(GRAPH_WIDTH, GRAPH_HEIGHT) {
@@ -35,11 +38,6 @@ void CEvolPage::SetTimerEnabled(bool enabled) {
 void CEvolPage::Changed() {
     if (m_OnChange)
         m_OnChange();
-}
-
-std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32_t fitness) {
-    return "Evolutionslauf " + std::to_string(run) + " beendet nach " + std::to_string(generation) +
-           " Generationen. Erreichte Fitness: " + std::to_string(fitness);
 }
 
 void CEvolTab::ShowNumber(EEvolLabel label, std::int32_t number) {
@@ -84,12 +82,9 @@ void CEvolTab::Show() {
     NewFitnessCurve();
 
     if (g_Param.docuLevel != DOCU_NONE) {
-        const std::string path = g_DocuDir + "statistics.txt";
-        auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-        if (*file)
+        auto file = std::make_unique<std::ofstream>();
+        if (g_Evol.DocuFiles().Open(*file, "statistics.txt"))
             m_pStatistics = std::move(file);
-        else
-            g_Evol.NoteFailedFile(path);
     }
 }
 
@@ -223,7 +218,7 @@ void CEvolTab::WriteStatistics(std::int32_t run, std::int32_t generation, std::i
         m_Observer.m_OnRunEnd(run, generation, fitness);
     if (g_Param.docuLevel == DOCU_NONE || !m_pStatistics)
         return;
-    *m_pStatistics << StatisticsLine(run, generation, fitness) << "\r\n";
+    *m_pStatistics << StatisticsLine(run, generation, fitness) << DOCU_LINE_END;
     m_pStatistics->flush();
 }
 

@@ -127,5 +127,6 @@ private:
     bool m_bOver = false;
 };
 
-// "Evolutionslauf 2 beendet nach 37 Generationen. Erreichte Fitness: 5"
-std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32_t fitness);
+extern CEvolTab g_EvolTab;
+// Process-wide switch of the menu "Evolution beschleunigen".
+extern bool g_AccelerateEvolution;

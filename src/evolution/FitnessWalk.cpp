@@ -6,7 +6,6 @@
 
 #include "core/Ant.h"
 #include "evolution/EvAnt.h"
-#include "model/Globals.h"
 
 namespace {
 constexpr int HEADINGS = 4;

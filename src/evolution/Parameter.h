@@ -45,3 +45,5 @@ public:
 
     CElFile m_File;
 };
+
+extern CParameter g_Param;

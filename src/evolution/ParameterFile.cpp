@@ -1,10 +1,9 @@
 #include "evolution/ParameterFile.h"
 
+#include "evolution/Documentation.h"
 #include "files/DocumentFile.h"
 #include "files/FileLines.h"
-#include "model/Globals.h"
 #include "platform/NumberConversion.h"
-#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -107,6 +106,6 @@ CFileOutcome CParameter::SaveToFile(CFileDialog& dialog) {
     CFileOutcome outcome =
         SaveDocument(m_File, dialog, [this] { return FormatParameterFile(Values()); });
     if (outcome.m_Result == EFileResult::Done)
-        g_DocuDir = DirectoryPrefix(outcome.m_FileName);
+        SetDocuDirOfFile(outcome.m_FileName);
     return outcome;
 }

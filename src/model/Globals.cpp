@@ -1,10 +1,22 @@
 #include "model/Globals.h"
 
+#include "core/Ant.h"
+#include "core/Gen.h"
+#include "core/Trail.h"
+#include "evolution/Documentation.h"
+#include "evolution/EvAnt.h"
+#include "evolution/Evol.h"
+#include "evolution/EvolTab.h"
+#include "evolution/Parameter.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/StatusBar.h"
 
-// Defined in the order of process start.
+// Defined in one unit so that they are created in the order of process start,
+// the platform's stand-ins first. The window's page controllers belong between
+// them at the places ui/PageControllers.cpp names.
+CRandom g_Random;
+CStatusBar g_StatusBar;
 CGen g_Gen;
 CTrail g_Trail;
 CAnt g_Ant;
@@ -12,20 +24,21 @@ CParameter g_Param;
 CEvolTab g_EvolTab;
 CEvol g_Evol;
 std::string g_DocuDir = WorkingDirectoryPrefix();
+std::int32_t g_GenomeLength = 0;
 bool g_MarkRuleUsage = false;
 bool g_AccelerateEvolution = false;
 
 void ResetGlobals() {
+    g_Random.SetState(0);
+    g_StatusBar.ResetTexts();
     g_Gen = CGen();
     g_Trail = CTrail();
     g_Ant = CAnt();
     g_Param = CParameter();
     g_EvolTab = CEvolTab();
     g_Evol.Reset();
-    g_GenomeLength = 0;
     g_DocuDir = WorkingDirectoryPrefix();
+    g_GenomeLength = 0;
     g_MarkRuleUsage = false;
     g_AccelerateEvolution = false;
-    g_Random.SetState(0);
-    g_StatusBar.ResetTexts();
 }

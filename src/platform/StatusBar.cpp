@@ -2,8 +2,6 @@
 
 #include "platform/Assert.h"
 
-CStatusBar g_StatusBar;
-
 CStatusBar::CStatusBar() {
     ResetTexts();
 }

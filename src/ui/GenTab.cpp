@@ -4,7 +4,10 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "model/Globals.h"
+#include "core/Ant.h"
+#include "core/Gen.h"
+#include "evolution/Parameter.h"
+#include "platform/Assert.h"
 #include "ui/GenSheet.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/ClickLabel.h"

@@ -17,7 +17,11 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "model/Globals.h"
+#include "core/Ant.h"
+#include "core/Gen.h"
+#include "core/Trail.h"
+#include "evolution/EvolTab.h"
+#include "evolution/Parameter.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/GenSheet.h"

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "model/Globals.h"
+#include "core/Gen.h"
+#include "evolution/Parameter.h"
+#include "platform/Assert.h"
 #include "platform/NumberConversion.h"
 #include "platform/StatusBar.h"
 #include "ui/MainWindow.h"

@@ -1,6 +1,8 @@
 #include "ui/SelfTab.h"
 
-#include "model/Globals.h"
+#include "core/Ant.h"
+#include "core/Trail.h"
+#include "platform/Assert.h"
 #include "ui/MainWindow.h"
 #include "ui/SelfSheet.h"
 #include "ui/WalkControls.h"

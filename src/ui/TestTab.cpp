@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "model/Globals.h"
+#include "core/Ant.h"
+#include "core/Gen.h"
+#include "core/Trail.h"
+#include "platform/Assert.h"
 #include "ui/MainWindow.h"
 #include "ui/TestSheet.h"
 #include "ui/WalkControls.h"

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "core/Trail.h"
-#include "model/Globals.h"
+#include "platform/Assert.h"
 #include "ui/MainWindow.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/UpDown.h"

@@ -12,10 +12,15 @@
 #include <QTimer>
 
 #include "UiFixture.h"
+#include "core/Gen.h"
 #include "core/GenFile.h"
+#include "core/Trail.h"
 #include "core/TrailFile.h"
+#include "evolution/Documentation.h"
+#include "evolution/Evol.h"
+#include "evolution/EvolTab.h"
+#include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
-#include "model/Globals.h"
 #include "ui/EvolSheet.h"
 #include "ui/ParamSheet.h"
 #include "ui/TrailSheet.h"

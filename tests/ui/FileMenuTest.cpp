@@ -11,10 +11,12 @@
 #include <cstring>
 
 #include "UiFixture.h"
+#include "core/Gen.h"
 #include "core/GenFile.h"
+#include "core/Trail.h"
 #include "core/TrailFile.h"
+#include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
-#include "model/Globals.h"
 #include "ui/GenSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/TrailTab.h"

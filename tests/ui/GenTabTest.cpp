@@ -9,8 +9,9 @@
 #include <QTest>
 
 #include "UiFixture.h"
+#include "core/Gen.h"
 #include "core/GenFile.h"
-#include "model/Globals.h"
+#include "evolution/Parameter.h"
 #include "ui/GenSheet.h"
 #include "ui/GenTab.h"
 #include "ui/TrailSheet.h"

@@ -10,7 +10,9 @@
 #include <QTimer>
 
 #include "UiFixture.h"
-#include "model/Globals.h"
+#include "core/Ant.h"
+#include "core/Trail.h"
+#include "evolution/EvolTab.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/SplashWindow.h"

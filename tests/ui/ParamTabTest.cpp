@@ -11,8 +11,9 @@
 #include <QTest>
 
 #include "UiFixture.h"
+#include "core/Gen.h"
+#include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
-#include "model/Globals.h"
 #include "ui/ParamSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/RadioGroup.h"

@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "UiFixture.h"
+#include "core/Trail.h"
 #include "core/TrailFile.h"
-#include "model/Globals.h"
 #include "ui/GenSheet.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"

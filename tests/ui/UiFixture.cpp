@@ -8,11 +8,8 @@
 
 #include "model/Globals.h"
 #include "platform/StatusBar.h"
-#include "ui/GenTab.h"
-#include "ui/SelfTab.h"
+#include "ui/PageControllers.h"
 #include "ui/SplashWindow.h"
-#include "ui/TestTab.h"
-#include "ui/TrailTab.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/StatusBarWidget.h"
 
@@ -32,10 +29,7 @@ void CScriptedDialog::Install(CFileDialog& dialog) {
 
 CUiFixture::CUiFixture() {
     ResetGlobals();
-    g_TrailTab = CTrailTab();
-    g_GenTab = CGenTab();
-    g_Self = CSelf();
-    g_Test = CTest();
+    ResetPageControllers();
     SetMessageSink([this](const QString& text) { m_Messages << text; });
     SetProcessEnding([this] { ++m_ProcessEnds; });
     SetBeepHandler([this] { ++m_Beeps; });

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/Ant.h"
 #include "core/Trail.h"
-#include "model/Globals.h"
 #include "platform/Canvas.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/ImageControl.h"

@@ -1,0 +1,39 @@
+#include "evolution/Documentation.h"
+
+#include <algorithm>
+
+#include "platform/Paths.h"
+
+void SetDocuDir(std::string dir) {
+    if (dir.empty() || !IsPathSeparator(dir.back()))
+        dir += PreferredSeparator();
+    g_DocuDir = std::move(dir);
+}
+
+void SetDocuDirOfFile(const std::string& path) {
+    g_DocuDir = DirectoryPrefix(path);
+}
+
+std::string GenomeFileName(std::int32_t number) {
+    std::string name = "evol0000.gen";
+    const std::string digits = std::to_string(number);
+    const int last = 7;
+    for (int k = 0; k < static_cast<int>(digits.size()) && k <= last; ++k)
+        name[last - k] = digits[digits.size() - 1 - k];
+    return name;
+}
+
+std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32_t fitness) {
+    return "Evolutionslauf " + std::to_string(run) + " beendet nach " + std::to_string(generation) +
+           " Generationen. Erreichte Fitness: " + std::to_string(fitness);
+}
+
+bool CDocuFiles::Open(std::ofstream& file, const std::string& name) {
+    const std::string path = g_DocuDir + name;
+    file.open(path, std::ios::binary | std::ios::trunc);
+    if (file)
+        return true;
+    if (std::find(m_Failed.begin(), m_Failed.end(), path) == m_Failed.end())
+        m_Failed.push_back(path);
+    return false;
+}

@@ -1,3 +1,0 @@
-#include "platform/Random.h"
-
-CRandom g_Random;
