@@ -33,7 +33,7 @@ protected:
     static void RunToTheEnd() {
         g_EvolTab.Show();
         g_EvolTab.Start();
-        while (g_EvolTab.Page().TimerEnabled())
+        while (g_EvolTab.IsRunning())
             g_EvolTab.Tick();
     }
 
@@ -91,7 +91,7 @@ TEST_F(EvolTabTest, AcceleratedTicksMakeTheSameExperiment) {
             g_EvolTab.Show();
             g_EvolTab.Start();
             int timerTicks = 0;
-            while (g_EvolTab.Page().TimerEnabled()) {
+            while (g_EvolTab.IsRunning()) {
                 if (accelerated)
                     g_EvolTab.TickFor(hours(1));
                 else
@@ -128,7 +128,7 @@ TEST_F(EvolTabTest, AcceleratedTickStopsWhereTheModeSays) {
     EXPECT_EQ(g_EvolTab.TickFor(hours(1)), 2);
     EXPECT_EQ(g_EvolTab.m_nCurrentRun, 2);
     EXPECT_EQ(g_EvolTab.m_nCurrentGeneration, 1);
-    EXPECT_FALSE(g_EvolTab.Page().TimerEnabled());
+    EXPECT_FALSE(g_EvolTab.IsRunning());
     // An empty budget still makes one step.
     g_EvolTab.Start();
     EXPECT_EQ(g_EvolTab.TickFor(std::chrono::nanoseconds(0)), 1);
@@ -154,7 +154,7 @@ TEST_F(EvolTabTest, TrailWithoutStagesSucceedsEveryRunAtTheFirstTick) {
     g_EvolTab.Tick();
     EXPECT_TRUE(g_EvolTab.IsOver());
     EXPECT_FALSE(g_EvolTab.Page().ButtonsEnabled());
-    EXPECT_FALSE(g_EvolTab.Page().TimerEnabled());
+    EXPECT_FALSE(g_EvolTab.IsRunning());
     EXPECT_EQ(Caption(EEvolLabel::LabelEvolSuccessRuns), "2");
     EXPECT_EQ(ReadBytes(m_Dir.File("statistics.txt")),
               "Evolutionslauf 1 beendet nach 1 Generationen. Erreichte Fitness: 0\r\n"
@@ -171,11 +171,11 @@ TEST_F(EvolTabTest, ButtonsStepAGenerationARunOrHalt) {
     g_EvolTab.StepGeneration();
     g_EvolTab.Tick();
     EXPECT_EQ(g_EvolTab.m_nCurrentGeneration, 2);
-    EXPECT_FALSE(g_EvolTab.Page().TimerEnabled());
+    EXPECT_FALSE(g_EvolTab.IsRunning());
     g_EvolTab.Tick(); // idle: nothing
     EXPECT_EQ(g_EvolTab.m_nCurrentGeneration, 2);
     g_EvolTab.StepRun();
-    while (g_EvolTab.Page().TimerEnabled())
+    while (g_EvolTab.IsRunning())
         g_EvolTab.Tick();
     EXPECT_EQ(g_EvolTab.m_nCurrentRun, 2);
     EXPECT_EQ(g_EvolTab.m_nCurrentGeneration, 1);
@@ -198,7 +198,7 @@ TEST_F(EvolTabTest, LeavingEndsTheExperimentWithoutItsLastFiles) {
     g_EvolTab.Tick();
     g_EvolTab.Leave();
     EXPECT_FALSE(g_Evol.IsSetUp());
-    EXPECT_FALSE(g_EvolTab.Page().TimerEnabled());
+    EXPECT_FALSE(g_EvolTab.IsRunning());
     g_EvolTab.Start();
     g_EvolTab.Tick();
     EXPECT_EQ(g_EvolTab.m_nCurrentGeneration, 2);
@@ -220,7 +220,7 @@ TEST_F(EvolTabTest, PopulationGraphDrawsOneBarPerIndividual) {
     EXPECT_EQ(pop.Pixel(51, 100), clGray);
     EXPECT_EQ(CountPixels(pop, clYellow), 7 * (140 - 57));
     g_EvolTab.ToggleAccelerate();
-    EXPECT_TRUE(g_EvolTab.Page().PopGraphicsVisible());
+    EXPECT_TRUE(g_EvolTab.Page().LabelPopGraphicsVisible());
     g_EvolTab.Start();
     g_EvolTab.Tick();
     EXPECT_EQ(CountPixels(pop, clYellow), 7 * (140 - 57));

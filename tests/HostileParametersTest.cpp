@@ -38,7 +38,7 @@ std::string RunExperiment(const CEdgeCase& edge, bool literal, const TempDir& di
     g_EvolTab.Show();
     g_EvolTab.Start();
     int ticks = 0;
-    while (g_EvolTab.Page().TimerEnabled() && ticks++ < 1000)
+    while (g_EvolTab.IsRunning() && ticks++ < 1000)
         g_EvolTab.Tick();
     EXPECT_TRUE(g_EvolTab.IsOver()) << edge.m_Why;
     EXPECT_LE(g_EvolTab.m_nCurrentFitness, g_Trail.GetStageCount()) << edge.m_Why;

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <vector>
 
-#include "evolution/WorkerPool.h"
+#include "platform/WorkerPool.h"
 
 TEST(WorkerPoolTest, EveryJobRunsOnceForAnyJobCount) {
     CWorkerPool pool;

@@ -200,11 +200,11 @@ int RunEvolve(const std::vector<std::string>& args) {
     };
     g_EvolTab.SetObserver(observer);
 
-    g_EvolTab.Show();
     // No one sees the population graph here, and nothing else depends on it.
-    g_Evol.AttachPopulationCanvas(nullptr);
+    g_EvolTab.SetPopulationGraphShown(false);
+    g_EvolTab.Show();
     g_EvolTab.Start();
-    while (!g_EvolTab.IsOver() && g_EvolTab.Page().TimerEnabled())
+    while (!g_EvolTab.IsOver() && g_EvolTab.IsRunning())
         g_EvolTab.Tick();
     progress.Clear();
     const std::vector<std::string> failed = g_Evol.DocuFiles().Failed();

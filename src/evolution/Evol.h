@@ -8,7 +8,7 @@
 #include "evolution/EvAnt.h"
 #include "evolution/FitnessWalk.h"
 #include "evolution/Parameter.h"
-#include "evolution/WorkerPool.h"
+#include "platform/WorkerPool.h"
 
 class CCanvas;
 

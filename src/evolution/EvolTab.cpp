@@ -5,41 +5,6 @@
 #include "evolution/Evol.h"
 #include "evolution/Parameter.h"
 
-CEvolPage::CEvolPage()
-    : ImageEvolFitness(GRAPH_WIDTH, GRAPH_HEIGHT), ImageEvolPop(GRAPH_WIDTH, GRAPH_HEIGHT) {
-    // The texts the page shows before the first experiment.
-    m_Captions = {"99", "999", "9999", "99", "9999", "1", "9999", "1", "9999", "9999"};
-}
-
-void CEvolPage::SetCaption(EEvolLabel label, const std::string& text) {
-    m_Captions[static_cast<int>(label)] = text;
-    Changed();
-}
-
-const std::string& CEvolPage::Caption(EEvolLabel label) const {
-    return m_Captions[static_cast<int>(label)];
-}
-
-void CEvolPage::SetButtonsEnabled(bool enabled) {
-    m_bButtonsEnabled = enabled;
-    Changed();
-}
-
-void CEvolPage::SetPopGraphicsVisible(bool visible) {
-    m_bPopGraphicsVisible = visible;
-    Changed();
-}
-
-void CEvolPage::SetTimerEnabled(bool enabled) {
-    m_bTimerEnabled = enabled;
-    Changed();
-}
-
-void CEvolPage::Changed() {
-    if (m_OnChange)
-        m_OnChange();
-}
-
 void CEvolTab::ShowNumber(EEvolLabel label, std::int32_t number) {
     m_Page.SetCaption(label, std::to_string(number));
 }
@@ -66,7 +31,7 @@ void CEvolTab::Show() {
     ShowNumber(EEvolLabel::LabelEvolPopulSize, g_Param.populationSize);
     m_pStatistics.reset();
 
-    g_Evol.AttachPopulationCanvas(&m_Page.ImageEvolPop);
+    g_Evol.AttachPopulationCanvas(m_bPopulationGraphShown ? &m_Page.ImageEvolPop : nullptr);
     if (!g_Evol.Setup()) {
         // Values the engine cannot run: no experiment to drive.
         m_bOver = true;
@@ -224,5 +189,5 @@ void CEvolTab::WriteStatistics(std::int32_t run, std::int32_t generation, std::i
 
 void CEvolTab::ToggleAccelerate() {
     g_AccelerateEvolution = !g_AccelerateEvolution;
-    m_Page.SetPopGraphicsVisible(g_AccelerateEvolution);
+    m_Page.SetLabelPopGraphicsVisible(g_AccelerateEvolution);
 }

@@ -8,64 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-
-// One point of the fitness graph.
-struct CLocation {
-    std::int32_t m_X = 0;
-    std::int32_t m_Y = 0;
-
-    bool operator==(const CLocation&) const = default;
-};
-
-// The labels of the Evolution page that the experiment writes.
-enum class EEvolLabel {
-    LabelEvolMaxFit1,
-    LabelEvolCurrFit,
-    LabelEvolMaxGen1,
-    LabelEvolMaxFit2,
-    LabelEvolPopulSize,
-    LabelEvolCurrGeneration,
-    LabelEvolMaxGen2,
-    LabelEvolCurrEvolRun,
-    LabelEvolMaxRuns,
-    LabelEvolSuccessRuns,
-};
-constexpr int EVOL_LABEL_COUNT = 10;
-
-// The Evolution page's controls as the experiment sees them. The window
-// mirrors them after every change; without a window they are only kept.
-class CEvolPage {
-public:
-    static constexpr int GRAPH_WIDTH = 350;
-    static constexpr int GRAPH_HEIGHT = 140;
-
-    CEvolPage();
-
-    void SetCaption(EEvolLabel label, const std::string& text);
-    const std::string& Caption(EEvolLabel label) const;
-    // ButtonEvolGen, ButtonEvolRun, ButtonEvolStart and ButtonEvolHalt together.
-    void SetButtonsEnabled(bool enabled);
-    bool ButtonsEnabled() const { return m_bButtonsEnabled; }
-    void SetPopGraphicsVisible(bool visible);
-    bool PopGraphicsVisible() const { return m_bPopGraphicsVisible; }
-    // The main window's TimerEvolve.
-    void SetTimerEnabled(bool enabled);
-    bool TimerEnabled() const { return m_bTimerEnabled; }
-    void SetChangeHandler(std::function<void()> handler) { m_OnChange = std::move(handler); }
-
-    CCanvas ImageEvolFitness;
-    CCanvas ImageEvolPop;
-
-private:
-    void Changed();
-
-    std::array<std::string, EVOL_LABEL_COUNT> m_Captions;
-    bool m_bButtonsEnabled = true;
-    bool m_bPopGraphicsVisible = false;
-    bool m_bTimerEnabled = false;
-    std::function<void()> m_OnChange;
-};
+#include "evolution/EvolPage.h"
 
 // Reports of an experiment for a caller that follows it.
 struct CEvolObserver {
@@ -105,6 +48,10 @@ public:
 
     // Over: the last run has ended, or the parameters could not be run.
     bool IsOver() const { return m_bOver; }
+    // "Generation", "Evolutionslauf" or "Start" goes on: TimerEvolve is due.
+    bool IsRunning() const { return m_Mode != MODE_IDLE; }
+    // Without a population graph the engine draws none; for a caller without a window.
+    void SetPopulationGraphShown(bool shown) { m_bPopulationGraphShown = shown; }
     CEvolPage& Page() { return m_Page; }
     void SetObserver(CEvolObserver observer) { m_Observer = std::move(observer); }
 
@@ -125,6 +72,7 @@ private:
     CEvolPage m_Page;
     CEvolObserver m_Observer;
     bool m_bOver = false;
+    bool m_bPopulationGraphShown = true;
 };
 
 extern CEvolTab g_EvolTab;

@@ -25,19 +25,3 @@ const std::string& CStatusBar::PanelText(int panel) const {
 void CStatusBar::SetChangeHandler(std::function<void(int, const std::string&)> handler) {
     m_OnChange = std::move(handler);
 }
-
-namespace {
-std::function<void()>& BeepHandler() {
-    static std::function<void()> handler;
-    return handler;
-}
-} // namespace
-
-void Beep() {
-    if (BeepHandler())
-        BeepHandler()();
-}
-
-void SetBeepHandler(std::function<void()> handler) {
-    BeepHandler() = std::move(handler);
-}

@@ -21,7 +21,3 @@ private:
 };
 
 extern CStatusBar g_StatusBar;
-
-// The system beep; the GUI routes it to the desktop.
-void Beep();
-void SetBeepHandler(std::function<void()> handler);

@@ -102,6 +102,6 @@ void TTabSheetEvolution::Mirror(const CEvolPage& page) {
     for (QPushButton* button : {ButtonEvolGen, ButtonEvolRun, ButtonEvolStart, ButtonEvolHalt})
         if (button->isEnabled() != page.ButtonsEnabled())
             button->setEnabled(page.ButtonsEnabled());
-    if (LabelPopGraphics->isVisibleTo(this) != page.PopGraphicsVisible())
-        LabelPopGraphics->setVisible(page.PopGraphicsVisible());
+    if (LabelPopGraphics->isVisibleTo(this) != page.LabelPopGraphicsVisible())
+        LabelPopGraphics->setVisible(page.LabelPopGraphicsVisible());
 }

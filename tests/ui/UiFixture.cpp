@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "model/Globals.h"
-#include "platform/StatusBar.h"
+#include "platform/Beep.h"
 #include "ui/PageControllers.h"
 #include "ui/SplashWindow.h"
 #include "ui/widgets/MessageBox.h"

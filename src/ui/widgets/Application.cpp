@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "platform/Assert.h"
-#include "platform/StatusBar.h"
+#include "platform/Beep.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/MessageBox.h"
 

@@ -1,4 +1,4 @@
-#include "evolution/WorkerPool.h"
+#include "platform/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>
