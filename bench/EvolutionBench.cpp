@@ -54,7 +54,7 @@ void Evolve(const CWorkload& workload) {
     g_Param.populationSize = workload.m_Population;
     g_Param.numberParents = workload.m_Parents;
     g_Param.numberAntStates = workload.m_States;
-    g_Gen.SetNumStates(workload.m_States);
+    ApplyNumberOfStates(g_Param);
     g_Evol.SetThreadCount(1);
     g_Evol.Setup();
     g_Evol.InitPopulation();

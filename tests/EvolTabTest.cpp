@@ -27,7 +27,7 @@ protected:
         CParameterValues values;
         ASSERT_TRUE(ParseParameterFile(ReadBytes(params), values, error));
         static_cast<CParameterValues&>(g_Param) = values;
-        g_Gen.SetNumStates(values.numberAntStates);
+        ApplyNumberOfStates(values);
     }
 
     static void RunToTheEnd() {

@@ -71,7 +71,7 @@ TEST_F(EvolTest, SetupRefusesValuesTheEngineCannotRun) {
     const auto reject = [](auto change, int states = 4) {
         CParameterValues values;
         change(values);
-        return CEvol::RejectParameters(values, states) != nullptr;
+        return !CEvol::RejectParameters(values, states).empty();
     };
     EXPECT_FALSE(reject([](CParameterValues&) {}));
     EXPECT_TRUE(reject([](CParameterValues& v) { v.populationSize = 0; }));

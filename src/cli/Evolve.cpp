@@ -117,9 +117,10 @@ bool LoadInputs(const COptions& options) {
             return false;
         static_cast<CParameterValues&>(g_Param) = values;
         // As the Parameter page does when first shown.
-        g_Gen.SetNumStates(g_Param.numberAntStates);
+        ApplyNumberOfStates(g_Param);
     }
-    if (const char* why = CEvol::RejectParameters(g_Param, g_Gen.GetNumStates())) {
+    if (const std::string why = CEvol::RejectParameters(g_Param, g_Gen.GetNumStates());
+        !why.empty()) {
         std::cerr << RejectionLine(options.m_Params.value_or(options.m_Trail), why) << '\n';
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include "core/Ant.h"
 #include "evolution/EvolTab.h"
+#include "evolution/ParameterFile.h"
 #include "platform/Canvas.h"
 #include "platform/Random.h"
 
@@ -56,25 +57,23 @@ int CEvol::DefaultThreadCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-const char* CEvol::RejectParameters(const CParameterValues& values, int states) {
-    if (values.numberEvolRuns < 1 || values.maxNumberGenerations < 1)
-        return "Lauf- oder Generationenzahl kleiner als 1";
-    if (values.populationSize < 1)
-        return "Populationsgröße kleiner als 1";
-    if (values.numberParents < 0 || values.numberParents > values.populationSize)
-        return "Elternzahl außerhalb 0 .. Populationsgröße";
-    if (values.mutationRatePercent < 0 || values.mutationRatePercent > 100)
-        return "Mutationsrate außerhalb 0 .. 100";
-    if (states < 1 || states > MAX_STATES)
-        return "Zustandszahl außerhalb 1 .. 32";
+std::string CEvol::RejectParameters(const CParameterValues& values, int states) {
+    CParameterValues run = values;
+    // The genome's states are the ones that run.
+    run.numberAntStates = states;
+    for (const CNumberParameter& parameter : NUMBER_PARAMETERS) {
+        const std::int32_t value = run.*parameter.m_Member;
+        if (value < parameter.m_Min || value > parameter.UpperLimit(run))
+            return std::string(parameter.m_Caption) + " außerhalb " + RangeText(parameter);
+    }
     if (values.startGenome > START_RANDOM || values.docuLevel > DOCU_STAGE_GENOMES)
         return "unbekannte Startgenom- oder Dokumentationsart";
-    return nullptr;
+    return {};
 }
 
 bool CEvol::Setup() {
     Release();
-    if (RejectParameters(g_Param, g_Gen.GetNumStates()))
+    if (!RejectParameters(g_Param, g_Gen.GetNumStates()).empty())
         return false;
     m_nPopulationSize = g_Param.populationSize;
     m_nNumberParents = g_Param.numberParents;

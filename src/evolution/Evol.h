@@ -19,8 +19,9 @@ class CEvol {
 public:
     CEvol();
 
-    // Why the engine cannot run these values, or nullptr when it can.
-    static const char* RejectParameters(const CParameterValues& values, int states);
+    // Why the engine cannot run these values with a genome of so many states;
+    // empty when it can.
+    static std::string RejectParameters(const CParameterValues& values, int states);
 
     // Seeds the generator and replaces everything held before. False (and
     // the engine left empty) for values the engine cannot run.

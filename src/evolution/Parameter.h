@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "files/ElFile.h"
 #include "files/ReadError.h"
@@ -15,6 +17,7 @@ enum EDocuLevel : std::uint8_t {
 // Limits where values enter: the Parameter page, the parameter file, the CLI.
 constexpr int MAX_COUNT_VALUE = 9999;
 constexpr int MAX_SEED = 9999;
+constexpr int MAX_MUTATION_PERCENT = 100;
 
 // The nine settings of an evolution experiment, with their standard values.
 struct CParameterValues {
@@ -30,6 +33,36 @@ struct CParameterValues {
 
     bool operator==(const CParameterValues&) const = default;
 };
+
+// One of the seven number parameters, as the parameter file, the Parameter
+// page and the engine check it.
+struct CNumberParameter {
+    std::int32_t CParameterValues::*m_Member;
+    std::int32_t m_Min;
+    std::int32_t m_Max;
+    // The parents: at most the population, whatever m_Max says.
+    bool m_bAtMostPopulation;
+    // The Parameter page's caption (UTF-8) and the parameter file's comment (ASCII).
+    const char* m_Caption;
+    const char* m_FileComment;
+
+    std::int32_t UpperLimit(const CParameterValues& values) const {
+        return m_bAtMostPopulation ? values.populationSize : m_Max;
+    }
+};
+
+// In the order of the parameter file's lines and the Parameter page's rows.
+enum ENumberParameter : int {
+    PARAM_EVOL_RUNS,
+    PARAM_MAX_GENERATIONS,
+    PARAM_ANT_STATES,
+    PARAM_POPULATION,
+    PARAM_PARENTS,
+    PARAM_MUTATION,
+    PARAM_SEED,
+    NUMBER_PARAMETER_COUNT
+};
+extern const std::array<CNumberParameter, NUMBER_PARAMETER_COUNT> NUMBER_PARAMETERS;
 
 class CParameter : public CParameterValues {
 public:
@@ -47,3 +80,6 @@ public:
 };
 
 extern CParameter g_Param;
+
+// The genome takes the parameter set's number of states, as the Parameter page gives it.
+void ApplyNumberOfStates(const CParameterValues& values);

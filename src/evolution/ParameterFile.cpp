@@ -7,25 +7,7 @@
 #include "platform/TextFile.h"
 
 namespace {
-constexpr const char* kDocuKeywords[] = {"None", "Statistics", "MaxFitGenomes", "StageGenomes"};
-
-struct CNumberLine {
-    std::int32_t CParameterValues::*m_Member;
-    const char* m_Comment;
-    std::int32_t m_Min;
-    std::int32_t m_Max; // 0 for the parents line: bounded by the population
-};
-
-constexpr CNumberLine kNumberLines[] = {
-    {&CParameterValues::numberEvolRuns, "Anzahl der Evolutionslaeufe", 1, MAX_COUNT_VALUE},
-    {&CParameterValues::maxNumberGenerations, "max. Anzahl der Generationen pro Lauf", 1,
-     MAX_COUNT_VALUE},
-    {&CParameterValues::numberAntStates, "Anzahl der inneren Zustaende der Ameise", 1, 32},
-    {&CParameterValues::populationSize, "Populationsgroesse", 1, MAX_COUNT_VALUE},
-    {&CParameterValues::numberParents, "Anzahl Eltern", 0, 0},
-    {&CParameterValues::mutationRatePercent, "Mutationsrate in %", 0, 100},
-    {&CParameterValues::randomSeed, "Saat des Zufallszahlengenerators", 0, MAX_SEED},
-};
+constexpr const char* DOCU_KEYWORDS[] = {"None", "Statistics", "MaxFitGenomes", "StageGenomes"};
 
 // The text before the first blank; empty for a line without one.
 std::string_view ValueText(std::string_view line) {
@@ -34,12 +16,17 @@ std::string_view ValueText(std::string_view line) {
 }
 } // namespace
 
+std::string RangeText(const CNumberParameter& parameter) {
+    return std::to_string(parameter.m_Min) + " .. " +
+           (parameter.m_bAtMostPopulation ? "Populationsgröße" : std::to_string(parameter.m_Max));
+}
+
 const char* StartGenomeKeyword(int startGenome) {
     return startGenome == START_CURRENT ? "Current" : "Random";
 }
 
 const char* DocuLevelKeyword(int docuLevel) {
-    return docuLevel >= 0 && docuLevel <= 3 ? kDocuKeywords[docuLevel] : "None";
+    return docuLevel >= 0 && docuLevel <= 3 ? DOCU_KEYWORDS[docuLevel] : "None";
 }
 
 bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadError& error) {
@@ -62,22 +49,18 @@ bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadE
         words[i] = ValueText(line);
     }
     for (int i = 0; i < 7; ++i) {
-        const CNumberLine& line = kNumberLines[i];
+        const CNumberParameter& line = NUMBER_PARAMETERS[i];
         std::int32_t value = 0;
         if (!StrToInt32(words[i], value))
             return Reject(error, i + 1, "keine gültige Zahl");
-        const std::int32_t max = line.m_Max > 0 ? line.m_Max : result.populationSize;
-        if (value < line.m_Min || value > max) {
-            const std::string range = std::to_string(line.m_Min) + " .. " +
-                                      (line.m_Max > 0 ? std::to_string(max) : "Populationsgröße");
-            return Reject(error, i + 1, "Wert außerhalb " + range);
-        }
+        if (value < line.m_Min || value > line.UpperLimit(result))
+            return Reject(error, i + 1, "Wert außerhalb " + RangeText(line));
         result.*line.m_Member = value;
     }
     result.startGenome = words[7] == "Current" ? START_CURRENT : START_RANDOM;
     result.docuLevel = DOCU_NONE;
     for (int level = 0; level < 4; ++level)
-        if (words[8] == kDocuKeywords[level])
+        if (words[8] == DOCU_KEYWORDS[level])
             result.docuLevel = static_cast<std::uint8_t>(level);
     values = result;
     return true;
@@ -85,8 +68,8 @@ bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadE
 
 std::string FormatParameterFile(const CParameterValues& values) {
     CTextWriter out;
-    for (const CNumberLine& line : kNumberLines) {
-        out << static_cast<long long>(values.*line.m_Member) << "  " << line.m_Comment;
+    for (const CNumberParameter& line : NUMBER_PARAMETERS) {
+        out << static_cast<long long>(values.*line.m_Member) << "  " << line.m_FileComment;
         out.EndLine();
     }
     out << StartGenomeKeyword(values.startGenome) << "  Startgenom";

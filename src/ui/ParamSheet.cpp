@@ -24,10 +24,20 @@ QLabel* MakeRowCaption(QWidget* parent, const QString& text, int top, int height
     return label;
 }
 
-QLineEdit* MakeNumberRow(QWidget* parent, int row, const QString& caption, const QString& range,
+// "gültiger Wert: 1 .. 9999"; the population is bounded by the parents here.
+QString RangeCaption(int row, const CNumberParameter& parameter) {
+    const QString min =
+        row == PARAM_POPULATION ? QStringLiteral("Elternzahl") : QString::number(parameter.m_Min);
+    const QString max = parameter.m_bAtMostPopulation ? QStringLiteral("Pop'größe")
+                                                      : QString::number(parameter.m_Max);
+    return QStringLiteral("gültiger Wert: %1 .. %2").arg(min, max);
+}
+
+QLineEdit* MakeNumberRow(QWidget* parent, int row, const CNumberParameter& parameter,
                          const QString& initial) {
     const int top = ROW_TOP + row * ROW_PITCH;
-    MakeRowCaption(parent, caption, top, 27);
+    MakeRowCaption(parent, QString::fromUtf8(parameter.m_Caption) + ':', top, 27);
+    const QString range = RangeCaption(row, parameter);
     auto* box = new QLineEdit(initial, parent);
     box->setGeometry(BOX_LEFT, top, 45, 27);
     box->setFont(ArialFont(16, true));
@@ -40,28 +50,18 @@ QLineEdit* MakeNumberRow(QWidget* parent, int row, const QString& caption, const
 } // namespace
 
 TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
-    const QString count = QStringLiteral("gültiger Wert: 1 .. %1").arg(MAX_COUNT_VALUE);
-    EditNumberEvolRuns = MakeNumberRow(this, 0, QStringLiteral("Anzahl der Evolutionsläufe:"),
-                                       count, QStringLiteral("0000"));
-    EditMaxNumberGenerations =
-        MakeNumberRow(this, 1, QStringLiteral("Maximale Generationszahl pro Evolutionslauf:"),
-                      count, QStringLiteral("0"));
-    EditNumberAntStates =
-        MakeNumberRow(this, 2, QStringLiteral("Anzahl der  inneren Zustände einer Ameise:"),
-                      QStringLiteral("gültiger Wert: 1 .. 32"), QStringLiteral("0"));
-    EditPopulationSize =
-        MakeNumberRow(this, 3, QStringLiteral("Populationsgröße:"),
-                      QStringLiteral("gültiger Wert: Elternzahl .. %1").arg(MAX_COUNT_VALUE),
-                      QStringLiteral("0"));
-    EditNumberParents =
-        MakeNumberRow(this, 4, QStringLiteral("Anzahl der Eltern für die nächste Generation:"),
-                      QStringLiteral("gültiger Wert: 0 .. Pop'größe"), QStringLiteral("0"));
-    EditMutationRatePercent =
-        MakeNumberRow(this, 5, QStringLiteral("Mutationsrate in %:"),
-                      QStringLiteral("gültiger Wert: 0 .. 100"), QStringLiteral("0"));
-    EditRandomSeed =
-        MakeNumberRow(this, 6, QStringLiteral("Saat des Zufallszahlengenerators:"),
-                      QStringLiteral("gültiger Wert: 0 .. %1").arg(MAX_SEED), QStringLiteral("0"));
+    // The boxes show "0" until the first showing refreshes them; the first one "0000".
+    std::array<QLineEdit*, NUMBER_PARAMETER_COUNT> boxes{};
+    for (int row = 0; row < NUMBER_PARAMETER_COUNT; ++row)
+        boxes[row] = MakeNumberRow(this, row, NUMBER_PARAMETERS[row],
+                                   row == 0 ? QStringLiteral("0000") : QStringLiteral("0"));
+    EditNumberEvolRuns = boxes[PARAM_EVOL_RUNS];
+    EditMaxNumberGenerations = boxes[PARAM_MAX_GENERATIONS];
+    EditNumberAntStates = boxes[PARAM_ANT_STATES];
+    EditPopulationSize = boxes[PARAM_POPULATION];
+    EditNumberParents = boxes[PARAM_PARENTS];
+    EditMutationRatePercent = boxes[PARAM_MUTATION];
+    EditRandomSeed = boxes[PARAM_SEED];
 
     const int startTop = ROW_TOP + 7 * ROW_PITCH;
     MakeRowCaption(this, QStringLiteral("Startgenom:"), startTop, 61);
@@ -89,7 +89,7 @@ TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
                                      docuTop + 34, 157, 29, ArialFont(13, true));
 }
 
-std::array<QLineEdit*, 7> TTabSheetParameter::Boxes() const {
+std::array<QLineEdit*, NUMBER_PARAMETER_COUNT> TTabSheetParameter::Boxes() const {
     return {EditNumberEvolRuns, EditMaxNumberGenerations, EditNumberAntStates, EditPopulationSize,
             EditNumberParents,  EditMutationRatePercent,  EditRandomSeed};
 }

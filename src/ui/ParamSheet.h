@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <array>
 
+#include "evolution/Parameter.h"
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +16,7 @@ public:
     explicit TTabSheetParameter(QWidget* parent = nullptr);
 
     // The seven number boxes, top to bottom.
-    std::array<QLineEdit*, 7> Boxes() const;
+    std::array<QLineEdit*, NUMBER_PARAMETER_COUNT> Boxes() const;
 
     QLineEdit* EditNumberEvolRuns;
     QLineEdit* EditMaxNumberGenerations;

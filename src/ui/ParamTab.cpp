@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "core/Gen.h"
 #include "evolution/Parameter.h"
 #include "platform/Assert.h"
 #include "platform/Beep.h"
@@ -25,60 +24,63 @@ TTabSheetParameter& Page() {
 }
 } // namespace
 
-bool CParamTab::Accept(QLineEdit* box, std::int32_t& member, std::int32_t min, std::int32_t max) {
+// Population and parents are checked against each other's stored value, not
+// against the other box's text.
+bool CParamTab::Accept(int parameter) {
+    const CNumberParameter& limits = NUMBER_PARAMETERS[parameter];
+    QLineEdit* box = Page().Boxes()[parameter];
     const std::string text = box->text().toStdString();
     if (text.empty())
         return false;
+    const std::int32_t min =
+        parameter == PARAM_POPULATION ? std::max(1, g_Param.numberParents) : limits.m_Min;
     std::int32_t value = 0;
-    if (!StrToInt32(text, value) || value < min || value > max) {
+    if (!StrToInt32(text, value) || value < min || value > limits.UpperLimit(g_Param)) {
         Beep();
         SetColors(box, {BOX_TEXT, BOX_REJECTED});
         return false;
     }
+    std::int32_t& member = g_Param.*limits.m_Member;
     if (value != member)
         g_Param.m_File.ShowStatus(true);
     member = value;
     return true;
 }
 
-void CParamTab::Check(QLineEdit* box, std::int32_t& member, std::int32_t min, std::int32_t max) {
-    if (Accept(box, member, min, max))
-        SetColors(box, {BOX_TEXT, BOX_ACCEPTED});
+void CParamTab::Check(int parameter) {
+    if (!Accept(parameter))
+        return;
+    if (parameter == PARAM_ANT_STATES)
+        ApplyNumberOfStates(g_Param);
+    SetColors(Page().Boxes()[parameter], {BOX_TEXT, BOX_ACCEPTED});
 }
 
 void CParamTab::CheckNumberEvolRuns() {
-    Check(Page().EditNumberEvolRuns, g_Param.numberEvolRuns, 1, MAX_COUNT_VALUE);
+    Check(PARAM_EVOL_RUNS);
 }
 
 void CParamTab::CheckMaxNumberGenerations() {
-    Check(Page().EditMaxNumberGenerations, g_Param.maxNumberGenerations, 1, MAX_COUNT_VALUE);
+    Check(PARAM_MAX_GENERATIONS);
 }
 
 void CParamTab::CheckNumberAntStates() {
-    QLineEdit* box = Page().EditNumberAntStates;
-    if (!Accept(box, g_Param.numberAntStates, 1, MAX_STATES))
-        return;
-    g_Gen.SetNumStates(g_Param.numberAntStates);
-    SetColors(box, {BOX_TEXT, BOX_ACCEPTED});
+    Check(PARAM_ANT_STATES);
 }
 
-// Population and parents are checked against each other's stored value, not
-// against the other box's text.
 void CParamTab::CheckPopulationSize() {
-    Check(Page().EditPopulationSize, g_Param.populationSize, std::max(1, g_Param.numberParents),
-          MAX_COUNT_VALUE);
+    Check(PARAM_POPULATION);
 }
 
 void CParamTab::CheckNumberParents() {
-    Check(Page().EditNumberParents, g_Param.numberParents, 0, g_Param.populationSize);
+    Check(PARAM_PARENTS);
 }
 
 void CParamTab::CheckMutationRatePercent() {
-    Check(Page().EditMutationRatePercent, g_Param.mutationRatePercent, 0, 100);
+    Check(PARAM_MUTATION);
 }
 
 void CParamTab::CheckRandomSeed() {
-    Check(Page().EditRandomSeed, g_Param.randomSeed, 0, MAX_SEED);
+    Check(PARAM_SEED);
 }
 
 void CParamTab::TakeStartGenome() {
@@ -107,13 +109,9 @@ void CParamTab::SetStandardValues() {
 void CParamTab::Refresh() {
     TTabSheetParameter& page = Page();
     // Each box whose text changes runs its check.
-    const std::int32_t values[] = {g_Param.numberEvolRuns,  g_Param.maxNumberGenerations,
-                                   g_Param.numberAntStates, g_Param.populationSize,
-                                   g_Param.numberParents,   g_Param.mutationRatePercent,
-                                   g_Param.randomSeed};
     const auto boxes = page.Boxes();
-    for (std::size_t row = 0; row < boxes.size(); ++row)
-        boxes[row]->setText(QString::number(values[row]));
+    for (int row = 0; row < NUMBER_PARAMETER_COUNT; ++row)
+        boxes[row]->setText(QString::number(g_Param.*NUMBER_PARAMETERS[row].m_Member));
     page.RadioGroupStartGenome->SetItemIndex(g_Param.startGenome);
     page.ComboBoxDocu->setCurrentIndex(g_Param.docuLevel);
 }

@@ -1,8 +1,4 @@
 #pragma once
-#include <cstdint>
-
-class QLineEdit;
-
 // The controller of the page "Parameter": checks every box at each change,
 // keeps the last accepted value in g_Param and signals a rejected one with a
 // beep and a red box. It holds no state.
@@ -21,9 +17,9 @@ public:
     void SetStandardValues();
 
 private:
-    // Steps common to every box; true when the box's number was taken.
-    static bool Accept(QLineEdit* box, std::int32_t& member, std::int32_t min, std::int32_t max);
-    static void Check(QLineEdit* box, std::int32_t& member, std::int32_t min, std::int32_t max);
+    // The steps of every box; true when its number was taken.
+    static bool Accept(int parameter);
+    static void Check(int parameter);
 };
 
 extern CParamTab g_ParamTab;
