@@ -6,10 +6,9 @@
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/Palette.h"
 
 namespace {
-const CColors YELLOW_ON_GRAY{QColor(255, 255, 0), QColor(128, 128, 128)};
-const CColors WHITE_ON_GRAY{QColor(255, 255, 255), QColor(128, 128, 128)};
 
 QLabel* MakeNumber(QWidget* parent, int x, int y, int width, int height, int pixelSize,
                    Qt::Alignment alignment) {

@@ -9,10 +9,10 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/Palette.h"
 #include "ui/widgets/SpinEdit.h"
 
 namespace {
-const CColors YELLOW_ON_GRAY{QColor(255, 255, 0), QColor(128, 128, 128)};
 constexpr int CELL_X[ANT_VIEWS] = {8, 64, 120, 176, 232, 288, 344, 401};
 constexpr int CELL_Y[TTabSheetGenome::ROWS] = {8, 40, 72, 105};
 constexpr int NUMBER_X[ANT_VIEWS] = {32, 88, 144, 200, 256, 312, 368, 424};
@@ -54,7 +54,7 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
     }
 
     Panel1 = MakePanel(this, 128, 136, 457, 137);
-    SetColors(Panel1, {QColor(0, 0, 0), QColor(192, 192, 192)});
+    SetColors(Panel1, BLACK_ON_SILVER);
     for (int n = 0; n < CELLS; ++n) {
         const int x = CELL_X[n % ANT_VIEWS], y = CELL_Y[n / ANT_VIEWS];
         ImaGen[n] = new TImage(Panel1, x, y, 24, 24);

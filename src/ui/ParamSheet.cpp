@@ -7,6 +7,7 @@
 
 #include "evolution/Parameter.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Palette.h"
 #include "ui/widgets/RadioGroup.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr int CAPTION_RIGHT = 330;
 constexpr int BOX_LEFT = 340;
 constexpr int RANGE_LEFT = 396;
 constexpr int MAX_BOX_LENGTH = 4;
-const CColors YELLOW_ON_GRAY{QColor(255, 255, 0), QColor(128, 128, 128)};
 
 QLabel* MakeRowCaption(QWidget* parent, const QString& text, int top, int height) {
     QLabel* label = MakeLabel(parent, text, 0, top, CAPTION_RIGHT, height, ArialFont(13, true));

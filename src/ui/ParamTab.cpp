@@ -11,13 +11,10 @@
 #include "ui/MainWindow.h"
 #include "ui/ParamSheet.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Palette.h"
 #include "ui/widgets/RadioGroup.h"
 
 namespace {
-const QColor BOX_TEXT(255, 255, 0);
-const QColor BOX_ACCEPTED(128, 128, 128);
-const QColor BOX_REJECTED(255, 0, 0);
-
 TTabSheetParameter& Page() {
     ZORBEL_ASSERT(Form1 != nullptr, "ParamTab");
     return *Form1->TabSheetParameter;
@@ -37,7 +34,7 @@ bool CParamTab::Accept(int parameter) {
     std::int32_t value = 0;
     if (!StrToInt32(text, value) || value < min || value > limits.UpperLimit(g_Param)) {
         Beep();
-        SetColors(box, {BOX_TEXT, BOX_REJECTED});
+        SetColors(box, YELLOW_ON_RED);
         return false;
     }
     std::int32_t& member = g_Param.*limits.m_Member;
@@ -52,7 +49,7 @@ void CParamTab::Check(int parameter) {
         return;
     if (parameter == PARAM_ANT_STATES)
         ApplyNumberOfStates(g_Param);
-    SetColors(Page().Boxes()[parameter], {BOX_TEXT, BOX_ACCEPTED});
+    SetColors(Page().Boxes()[parameter], YELLOW_ON_GRAY);
 }
 
 void CParamTab::CheckNumberEvolRuns() {

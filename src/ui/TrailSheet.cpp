@@ -8,11 +8,10 @@
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/Palette.h"
 #include "ui/widgets/UpDown.h"
 
 namespace {
-const CColors YELLOW_ON_GRAY{QColor(255, 255, 0), QColor(128, 128, 128)};
-const CColors WHITE_ON_GRAY{QColor(255, 255, 255), QColor(128, 128, 128)};
 
 QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y, int width) {
     QLabel* label = MakeLabel(parent, text, x, y, width, 25, ArialFont(16, true));

@@ -8,12 +8,7 @@
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
-
-namespace {
-const QColor YELLOW(255, 255, 0);
-const QColor GRAY(128, 128, 128);
-const QColor RED(255, 0, 0);
-} // namespace
+#include "ui/widgets/Palette.h"
 
 QLabel* MakeBoxHeading(QWidget* page, const QString& text, int x, int y) {
     QFont font = ArialFont(13, true);
@@ -32,7 +27,7 @@ QLabel* MakeWalkCaption(QWidget* page, const QString& text, int x, int y) {
 QLabel* MakeValueLabel(QWidget* page, int x, int y, int width, int height, int pixelSize) {
     QLabel* label = MakeLabel(page, QString(), x, y, width, height, ArialFont(pixelSize, true));
     label->setAlignment(Qt::AlignCenter);
-    SetColors(label, {YELLOW, GRAY});
+    SetColors(label, YELLOW_ON_GRAY);
     return label;
 }
 
@@ -80,7 +75,8 @@ void ShowStageWalk(const CStageWalk& walk, const CStageLabels& labels) {
         labels.m_StepsNow->clear();
         labels.m_MaxSteps->clear();
     }
-    SetColors(labels.m_StepsNow, {YELLOW, walk.m_bHasStage && walk.m_bOverBudget ? RED : GRAY});
+    SetColors(labels.m_StepsNow,
+              walk.m_bHasStage && walk.m_bOverBudget ? YELLOW_ON_RED : YELLOW_ON_GRAY);
 }
 
 const CCanvas& HeadingPicture(int heading, const char* unit) {
