@@ -16,9 +16,9 @@ die() {
     exit 1
 }
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-translations-l10n fonts-liberation)
-[[ "$mode" == test ]] && packages+=(clang libclang-rt-14-dev)
+# The program needs the first line; its tests, benchmarks and fuzz targets the rest.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation)
+[[ "$mode" == test ]] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -38,8 +38,14 @@ if ((${#missing[@]})); then
 fi
 
 build=build/release
+if [[ "$mode" == test ]]; then
+    parts=(-DBUILD_TESTING=ON -DZORBEL_BENCH=ON)
+else
+    parts=(-DBUILD_TESTING=OFF -DZORBEL_BENCH=OFF)
+fi
 step "configuring in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || die "cmake failed"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORBEL_GUI=ON "${parts[@]}" \
+    >/dev/null || die "cmake failed"
 step "building"
 cmake --build "$build" -j "$(nproc)" || die "the build failed"
 
@@ -48,18 +54,17 @@ if [[ "$mode" == test ]]; then
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ||
         die "tests failed"
 
-    checked=(-DZORBEL_GUI=OFF -DZORBEL_BENCH=OFF)
-    step "building the model and its tests with AddressSanitizer and UBSan"
+    step "building the program and its tests with AddressSanitizer and UBSan"
     cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBEL_SANITIZE=ON \
-        "${checked[@]}" >/dev/null || die "cmake (sanitizers) failed"
+        -DZORBEL_GUI=ON -DZORBEL_BENCH=OFF >/dev/null || die "cmake (sanitizers) failed"
     cmake --build build/sanitize -j "$(nproc)" || die "the sanitizer build failed"
     step "running the tests under the sanitizers"
-    ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" ||
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" ||
         die "tests under the sanitizers failed"
 
     step "building the reader fuzz targets"
     CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DZORBEL_FUZZ=ON -DZORBEL_TESTS=OFF "${checked[@]}" >/dev/null ||
+        -DZORBEL_FUZZ=ON -DBUILD_TESTING=OFF -DZORBEL_GUI=OFF -DZORBEL_BENCH=OFF >/dev/null ||
         die "cmake (fuzz targets) failed"
     cmake --build build/fuzz -j "$(nproc)" || die "the fuzz build failed"
     step "running the fuzz targets over their corpus"

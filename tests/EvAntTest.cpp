@@ -1,3 +1,5 @@
+#include <cstring>
+#include <new>
 #include <sstream>
 
 #include "ModelFixture.h"
@@ -117,6 +119,15 @@ TEST_F(EvAntTest, CrossoverFullAtASegmentEndDrawsUntilANonZeroLength) {
     const CEvAnt& b = fromFirst ? second : first;
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(child.Genome()[i], (i < 4 ? a : b).Genome()[i] & 0x7F) << i;
+}
+
+TEST_F(EvAntTest, ANewIndividualHasFitnessZeroWhateverItsMemoryHeld) {
+    // A start genome is copied, fitness included, before anything walked it.
+    alignas(CEvAnt) unsigned char storage[sizeof(CEvAnt)];
+    std::memset(storage, 0xA5, sizeof storage);
+    CEvAnt* individual = new (storage) CEvAnt();
+    EXPECT_EQ(individual->m_nFitness, 0);
+    individual->~CEvAnt();
 }
 
 TEST_F(EvAntTest, CopyKeepsUsedFlagsAndFitness) {

@@ -34,7 +34,9 @@ struct CSortCase {
 };
 } // namespace
 
-TEST(SortByFitness, KeepsTheQuicksortOrderOfTies) {
+using SortByFitnessTest = ModelTest;
+
+TEST_F(SortByFitnessTest, KeepsTheQuicksortOrderOfTies) {
     const CSortCase cases[] = {
         {{1, 1}, {1, 0}},
         {{3, 1, 2}, {0, 2, 1}},

@@ -149,7 +149,9 @@ TEST_F(FitnessWalkTest, AWalkerThatFindsTheQueueEmptyChangesNothing) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), population.back().Genome()));
 }
 
-TEST(WalkQueueTest, HandsOutEveryIndividualOnceWhicheverPartsAsk) {
+using WalkQueueTest = ModelTest;
+
+TEST_F(WalkQueueTest, HandsOutEveryIndividualOnceWhicheverPartsAsk) {
     for (int count : {0, 1, 7, 8, 9, 100, 2001})
         for (int parts : {1, 3, 15}) {
             std::vector<CEvAnt> population(static_cast<std::size_t>(count));

@@ -5,6 +5,8 @@
 #include "evolution/EvolTab.h"
 
 namespace {
+using HostileParametersTest = ModelTest;
+
 struct CEdgeCase {
     const char* m_Why;
     std::vector<CStage> m_Stages;
@@ -48,7 +50,7 @@ std::string RunExperiment(const CEdgeCase& edge, bool literal, const TempDir& di
 }
 } // namespace
 
-TEST(HostileParametersTest, BoundaryExperimentsRunToTheirEnd) {
+TEST_F(HostileParametersTest, BoundaryExperimentsRunToTheirEnd) {
     // The last target lies out of reach, so every run makes all its generations.
     const std::vector<CStage> line = {{0, 3, 6}, {0, 6, 6}, {20, 20, 3}};
     const CEdgeCase cases[] = {
@@ -74,7 +76,7 @@ TEST(HostileParametersTest, BoundaryExperimentsRunToTheirEnd) {
     }
 }
 
-TEST(HostileParametersTest, ValuesOutsideTheRangesNeverReachTheEngine) {
+TEST_F(HostileParametersTest, ValuesOutsideTheRangesNeverReachTheEngine) {
     const CEdgeCase cases[] = {
         {"parents above population", {}, Values(10, 11, 8), 4},
         {"negative mutation", {}, Values(10, 2, -1), 4},

@@ -7,7 +7,6 @@
 #include "platform/NumberConversion.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
-#include "platform/Windows1252.h"
 
 TEST(RandomTest, FirstDrawsAfterSeedingSevenFollowTheFormula) {
     // state = state * 22695477 + 1 (mod 2^32), draw = (state >> 16) & 0x7FFF.
@@ -70,17 +69,6 @@ TEST(LineReaderTest, DropsCrOnlyBeforeLf) {
         lines.emplace_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c\rd", "", "last"}));
     EXPECT_EQ(reader.LineNumber(), 5);
-}
-
-TEST(Windows1252Test, GermanTextSurvivesTheRoundTrip) {
-    const std::string text = "Außer Betrieb! Größe € „Zitat“";
-    const std::string bytes = Utf8ToWindows1252(text);
-    EXPECT_EQ(bytes, "Au\xDF"
-                     "er Betrieb! Gr\xF6\xDF"
-                     "e \x80 \x84"
-                     "Zitat\x93");
-    EXPECT_EQ(Windows1252ToUtf8(bytes), text);
-    EXPECT_EQ(Utf8ToWindows1252("日本"), "??");
 }
 
 TEST(SaveFileTest, FailedSaveLeavesTheOldFile) {

@@ -33,5 +33,5 @@ public:
     const std::uint8_t* Genome() const { return m_pGenome.get(); }
 
     std::unique_ptr<std::uint8_t[]> m_pGenome;
-    std::int32_t m_nFitness;
+    std::int32_t m_nFitness = 0;
 };

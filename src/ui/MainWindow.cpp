@@ -111,7 +111,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 TForm1::~TForm1() {
     g_EvolTab.Page().SetChangeHandler(nullptr);
     if (Form1 == this) {
+        // The pictures and the trail's surface go with the window's controls.
         CAnt::SetViewPictures({});
+        g_Trail.SetCanvas(nullptr);
         Form1 = nullptr;
     }
 }
