@@ -76,9 +76,10 @@ QString Fixture(const char* name) {
 }
 } // namespace
 
-class EvolTabTest : public QObject {
+class EvolTabTest : public CUiTest {
     Q_OBJECT
 private slots:
+    // Each test documents into a directory of its own.
     void init();
     void cleanup();
     void showingStartsAnExperiment();
@@ -92,19 +93,17 @@ private slots:
 private:
     void Open(QAction* action, const QString& path);
 
-    std::unique_ptr<CUiFixture> m_Ui;
     std::unique_ptr<QTemporaryDir> m_Dir;
 };
 
 void EvolTabTest::init() {
-    m_Ui = std::make_unique<CUiFixture>();
-    m_Ui->Start();
+    CUiTest::init();
     m_Dir = std::make_unique<QTemporaryDir>();
     g_DocuDir = m_Dir->path().toStdString() + "/";
 }
 
 void EvolTabTest::cleanup() {
-    m_Ui.reset();
+    CUiTest::cleanup();
     m_Dir.reset();
 }
 

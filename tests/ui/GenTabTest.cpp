@@ -75,11 +75,9 @@ void VerifyCellsShowTheGenome() {
 }
 } // namespace
 
-class GenTabTest : public QObject {
+class GenTabTest : public CUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void showingStartsAtStateZero();
     void loweringTheStatesClampsTheScrollBar();
     void thirtyTwoStates();
@@ -91,9 +89,6 @@ private slots:
     void zeroAndRandomButtons();
     void spinEditTakesArrowsNotTyping();
     void genomeFileRefreshesTheShownPage();
-
-private:
-    std::unique_ptr<CUiFixture> m_Ui;
 };
 
 void GenTabTest::onlyALeftClickTurnsAnArrow() {
@@ -120,15 +115,6 @@ void GenTabTest::cellPositions() {
     }
     for (int row = 0; row < TTabSheetGenome::ROWS; ++row)
         QCOMPARE(Page().LabelGenState[row]->geometry(), QRect(80, stateY[row], 25, 24));
-}
-
-void GenTabTest::init() {
-    m_Ui = std::make_unique<CUiFixture>();
-    m_Ui->Start();
-}
-
-void GenTabTest::cleanup() {
-    m_Ui.reset();
 }
 
 void GenTabTest::showingStartsAtStateZero() {

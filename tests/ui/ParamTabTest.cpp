@@ -44,11 +44,9 @@ std::int32_t& Member(int row) {
 }
 } // namespace
 
-class ParamTabTest : public QObject {
+class ParamTabTest : public CUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void firstShowingRunsAllSevenChecks();
     void typingChecksEveryKeystroke_data();
     void typingChecksEveryKeystroke();
@@ -60,18 +58,7 @@ private slots:
 
 private:
     bool Modified(int panel) const { return m_Ui->Panel(panel).endsWith('*'); }
-
-    std::unique_ptr<CUiFixture> m_Ui;
 };
-
-void ParamTabTest::init() {
-    m_Ui = std::make_unique<CUiFixture>();
-    m_Ui->Start();
-}
-
-void ParamTabTest::cleanup() {
-    m_Ui.reset();
-}
 
 void ParamTabTest::firstShowingRunsAllSevenChecks() {
     QCOMPARE(Page().EditNumberEvolRuns->text(), QStringLiteral("0000"));

@@ -51,11 +51,9 @@ const TImage* HeadingImage(int heading) {
 }
 } // namespace
 
-class SelfTabTest : public QObject {
+class SelfTabTest : public CUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void arrowsTurnRelativeToTheAnt_data();
     void arrowsTurnRelativeToTheAnt();
     void theGenomePlaysNoPart();
@@ -64,19 +62,7 @@ private slots:
     void withoutStagesTheAntMovesFreely();
     void zurueckStartsOver();
     void showingThePageStopsATestRun();
-
-private:
-    std::unique_ptr<CUiFixture> m_Ui;
 };
-
-void SelfTabTest::init() {
-    m_Ui = std::make_unique<CUiFixture>();
-    m_Ui->Start();
-}
-
-void SelfTabTest::cleanup() {
-    m_Ui.reset();
-}
 
 void SelfTabTest::arrowsTurnRelativeToTheAnt_data() {
     QTest::addColumn<QString>("arrows");

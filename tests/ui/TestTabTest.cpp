@@ -49,11 +49,9 @@ void CompareWithModel(const CAnt& model) {
 }
 } // namespace
 
-class TestTabTest : public QObject {
+class TestTabTest : public CUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void showingThePageStartsTheWalk();
     void walkFollowsTheModel();
     void turnWords_data();
@@ -68,19 +66,7 @@ private slots:
     void timerAcrossPages();
     void zurueckStartsOver();
     void loadingATrailRestartsTheWalk();
-
-private:
-    std::unique_ptr<CUiFixture> m_Ui;
 };
-
-void TestTabTest::init() {
-    m_Ui = std::make_unique<CUiFixture>();
-    m_Ui->Start();
-}
-
-void TestTabTest::cleanup() {
-    m_Ui.reset();
-}
 
 void TestTabTest::showingThePageStartsTheWalk() {
     UseStraightWalkTrail();

@@ -54,11 +54,9 @@ bool StageGroupVisible() {
 }
 } // namespace
 
-class TrailTabTest : public QObject {
+class TrailTabTest : public CUiTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void marksModeClicks_data();
     void marksModeClicks();
     void marksModeHidesTheStageGroup();
@@ -72,19 +70,7 @@ private slots:
     void clearTrailStaysInStagesMode();
     void invertFromAnotherPageRefreshesTheControls();
     void showingThePageFallsBackToMarksMode();
-
-private:
-    std::unique_ptr<CUiFixture> m_Ui;
 };
-
-void TrailTabTest::init() {
-    m_Ui = std::make_unique<CUiFixture>();
-    m_Ui->Start();
-}
-
-void TrailTabTest::cleanup() {
-    m_Ui.reset();
-}
 
 void TrailTabTest::marksModeClicks_data() {
     QTest::addColumn<QPoint>("press");

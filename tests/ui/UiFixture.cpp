@@ -44,6 +44,15 @@ CUiFixture::~CUiFixture() {
     SetBeepHandler([] { QApplication::beep(); });
 }
 
+void CUiTest::init() {
+    m_Ui = std::make_unique<CUiFixture>();
+    m_Ui->Start();
+}
+
+void CUiTest::cleanup() {
+    m_Ui.reset();
+}
+
 void CUiFixture::Start() {
     QTest::mouseClick(Form2->ButtonStart, Qt::LeftButton);
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +50,18 @@ public:
     QStringList m_Messages;
     int m_Beeps = 0;
     int m_ProcessEnds = 0;
+};
+
+// The base of the page tests: before each test a fresh process whose splash
+// was left with "Start"; after it, the windows are gone.
+class CUiTest : public QObject {
+    Q_OBJECT
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<CUiFixture> m_Ui;
 };
 
 // A mouse press at exactly this position (QTest takes (0, 0) for the centre).
