@@ -10,6 +10,24 @@ std::string Fixture(const std::string& name) {
     return std::string(ZORBEL_FIXTURE_DIR) + "/" + name;
 }
 
+// The whole-experiment cases: folders with params.par and the expected files.
+std::vector<std::string> ExperimentCases() {
+    std::vector<std::string> cases;
+    for (const auto& entry : std::filesystem::directory_iterator(Fixture("experiments")))
+        if (entry.is_directory())
+            cases.push_back(entry.path().string());
+    std::sort(cases.begin(), cases.end());
+    return cases;
+}
+
+std::vector<std::string> FileNames(const std::filesystem::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class EvolTabTest : public ModelTest {
 protected:
     void SetUp() override {
@@ -49,24 +67,20 @@ protected:
 
 // The expected files were computed independently (fixtures/make_experiment.py).
 TEST_F(EvolTabTest, SeededExperimentsWriteTheirDocumentationExactly) {
-    for (const std::string name : {"stage-genomes", "blind-search"}) {
+    const std::vector<std::string> cases = ExperimentCases();
+    ASSERT_GE(cases.size(), 2u);
+    for (const std::string& name : cases) {
         ResetGlobals();
         const TempDir dir;
         g_DocuDir = dir.Path().string() + "/";
-        Load(Fixture("experiment.trl"), Fixture(name + ".par"));
+        Load(Fixture("experiment.trl"), name + "/params.par");
         RunToTheEnd();
         EXPECT_TRUE(g_EvolTab.IsOver());
         g_EvolTab.Leave();
-        std::vector<std::string> expected, written;
-        for (const auto& entry : std::filesystem::directory_iterator(Fixture(name)))
-            expected.push_back(entry.path().filename().string());
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-            written.push_back(entry.path().filename().string());
-        std::sort(expected.begin(), expected.end());
-        std::sort(written.begin(), written.end());
-        EXPECT_EQ(written, expected) << name;
+        const std::vector<std::string> expected = FileNames(name + "/expected");
+        EXPECT_EQ(FileNames(dir.Path()), expected) << name;
         for (const std::string& file : expected)
-            EXPECT_EQ(ReadBytes(dir.File(file)), ReadBytes(Fixture(name + "/" + file)))
+            EXPECT_EQ(ReadBytes(dir.File(file)), ReadBytes(name + "/expected/" + file))
                 << name << "/" << file;
     }
 }
@@ -74,14 +88,14 @@ TEST_F(EvolTabTest, SeededExperimentsWriteTheirDocumentationExactly) {
 // Many steps per tick change only the pace: the same generations, files and genome.
 TEST_F(EvolTabTest, AcceleratedTicksMakeTheSameExperiment) {
     using std::chrono::hours;
-    for (const std::string name : {"stage-genomes", "blind-search"}) {
+    for (const std::string& name : ExperimentCases()) {
         std::vector<std::string> traces[2];
         std::vector<std::uint8_t> genomes[2];
         for (int accelerated = 0; accelerated < 2; ++accelerated) {
             ResetGlobals();
             const TempDir dir;
             g_DocuDir = dir.Path().string() + "/";
-            Load(Fixture("experiment.trl"), Fixture(name + ".par"));
+            Load(Fixture("experiment.trl"), name + "/params.par");
             std::vector<std::string>& trace = traces[accelerated];
             g_EvolTab.SetObserver({[&](int r, int g, int f) {
                                        trace.push_back(std::to_string(r) + "/" + std::to_string(g) +
@@ -104,7 +118,7 @@ TEST_F(EvolTabTest, AcceleratedTicksMakeTheSameExperiment) {
                 for (int v = 0; v < ANT_VIEWS; ++v)
                     genomes[accelerated].push_back(PackRule(g_Gen.Rule(s, v)));
             g_EvolTab.Leave();
-            for (const auto& entry : std::filesystem::directory_iterator(Fixture(name))) {
+            for (const auto& entry : std::filesystem::directory_iterator(name + "/expected")) {
                 const std::string file = entry.path().filename().string();
                 EXPECT_EQ(ReadBytes(dir.File(file)), ReadBytes(entry.path().string()))
                     << name << "/" << file << (accelerated ? " accelerated" : "");
@@ -117,7 +131,7 @@ TEST_F(EvolTabTest, AcceleratedTicksMakeTheSameExperiment) {
 
 TEST_F(EvolTabTest, AcceleratedTickStopsWhereTheModeSays) {
     using std::chrono::hours;
-    Load(Fixture("experiment.trl"), Fixture("stage-genomes.par"));
+    Load(Fixture("experiment.trl"), Fixture("experiments/stage-genomes/params.par"));
     g_Param.maxNumberGenerations = 3;
     g_EvolTab.Show();
     g_EvolTab.StepGeneration();
@@ -165,7 +179,7 @@ TEST_F(EvolTabTest, TrailWithoutStagesSucceedsEveryRunAtTheFirstTick) {
 }
 
 TEST_F(EvolTabTest, ButtonsStepAGenerationARunOrHalt) {
-    Load(Fixture("experiment.trl"), Fixture("stage-genomes.par"));
+    Load(Fixture("experiment.trl"), Fixture("experiments/stage-genomes/params.par"));
     g_Param.maxNumberGenerations = 3;
     g_EvolTab.Show();
     g_EvolTab.StepGeneration();
@@ -192,7 +206,7 @@ TEST_F(EvolTabTest, ButtonsStepAGenerationARunOrHalt) {
 }
 
 TEST_F(EvolTabTest, LeavingEndsTheExperimentWithoutItsLastFiles) {
-    Load(Fixture("experiment.trl"), Fixture("blind-search.par"));
+    Load(Fixture("experiment.trl"), Fixture("experiments/blind-search/params.par"));
     g_EvolTab.Show();
     g_EvolTab.Start();
     g_EvolTab.Tick();
@@ -227,7 +241,7 @@ TEST_F(EvolTabTest, PopulationGraphDrawsOneBarPerIndividual) {
 }
 
 TEST_F(EvolTabTest, UncreatableDocumentationIsSkippedAndNoted) {
-    Load(Fixture("experiment.trl"), Fixture("stage-genomes.par"));
+    Load(Fixture("experiment.trl"), Fixture("experiments/stage-genomes/params.par"));
     g_DocuDir = m_Dir.File("missing") + "/";
     RunToTheEnd();
     EXPECT_TRUE(g_EvolTab.IsOver());

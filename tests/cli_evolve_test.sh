@@ -8,17 +8,27 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-for threads in 1 8; do
-    mkdir "$WORK/t$threads"
-    "$CLI" evolve "$FIXTURES/experiment.trl" --params "$FIXTURES/stage-genomes.par" \
-        --docu "$WORK/t$threads" --threads $threads --trace "$WORK/t$threads.csv" \
-        --final-genome "$WORK/t$threads.gen" --quiet > "$WORK/t$threads.out" ||
-        fail "evolve with $threads threads"
+# Every experiment case: its expected documentation, on one thread and on eight.
+for case in "$FIXTURES"/experiments/*/; do
+    name=$(basename "$case")
+    for threads in 1 8; do
+        out="$WORK/$name-t$threads"
+        mkdir "$out"
+        "$CLI" evolve "$FIXTURES/experiment.trl" --params "$case/params.par" \
+            --docu "$out" --threads $threads --trace "$out.csv" \
+            --final-genome "$out.gen" --quiet > "$out.out" || fail "$name: evolve, $threads threads"
+    done
+    diff -r "$case/expected" "$WORK/$name-t1" > /dev/null || fail "$name: documentation differs"
+    diff -r "$WORK/$name-t1" "$WORK/$name-t8" > /dev/null || fail "$name: 1 and 8 threads differ"
+    cmp -s "$WORK/$name-t1.csv" "$WORK/$name-t8.csv" || fail "$name: trace differs on 8 threads"
+    cmp -s "$WORK/$name-t1.gen" "$WORK/$name-t8.gen" || fail "$name: final genome differs"
 done
-diff -r "$WORK/t1" "$WORK/t8" > /dev/null || fail "documentation differs between 1 and 8 threads"
-cmp -s "$WORK/t1.csv" "$WORK/t8.csv" || fail "trace differs between 1 and 8 threads"
-cmp -s "$WORK/t1.gen" "$WORK/t8.gen" || fail "final genome differs"
-diff -r "$FIXTURES/stage-genomes" "$WORK/t1" > /dev/null || fail "documentation differs from the fixture"
+
+# The stage-genomes case in detail.
+STAGE="$FIXTURES/experiments/stage-genomes"
+cp "$WORK/stage-genomes-t1.csv" "$WORK/t1.csv"
+cp "$WORK/stage-genomes-t1.gen" "$WORK/t1.gen"
+cp "$WORK/stage-genomes-t1.out" "$WORK/t1.out"
 [ "$(head -n 1 "$WORK/t1.csv")" = "run,generation,fitness" ] || fail "trace header"
 # One line per evaluation: 25 + 5 + 25 generations.
 [ "$(wc -l < "$WORK/t1.csv")" -eq 56 ] || fail "trace length"
@@ -40,15 +50,15 @@ grep -q "broken.trl: Zeile" "$WORK/err" || fail "broken trail: message with file
 # A file as the directory, and one no one may write into: the same.
 touch "$WORK/plain"
 for docu in "$WORK/plain" /proc; do
-    "$CLI" evolve "$FIXTURES/experiment.trl" --params "$FIXTURES/stage-genomes.par" \
+    "$CLI" evolve "$FIXTURES/experiment.trl" --params "$STAGE/params.par" \
         --docu "$docu" --quiet > /dev/null 2> "$WORK/err" || fail "docu $docu: the experiment goes on"
     [ "$(grep -c "statistics.txt" "$WORK/err")" -eq 1 ] || fail "docu $docu: said once"
 done
 # One file blocked: the rest is written as usual.
 mkdir -p "$WORK/partial/statistics.txt"
-"$CLI" evolve "$FIXTURES/experiment.trl" --params "$FIXTURES/stage-genomes.par" \
+"$CLI" evolve "$FIXTURES/experiment.trl" --params "$STAGE/params.par" \
     --docu "$WORK/partial" --quiet > /dev/null 2> "$WORK/err" || fail "partial docu: exit"
 [ "$(wc -l < "$WORK/err")" -eq 1 ] || fail "partial docu: one line for the one blocked file"
-cmp -s "$WORK/partial/evol0003.gen" "$FIXTURES/stage-genomes/evol0003.gen" ||
+cmp -s "$WORK/partial/evol0003.gen" "$STAGE/expected/evol0003.gen" ||
     fail "partial docu: genome files still written"
 echo ok

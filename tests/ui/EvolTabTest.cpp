@@ -242,7 +242,7 @@ void EvolTabTest::loadsWhileShownStartANewExperiment() {
 
     Click(Page().ButtonEvolGen);
     QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
-    Open(Form1->Parameterffnen1, Fixture("stage-genomes.par"));
+    Open(Form1->Parameterffnen1, Fixture("experiments/stage-genomes/params.par"));
     QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
     QCOMPARE(Text(EEvolLabel::LabelEvolMaxGen2), QStringLiteral("25"));
     QCOMPARE(Text(EEvolLabel::LabelEvolPopulSize), QStringLiteral("30"));
@@ -252,9 +252,12 @@ void EvolTabTest::loadsWhileShownStartANewExperiment() {
 void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<bool>("accelerated");
-    for (const char* name : {"stage-genomes.par", "blind-search.par"}) {
-        QTest::newRow(QByteArray(name) + ", one step per tick") << Fixture(name) << false;
-        QTest::newRow(QByteArray(name) + ", accelerated") << Fixture(name) << true;
+    const QDir cases(Fixture("experiments"));
+    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString parameters = cases.filePath(name + QStringLiteral("/params.par"));
+        QTest::newRow(qPrintable(name + QStringLiteral(", one step per tick")))
+            << parameters << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", accelerated"))) << parameters << true;
     }
 }
 
