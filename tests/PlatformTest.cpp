@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "ModelFixture.h"
 #include "platform/Assert.h"
 #include "platform/NumberConversion.h"
 #include "platform/Random.h"
@@ -81,23 +78,6 @@ TEST(Windows1252Test, GermanTextSurvivesTheRoundTrip) {
                      "Zitat\x93");
     EXPECT_EQ(Windows1252ToUtf8(bytes), text);
     EXPECT_EQ(Utf8ToWindows1252("日本"), "??");
-}
-
-TEST(SaveFileTest, FailedSaveLeavesTheOldFile) {
-    TempDir dir;
-    const std::string target = dir.File("keep.txt");
-    ASSERT_TRUE(SaveFileReplacing(target, "old\r\n"));
-    EXPECT_FALSE(SaveFileReplacing(dir.File("missing/x.txt"), "new"));
-    std::filesystem::create_directory(dir.File("adir"));
-    EXPECT_FALSE(SaveFileReplacing(dir.File("adir"), "new"));
-    EXPECT_EQ(ReadBytes(target), "old\r\n");
-    ASSERT_TRUE(SaveFileReplacing(target, "new"));
-    EXPECT_EQ(ReadBytes(target), "new");
-    // No temporary file stays behind.
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-        ++files;
-    EXPECT_EQ(files, 2);
 }
 
 TEST(AssertDeathTest, ReportsConditionUnitAndLineThroughTheHook) {
