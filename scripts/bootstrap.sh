@@ -62,6 +62,16 @@ if [[ "$mode" == test ]]; then
     QT_QPA_PLATFORM=offscreen ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" ||
         die "tests under the sanitizers failed"
 
+    step "building the model and its tests with ThreadSanitizer"
+    cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBEL_TSAN=ON \
+        -DZORBEL_GUI=OFF -DZORBEL_BENCH=OFF >/dev/null || die "cmake (ThreadSanitizer) failed"
+    cmake --build build/tsan -j "$(nproc)" || die "the ThreadSanitizer build failed"
+    step "running the threaded walk, the worker pool and an 8-thread experiment under ThreadSanitizer"
+    TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure --no-tests=error \
+        -j "$(nproc)" \
+        -R 'ThreadsGiveBitIdenticalResults|WalkQueue|WorkerPool|cli_evolve' ||
+        die "a thread test failed under ThreadSanitizer"
+
     step "building the reader fuzz targets"
     CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DZORBEL_FUZZ=ON -DBUILD_TESTING=OFF -DZORBEL_GUI=OFF -DZORBEL_BENCH=OFF >/dev/null ||

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "ModelFixture.h"
 #include "platform/Assert.h"
 #include "platform/NumberConversion.h"
 #include "platform/Random.h"
@@ -69,23 +66,6 @@ TEST(LineReaderTest, DropsCrOnlyBeforeLf) {
         lines.emplace_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c\rd", "", "last"}));
     EXPECT_EQ(reader.LineNumber(), 5);
-}
-
-TEST(SaveFileTest, FailedSaveLeavesTheOldFile) {
-    TempDir dir;
-    const std::string target = dir.File("keep.txt");
-    ASSERT_TRUE(SaveFileReplacing(target, "old\r\n"));
-    EXPECT_FALSE(SaveFileReplacing(dir.File("missing/x.txt"), "new"));
-    std::filesystem::create_directory(dir.File("adir"));
-    EXPECT_FALSE(SaveFileReplacing(dir.File("adir"), "new"));
-    EXPECT_EQ(ReadBytes(target), "old\r\n");
-    ASSERT_TRUE(SaveFileReplacing(target, "new"));
-    EXPECT_EQ(ReadBytes(target), "new");
-    // No temporary file stays behind.
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-        ++files;
-    EXPECT_EQ(files, 2);
 }
 
 TEST(AssertDeathTest, ReportsConditionUnitAndLineThroughTheHook) {

@@ -36,9 +36,10 @@ CFileOutcome SaveDocument(CElFile& slot, CFileDialog& dialog, Format format) {
     outcome.m_FileName = slot.ChooseSaveFile(dialog);
     if (outcome.m_FileName.empty())
         return outcome;
-    if (!SaveFileReplacing(outcome.m_FileName, format())) {
+    const CSaveResult saved = SaveFileReplacing(outcome.m_FileName, format());
+    if (!saved) {
         outcome.m_Result = EFileResult::Failed;
-        outcome.m_Error = CReadError{0, "Datei kann nicht geschrieben werden"};
+        outcome.m_Error = CReadError{0, saved.Message()};
         return outcome;
     }
     slot.ShowStatus(false);

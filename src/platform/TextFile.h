@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SaveResult.h"
+
 // Lines of a text file as the readers see them: a CR directly before an LF is
 // dropped, and a line holds at most 79 characters (the 80-byte line buffer).
 constexpr std::size_t MAX_LINE_LENGTH = 79;
@@ -39,6 +41,9 @@ private:
 };
 
 bool ReadWholeFile(const std::string& path, std::string& bytes);
-// Writes beside the target and renames over it, so a failed save never
-// destroys an existing file. True only when every step succeeded.
-bool SaveFileReplacing(const std::string& path, std::string_view bytes);
+// Writes a complete temporary file beside the file a path names (through any
+// symbolic links) and renames it over that file, which keeps its mode and,
+// where allowed, its owner. Saved only once the new file is durable; a failure
+// before the rename leaves the old file untouched. A FIFO, terminal or device
+// is written in place, as a shell redirection would.
+CSaveResult SaveFileReplacing(const std::string& path, std::string_view bytes);
