@@ -3,7 +3,7 @@
 #include "platform/StatusBar.h"
 
 namespace {
-const std::string kZeroLine = "0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |";
+const std::string ZERO_LINE = "0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |";
 
 } // namespace
 
@@ -13,8 +13,8 @@ TEST_F(GenFileTest, WritesCellsWithUsedMarks) {
     g_Gen.Rule(0, 0) = CRule{2, 5, 1};
     g_Gen.Rule(3, 7) = CRule{3, 31, 0};
     const std::string text = FormatGenFile(g_Gen.ToDocument());
-    EXPECT_EQ(text, "4\r\n2,05*|" + kZeroLine.substr(6) + "\r\n" + kZeroLine + "\r\n" + kZeroLine +
-                        "\r\n" + kZeroLine.substr(0, 42) + "3,31 |\r\n");
+    EXPECT_EQ(text, "4\r\n2,05*|" + ZERO_LINE.substr(6) + "\r\n" + ZERO_LINE + "\r\n" + ZERO_LINE +
+                        "\r\n" + ZERO_LINE.substr(0, 42) + "3,31 |\r\n");
     EXPECT_EQ(FormatGenFile(g_Gen.ToDocument(), false).substr(3, 6), "2,05 |");
 }
 
@@ -69,8 +69,8 @@ TEST_F(GenFileTest, RejectedFiles) {
         {"turn digit 9", "2\r\n0,00 |\r\n0,00 |9,00 |\r\n", 3},
         {"next state beyond the count", "2\r\n0,02 |\r\n\r\n", 2},
         {"negative next state", "2\r\n0,-1 |\r\n\r\n", 2},
-        {"state line missing", "3\r\n" + kZeroLine + "\r\n" + kZeroLine + "\r\n", 4},
-        {"overlong state line", "1\r\n" + kZeroLine + std::string(40, ' ') + "\r\n", 2},
+        {"state line missing", "3\r\n" + ZERO_LINE + "\r\n" + ZERO_LINE + "\r\n", 4},
+        {"overlong state line", "1\r\n" + ZERO_LINE + std::string(40, ' ') + "\r\n", 2},
     };
     for (const Case& c : cases) {
         CGenDocument document;

@@ -3,7 +3,7 @@
 #include "platform/StatusBar.h"
 
 namespace {
-const char* kStandardFile = "1  Anzahl der Evolutionslaeufe\r\n"
+const char* STANDARD_FILE = "1  Anzahl der Evolutionslaeufe\r\n"
                             "200  max. Anzahl der Generationen pro Lauf\r\n"
                             "4  Anzahl der inneren Zustaende der Ameise\r\n"
                             "200  Populationsgroesse\r\n"
@@ -15,7 +15,7 @@ const char* kStandardFile = "1  Anzahl der Evolutionslaeufe\r\n"
 
 // The standard file with line `line` (1-based) replaced.
 std::string WithLine(int line, const std::string& text) {
-    std::string file = kStandardFile;
+    std::string file = STANDARD_FILE;
     std::size_t start = 0;
     for (int i = 1; i < line; ++i)
         start = file.find("\r\n", start) + 2;
@@ -27,7 +27,7 @@ std::string WithLine(int line, const std::string& text) {
 using ParameterFileTest = ModelTest;
 
 TEST_F(ParameterFileTest, StandardValuesWriteTheKnownFile) {
-    EXPECT_EQ(FormatParameterFile(g_Param.Values()), kStandardFile);
+    EXPECT_EQ(FormatParameterFile(g_Param.Values()), STANDARD_FILE);
 }
 
 TEST_F(ParameterFileTest, AcceptedValuesAndKeywords) {
@@ -46,10 +46,10 @@ TEST_F(ParameterFileTest, AcceptedValuesAndKeywords) {
     limits.randomSeed = 9999;
     limits.mutationRatePercent = 100;
     limits.numberAntStates = 32;
-    std::string sevenLineFile = kStandardFile;
+    std::string sevenLineFile = STANDARD_FILE;
     sevenLineFile.resize(sevenLineFile.find("Random"));
     const Case cases[] = {
-        {"standard", kStandardFile, CParameterValues{}},
+        {"standard", STANDARD_FILE, CParameterValues{}},
         {"Current", WithLine(8, "Current  Startgenom"), current},
         {"seven lines", sevenLineFile, sevenLines},
         {"lower-case keyword", WithLine(8, "current  x"), lower},

@@ -24,7 +24,7 @@
 #include "platform/TextFile.h"
 
 namespace {
-const char* const kUsage =
+const char* const USAGE =
     "Aufruf: zorbel-cli evolve PARCOURS.trl [--params DATEI.par] [--genome DATEI.gen]\n"
     "        [--docu VERZEICHNIS] [--mark-rule-usage] [--trace DATEI.csv]\n"
     "        [--final-genome DATEI.gen] [--threads N] [--quiet]\n";
@@ -159,7 +159,7 @@ private:
 int RunEvolve(const std::vector<std::string>& args) {
     COptions options;
     if (!ParseOptions(args, options)) {
-        std::cerr << kUsage;
+        std::cerr << USAGE;
         return 2;
     }
     ResetGlobals();
