@@ -1,9 +1,11 @@
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 
 #include "ModelFixture.h"
 #include "core/TrailFile.h"
 #include "evolution/ParameterFile.h"
+#include "platform/FileFaults.h"
 
 namespace {
 std::string Fixture(const std::string& name) {
@@ -101,7 +103,7 @@ TEST_F(EvolTabTest, AcceleratedTicksMakeTheSameExperiment) {
                                        trace.push_back(std::to_string(r) + "/" + std::to_string(g) +
                                                        ":" + std::to_string(f));
                                    },
-                                   nullptr});
+                                   nullptr, nullptr});
             g_EvolTab.Show();
             g_EvolTab.Start();
             int timerTicks = 0;
@@ -245,10 +247,54 @@ TEST_F(EvolTabTest, UncreatableDocumentationIsSkippedAndNoted) {
     g_DocuDir = m_Dir.File("missing") + "/";
     RunToTheEnd();
     EXPECT_TRUE(g_EvolTab.IsOver());
-    const std::vector<std::string>& failed = g_Evol.DocuFiles().Failed();
+    std::vector<std::string> failed;
+    for (const CDocuFailure& failure : g_Evol.DocuFiles().Failed())
+        failed.push_back(failure.m_Path);
     ASSERT_FALSE(failed.empty());
     EXPECT_EQ(failed.front(), g_DocuDir + "evol0001.gen");
     EXPECT_NE(std::find(failed.begin(), failed.end(), g_DocuDir + "statistics.txt"), failed.end());
+}
+
+// A full disk while a genome file is saved again leaves its earlier version.
+TEST_F(EvolTabTest, AFailedGenomeSaveKeepsTheEarlierFile) {
+    Load(Fixture("experiment.trl"), Fixture("experiments/stage-genomes/params.par"));
+    RunToTheEnd();
+    const std::string expected =
+        ReadBytes(Fixture("experiments/stage-genomes/expected/evol0001.gen"));
+    ASSERT_EQ(ReadBytes(m_Dir.File("evol0001.gen")), expected);
+    {
+        const CFileFaultScope full(EFileStep::Write, 1, ENOSPC);
+        RunToTheEnd();
+    }
+    EXPECT_EQ(ReadBytes(m_Dir.File("evol0001.gen")), expected);
+    const std::vector<CDocuFailure>& failed = g_Evol.DocuFiles().Failed();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].m_Path, g_DocuDir + "evol0001.gen");
+    EXPECT_EQ(failed[0].m_Result.m_Status, ESaveStatus::DiskFull);
+}
+
+// A later line that cannot be written is noted once, and the file keeps whole lines.
+TEST_F(EvolTabTest, AFailedStatisticsLineIsNotedAndEndsTheFile) {
+    Load(Fixture("experiment.trl"), Fixture("experiments/stage-genomes/params.par"));
+    g_Param.docuLevel = DOCU_STATISTICS;
+    std::vector<std::vector<CDocuFailure>> reports;
+    g_EvolTab.SetObserver({nullptr, nullptr, [&](const std::vector<CDocuFailure>& failed) {
+                               reports.push_back(failed);
+                           }});
+    {
+        const CFileFaultScope full(EFileStep::Write, 2, ENOSPC);
+        RunToTheEnd();
+    }
+    EXPECT_EQ(ReadBytes(m_Dir.File("statistics.txt")),
+              "Evolutionslauf 1 beendet nach 25 Generationen. Erreichte Fitness: 6\r\n");
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports[0].size(), 1u);
+    EXPECT_EQ(reports[0][0].m_Path, g_DocuDir + "statistics.txt");
+    EXPECT_STREQ(reports[0][0].m_Result.Message(), "Datenträger ist voll");
+    // Left after its end, or shown afresh: no second report of the same experiment.
+    g_EvolTab.Leave();
+    g_EvolTab.Show();
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST(StatisticsLine, ReadsAsTheFileHasIt) {

@@ -17,6 +17,10 @@ printf '2\n0,01 |\n' > "$dir/b.gen"
 grep -q "b.gen: Zeile 3: Datei endet vorzeitig." "$dir/err" || fail "message: $(cat "$dir/err")"
 [ "$(wc -l < "$dir/err")" -eq 1 ] || fail "more than one line on standard error"
 
+"$cli" inspect "$dir/a.TRL" > /dev/full 2> "$dir/err"; [ $? -eq 1 ] || fail "full standard output"
+[ "$(cat "$dir/err")" = "zorbel-cli: Standardausgabe: Datenträger ist voll." ] ||
+    fail "full standard output: $(cat "$dir/err")"
+
 "$cli" inspect "$dir/b.txt" 2>/dev/null; [ $? -eq 2 ] || fail "unknown extension"
 "$cli" inspect 2>/dev/null; [ $? -eq 2 ] || fail "missing argument"
 "$cli" inspect "$dir/none.par" 2>/dev/null; [ $? -eq 1 ] || fail "missing file"

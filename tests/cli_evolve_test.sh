@@ -44,21 +44,30 @@ printf '3\r\n' > "$WORK/broken.trl"
 "$CLI" evolve "$WORK/broken.trl" > /dev/null 2> "$WORK/err"
 [ $? -eq 1 ] || fail "broken trail: exit 1"
 grep -q "broken.trl: Zeile" "$WORK/err" || fail "broken trail: message with file and line"
-"$CLI" evolve "$FIXTURES/experiment.trl" --docu "$WORK/missing/dir" --quiet \
-    > /dev/null 2> "$WORK/err" || fail "missing docu directory: the experiment goes on"
-[ "$(grep -c "statistics.txt" "$WORK/err")" -eq 1 ] || fail "missing docu directory: said once"
-# A file as the directory, and one no one may write into: the same.
+# A missing documentation directory is made, with its missing parents.
+"$CLI" evolve "$FIXTURES/experiment.trl" --params "$STAGE/params.par" --docu "$WORK/missing/dir" \
+    --quiet > /dev/null 2> "$WORK/err" || fail "missing docu directory: exit 0"
+[ ! -s "$WORK/err" ] || fail "missing docu directory: nothing on standard error"
+diff -r "$STAGE/expected" "$WORK/missing/dir" > /dev/null || fail "missing docu directory: files"
+# A file as the directory, and one no one may write into: the experiment goes
+# on, each file is named once, and the exit status says so.
 touch "$WORK/plain"
 for docu in "$WORK/plain" /proc; do
     "$CLI" evolve "$FIXTURES/experiment.trl" --params "$STAGE/params.par" \
-        --docu "$docu" --quiet > /dev/null 2> "$WORK/err" || fail "docu $docu: the experiment goes on"
+        --docu "$docu" > "$WORK/out" 2> "$WORK/err"
+    [ $? -eq 1 ] || fail "docu $docu: exit 1"
+    grep -q "^Erfolgreiche Läufe: 1 von 3" "$WORK/out" || fail "docu $docu: the experiment goes on"
     [ "$(grep -c "statistics.txt" "$WORK/err")" -eq 1 ] || fail "docu $docu: said once"
+    [ "$(wc -l < "$WORK/err")" -eq "$(sort -u "$WORK/err" | wc -l)" ] ||
+        fail "docu $docu: each file once"
 done
 # One file blocked: the rest is written as usual.
 mkdir -p "$WORK/partial/statistics.txt"
 "$CLI" evolve "$FIXTURES/experiment.trl" --params "$STAGE/params.par" \
-    --docu "$WORK/partial" --quiet > /dev/null 2> "$WORK/err" || fail "partial docu: exit"
-[ "$(wc -l < "$WORK/err")" -eq 1 ] || fail "partial docu: one line for the one blocked file"
+    --docu "$WORK/partial" --quiet > /dev/null 2> "$WORK/err"
+[ $? -eq 1 ] || fail "partial docu: exit 1"
+[ "$(cat "$WORK/err")" = "zorbel-cli: $WORK/partial/statistics.txt: Ziel ist ein Verzeichnis." ] ||
+    fail "partial docu: one line for the one blocked file"
 cmp -s "$WORK/partial/evol0003.gen" "$STAGE/expected/evol0003.gen" ||
     fail "partial docu: genome files still written"
 echo ok

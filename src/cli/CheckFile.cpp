@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/Output.h"
 #include "core/GenFile.h"
 #include "core/TrailFile.h"
 #include "evolution/ParameterFile.h"
@@ -70,5 +71,5 @@ int RunInspect(const std::vector<std::string>& args) {
         return 1;
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return CStandardOutput().Report() ? 0 : 1;
 }

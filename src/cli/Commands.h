@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-// Each command returns the exit status: 0 done, 1 an input file rejected, 2 bad arguments.
+// Each command returns the exit status: 0 done, 1 an input file rejected or an
+// output not written, 2 bad arguments, 130 interrupted.
 int RunInspect(const std::vector<std::string>& args);
 int RunEvolve(const std::vector<std::string>& args);
 

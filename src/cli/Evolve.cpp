@@ -2,12 +2,14 @@
 // Evolution page and pressing "Start" runs it, until the experiment is over.
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <unistd.h>
 
 #include "cli/Commands.h"
+#include "cli/Output.h"
+#include "cli/Trace.h"
 #include "core/Ant.h"
 #include "core/Gen.h"
 #include "core/GenFile.h"
@@ -19,6 +21,7 @@
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
 #include "model/Globals.h"
+#include "platform/Interrupt.h"
 #include "platform/NumberConversion.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -27,7 +30,9 @@ namespace {
 const char* const USAGE =
     "Aufruf: zorbel-cli evolve PARCOURS.trl [--params DATEI.par] [--genome DATEI.gen]\n"
     "        [--docu VERZEICHNIS] [--mark-rule-usage] [--trace DATEI.csv]\n"
-    "        [--final-genome DATEI.gen] [--threads N] [--quiet]\n";
+    "        [--final-genome DATEI.gen] [--threads N] [--quiet]\n"
+    "Rückgabewert: 0 erfolgreich, 1 eine Eingabe nicht lesbar oder eine Ausgabe nicht\n"
+    "        geschrieben, 2 falscher Aufruf, 130 unterbrochen (SIGINT, SIGTERM)\n";
 constexpr int MAX_THREADS = 256;
 
 struct COptions {
@@ -124,6 +129,11 @@ bool LoadInputs(const COptions& options) {
         std::cerr << RejectionLine(options.m_Params.value_or(options.m_Trail), why) << '\n';
         return false;
     }
+    if (options.m_Genome && g_Param.startGenome != START_CURRENT)
+        std::cerr << RejectionLine(*options.m_Genome,
+                                   "nicht als Startgenom verwendet, denn das Startgenom der "
+                                   "Parameter ist „Zufallswahl“.")
+                  << '\n';
     return true;
 }
 
@@ -165,39 +175,49 @@ int RunEvolve(const std::vector<std::string>& args) {
     ResetGlobals();
     if (!LoadInputs(options))
         return 1;
-    if (options.m_Docu)
+    if (options.m_Docu) {
+        // A directory that cannot be made shows as the files that cannot be written.
+        std::error_code ignored;
+        std::filesystem::create_directories(*options.m_Docu, ignored);
         SetDocuDir(*options.m_Docu);
+    }
     g_MarkRuleUsage = options.m_bMarkRuleUsage;
     g_Evol.SetThreadCount(options.m_nThreads);
 
-    std::ofstream trace;
+    CTrace trace;
     if (options.m_Trace) {
-        trace.open(*options.m_Trace, std::ios::binary | std::ios::trunc);
-        if (!trace) {
-            std::cerr << RejectionLine(*options.m_Trace, "Datei kann nicht angelegt werden.")
-                      << '\n';
+        if (const CSaveResult created = trace.Create(*options.m_Trace); !created) {
+            ReportUnwritten(*options.m_Trace, created);
             return 1;
         }
-        trace << "run,generation,fitness\n";
     }
 
     CProgress progress(!options.m_bQuiet);
     std::vector<int> generations;
     int successes = 0;
+    bool unwritten = false;
+    CStandardOutput out;
     CEvolObserver observer;
     observer.m_OnGeneration = [&](int run, int generation, int fitness) {
-        if (trace.is_open())
-            trace << run << ',' << generation << ',' << fitness << '\n';
+        trace.Add(run, generation, fitness);
         progress.Show(run, generation, fitness);
     };
     observer.m_OnRunEnd = [&](int run, int generation, int fitness) {
+        trace.Flush();
         generations.push_back(generation);
         if (fitness >= g_Trail.GetStageCount())
             ++successes;
         if (!options.m_bQuiet) {
             progress.Clear();
             std::cout << StatisticsLine(run, generation, fitness) << '\n';
+            out.Flush();
         }
+    };
+    observer.m_OnDocuFailures = [&](const std::vector<CDocuFailure>& failed) {
+        progress.Clear();
+        for (const CDocuFailure& failure : failed)
+            ReportUnwritten(failure.m_Path, failure.m_Result);
+        unwritten = true;
     };
     g_EvolTab.SetObserver(observer);
 
@@ -205,25 +225,44 @@ int RunEvolve(const std::vector<std::string>& args) {
     g_EvolTab.SetPopulationGraphShown(false);
     g_EvolTab.Show();
     g_EvolTab.Start();
-    while (!g_EvolTab.IsOver() && g_EvolTab.IsRunning())
-        g_EvolTab.Tick();
+    {
+        // Between two generations everything written so far is whole.
+        const CInterruptCatcher interrupt;
+        while (!g_EvolTab.IsOver() && g_EvolTab.IsRunning() && !interrupt.Requested())
+            g_EvolTab.Tick();
+    }
     progress.Clear();
-    const std::vector<std::string> failed = g_Evol.DocuFiles().Failed();
+    trace.Flush();
+    const bool interrupted = !g_EvolTab.IsOver();
+    const int run = g_EvolTab.m_nCurrentRun;
+    const int generation = g_EvolTab.m_nCurrentGeneration;
     g_EvolTab.Leave();
+    if (options.m_Trace && !trace.Result()) {
+        ReportUnwritten(*options.m_Trace, trace.Result());
+        unwritten = true;
+    }
+    if (interrupted) {
+        std::cerr << "zorbel-cli: unterbrochen nach Lauf " << run << ", Generation " << generation
+                  << ".\n";
+        out.Report();
+        return 130;
+    }
 
-    for (const std::string& path : failed)
-        std::cerr << RejectionLine(path, "Datei kann nicht angelegt werden, übersprungen.") << '\n';
-    if (options.m_FinalGenome &&
-        !SaveFileReplacing(*options.m_FinalGenome, FormatGenFile(g_Gen.ToDocument())))
-        std::cerr << RejectionLine(*options.m_FinalGenome, "Datei kann nicht geschrieben werden.")
-                  << '\n';
-    if (trace.is_open())
-        trace.close();
+    if (options.m_FinalGenome) {
+        if (const CSaveResult saved =
+                SaveFileReplacing(*options.m_FinalGenome, FormatGenFile(g_Gen.ToDocument()));
+            !saved) {
+            ReportUnwritten(*options.m_FinalGenome, saved);
+            unwritten = true;
+        }
+    }
 
     std::cout << "Erfolgreiche Läufe: " << successes << " von " << generations.size()
               << "\nGenerationen je Lauf:";
     for (int g : generations)
         std::cout << ' ' << g;
     std::cout << '\n';
-    return 0;
+    if (!out.Report())
+        unwritten = true;
+    return unwritten ? 1 : 0;
 }

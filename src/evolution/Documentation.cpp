@@ -28,12 +28,24 @@ std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32
            " Generationen. Erreichte Fitness: " + std::to_string(fitness);
 }
 
-bool CDocuFiles::Open(std::ofstream& file, const std::string& name) {
-    const std::string path = g_DocuDir + name;
-    file.open(path, std::ios::binary | std::ios::trunc);
-    if (file)
+bool CDocuFiles::Save(const std::string& name, std::string_view bytes) {
+    return Note(name, SaveFileReplacing(g_DocuDir + name, bytes));
+}
+
+bool CDocuFiles::Create(CAppendFile& file, const std::string& name) {
+    return Note(name, file.Create(g_DocuDir + name));
+}
+
+bool CDocuFiles::Append(CAppendFile& file, const std::string& name, std::string_view bytes) {
+    return Note(name, file.Append(bytes));
+}
+
+bool CDocuFiles::Note(const std::string& name, const CSaveResult& result) {
+    if (result)
         return true;
-    if (std::find(m_Failed.begin(), m_Failed.end(), path) == m_Failed.end())
-        m_Failed.push_back(path);
+    const std::string path = g_DocuDir + name;
+    if (std::none_of(m_Failed.begin(), m_Failed.end(),
+                     [&](const CDocuFailure& failure) { return failure.m_Path == path; }))
+        m_Failed.push_back({path, result});
     return false;
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/TextFile.h"
+
 // The documentation files of an evolution experiment: where they go, their
-// names and lines, and which of them could not be created.
+// names and lines, and which of them could not be written.
 
 // Prefix of every documentation file name: a directory with its trailing separator.
 extern std::string g_DocuDir;
@@ -23,15 +24,29 @@ std::string GenomeFileName(std::int32_t number);
 // "Evolutionslauf 2 beendet nach 37 Generationen. Erreichte Fitness: 5"
 std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32_t fitness);
 
+constexpr const char* STATISTICS_FILE = "statistics.txt";
+
+struct CDocuFailure {
+    std::string m_Path;
+    CSaveResult m_Result;
+};
+
 class CDocuFiles {
 public:
-    // The file of this name under g_DocuDir, created or emptied. False when it
-    // cannot be created; its path is then noted, once.
-    bool Open(std::ofstream& file, const std::string& name);
-    // Files that could not be created, each once, in order.
-    const std::vector<std::string>& Failed() const { return m_Failed; }
+    // The whole file of this name under g_DocuDir, through the save routine, so
+    // an earlier version stays whole until the new one is. A failure is noted.
+    bool Save(const std::string& name, std::string_view bytes);
+    // The file of this name under g_DocuDir, created or emptied, to be
+    // appended to. A failure is noted.
+    bool Create(CAppendFile& file, const std::string& name);
+    // A failure is noted; the caller stops appending, so the file holds whole lines.
+    bool Append(CAppendFile& file, const std::string& name, std::string_view bytes);
+    // Files that could not be written, each once, in order, with the first reason.
+    const std::vector<CDocuFailure>& Failed() const { return m_Failed; }
     void Clear() { m_Failed.clear(); }
 
 private:
-    std::vector<std::string> m_Failed;
+    bool Note(const std::string& name, const CSaveResult& result);
+
+    std::vector<CDocuFailure> m_Failed;
 };

@@ -1,7 +1,7 @@
 #include "evolution/Evol.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "core/Ant.h"
@@ -285,9 +285,9 @@ void CEvol::DocumentGeneration(std::int32_t run) {
 }
 
 void CEvol::WriteBestGenome(std::int32_t number) {
-    std::ofstream file;
-    if (m_DocuFiles.Open(file, GenomeFileName(number)))
-        m_pPopulation[m_nBestIndex].WriteGenome(file);
+    std::ostringstream genome;
+    m_pPopulation[m_nBestIndex].WriteGenome(genome);
+    m_DocuFiles.Save(GenomeFileName(number), genome.str());
 }
 
 std::int32_t CEvol::FindBest() const {
@@ -305,9 +305,8 @@ void CEvol::BestToGenome() {
 void CEvol::WriteBlindHits() {
     if (m_nNumberParents != 0)
         return;
-    std::ofstream file;
-    if (!m_DocuFiles.Open(file, "blindHits.txt"))
-        return;
+    std::ostringstream hits;
     for (std::size_t f = 0; f < m_pFitnessCount.size(); ++f)
-        file << "Fitness = " << f << ": " << m_pFitnessCount[f] << " Genome" << DOCU_LINE_END;
+        hits << "Fitness = " << f << ": " << m_pFitnessCount[f] << " Genome" << DOCU_LINE_END;
+    m_DocuFiles.Save("blindHits.txt", hits.str());
 }

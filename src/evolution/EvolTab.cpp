@@ -15,6 +15,7 @@ void CEvolTab::SetMode(std::uint8_t mode) {
 }
 
 void CEvolTab::Show() {
+    ReportDocuFailures();
     m_Mode = MODE_IDLE;
     m_nCurrentRun = 1;
     m_nSuccessfulRuns = 0;
@@ -38,6 +39,7 @@ void CEvolTab::Show() {
         m_Page.SetButtonsEnabled(false);
         return;
     }
+    m_bDocuReported = false;
     ShowFirstGeneration();
 
     CCanvas& fitness = m_Page.ImageEvolFitness;
@@ -47,8 +49,8 @@ void CEvolTab::Show() {
     NewFitnessCurve();
 
     if (g_Param.docuLevel != DOCU_NONE) {
-        auto file = std::make_unique<std::ofstream>();
-        if (g_Evol.DocuFiles().Open(*file, "statistics.txt"))
+        auto file = std::make_unique<CAppendFile>();
+        if (g_Evol.DocuFiles().Create(*file, STATISTICS_FILE))
             m_pStatistics = std::move(file);
     }
 }
@@ -63,6 +65,7 @@ void CEvolTab::ShowFirstGeneration() {
 
 void CEvolTab::Leave() {
     SetMode(MODE_IDLE);
+    ReportDocuFailures();
     g_Evol.Release();
     m_pStatistics.reset();
 }
@@ -144,6 +147,16 @@ void CEvolTab::EndExperiment() {
     m_Page.SetTimerEnabled(false);
     m_Page.SetButtonsEnabled(false);
     m_bOver = true;
+    ReportDocuFailures();
+}
+
+void CEvolTab::ReportDocuFailures() {
+    if (m_bDocuReported)
+        return;
+    m_bDocuReported = true;
+    const std::vector<CDocuFailure>& failed = g_Evol.DocuFiles().Failed();
+    if (!failed.empty() && m_Observer.m_OnDocuFailures)
+        m_Observer.m_OnDocuFailures(failed);
 }
 
 void CEvolTab::ShowGeneration() {
@@ -183,8 +196,9 @@ void CEvolTab::WriteStatistics(std::int32_t run, std::int32_t generation, std::i
         m_Observer.m_OnRunEnd(run, generation, fitness);
     if (g_Param.docuLevel == DOCU_NONE || !m_pStatistics)
         return;
-    *m_pStatistics << StatisticsLine(run, generation, fitness) << DOCU_LINE_END;
-    m_pStatistics->flush();
+    const std::string line = StatisticsLine(run, generation, fitness) + std::string(DOCU_LINE_END);
+    if (!g_Evol.DocuFiles().Append(*m_pStatistics, STATISTICS_FILE, line))
+        m_pStatistics.reset();
 }
 
 void CEvolTab::ToggleAccelerate() {

@@ -2,12 +2,12 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "evolution/Documentation.h"
 #include "evolution/EvolPage.h"
 
 // Reports of an experiment for a caller that follows it.
@@ -16,6 +16,9 @@ struct CEvolObserver {
     std::function<void(int, int, int)> m_OnGeneration;
     // When a run ends: run, its last generation, that generation's best fitness.
     std::function<void(int, int, int)> m_OnRunEnd;
+    // Once, when the experiment is over, left or started afresh: the
+    // documentation files it could not write, when there are any.
+    std::function<void(const std::vector<CDocuFailure>&)> m_OnDocuFailures;
 };
 
 // The experiment control of the Evolution page: runs of generations, one
@@ -61,17 +64,19 @@ public:
     std::int32_t m_nCurrentFitness = 0;
     std::uint8_t m_Mode = MODE_IDLE;
     std::vector<CLocation> m_pFitnessPoints;
-    std::unique_ptr<std::ofstream> m_pStatistics;
+    std::unique_ptr<CAppendFile> m_pStatistics;
 
 private:
     void SetMode(std::uint8_t mode);
     void ShowNumber(EEvolLabel label, std::int32_t number);
     void ShowFirstGeneration();
     void EndExperiment();
+    void ReportDocuFailures();
 
     CEvolPage m_Page;
     CEvolObserver m_Observer;
     bool m_bOver = false;
+    bool m_bDocuReported = true;
     bool m_bPopulationGraphShown = true;
 };
 

@@ -225,3 +225,15 @@ CSaveResult SaveFileReplacing(const std::string& path, std::string_view bytes) {
         return WriteInPlace(path, bytes);
     return Replace(target, bytes, exists ? &old : nullptr);
 }
+
+CSaveResult CAppendFile::Create(const std::string& path) {
+    if (Injected(EFileStep::Open))
+        return Failure();
+    m_File = CFileDescriptor(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
+    return m_File.IsOpen() ? CSaveResult{} : Failure();
+}
+
+CSaveResult CAppendFile::Append(std::string_view bytes) {
+    return WriteAll(m_File.Get(), bytes) ? CSaveResult{} : Failure();
+}

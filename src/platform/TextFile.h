@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileDescriptor.h"
 #include "platform/SaveResult.h"
 
 // Lines of a text file as the readers see them: a CR directly before an LF is
@@ -47,3 +48,15 @@ bool ReadWholeFile(const std::string& path, std::string& bytes);
 // before the rename leaves the old file untouched. A FIFO, terminal or device
 // is written in place, as a shell redirection would.
 CSaveResult SaveFileReplacing(const std::string& path, std::string_view bytes);
+
+// A file that grows by whole writes, each handed to the system at once, so a
+// reader following it or a killed process sees only what was appended whole.
+class CAppendFile {
+public:
+    // Creates the file or empties it in place, as a shell redirection would.
+    CSaveResult Create(const std::string& path);
+    CSaveResult Append(std::string_view bytes);
+
+private:
+    CFileDescriptor m_File;
+};

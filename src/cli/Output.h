@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/SaveResult.h"
+
+// Names an output that could not be written on standard error, with the
+// reason the window gives too: "zorbel-cli: run.csv: Datenträger ist voll."
+void ReportUnwritten(const std::string& file, const CSaveResult& result);
+
+// Standard output, checked at every flush: the reason of the first failure is
+// kept, as later writes and standard error's own flushes of it would lose it.
+class CStandardOutput {
+public:
+    // Hands what went to standard output so far to the system.
+    void Flush();
+    // Flushes; false after naming standard output on standard error.
+    bool Report();
+
+private:
+    CSaveResult m_Result;
+};
