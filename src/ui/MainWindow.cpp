@@ -65,6 +65,17 @@ QString DisplayName(const std::string& fileName) {
     return QDir::toNativeSeparators(QString::fromStdString(fileName));
 }
 
+// One message for all the files of an experiment, with the reasons the
+// command line gives.
+QString DocuFailureText(const std::vector<CDocuFailure>& failed) {
+    QString text = QStringLiteral("Diese Dokumentationsdateien konnten nicht geschrieben werden:");
+    for (const CDocuFailure& failure : failed)
+        text +=
+            QStringLiteral("\n%1: %2")
+                .arg(DisplayName(failure.m_Path), QString::fromUtf8(failure.m_Result.Message()));
+    return text;
+}
+
 } // namespace
 
 void EndProcess() {
@@ -110,6 +121,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
     g_EvolTab.Page().SetChangeHandler(nullptr);
+    g_EvolTab.SetObserver({});
     if (Form1 == this) {
         // The pictures and the trail's surface go with the window's controls.
         CAnt::SetViewPictures({});
@@ -255,6 +267,11 @@ void TForm1::BindEvolutionPage() {
     connect(page->ButtonEvolStart, &QPushButton::clicked, this, [] { g_EvolTab.Start(); });
     connect(page->ButtonEvolHalt, &QPushButton::clicked, this, [] { g_EvolTab.Halt(); });
     connect(TimerEvolve, &QTimer::timeout, this, [] { g_EvolTab.TimerTick(); });
+    CEvolObserver observer;
+    observer.m_OnDocuFailures = [this](const std::vector<CDocuFailure>& failed) {
+        ShowErrorBox(this, DocuFailureText(failed));
+    };
+    g_EvolTab.SetObserver(std::move(observer));
 }
 
 void TForm1::MirrorEvolutionPage() {

@@ -87,6 +87,7 @@ private slots:
     void haltThenStartGoesOn();
     void leavingThePageEndsTheExperiment();
     void loadsWhileShownStartANewExperiment();
+    void unwritableDocumentationIsNamedInOneMessage();
     void startRunsTheExperimentOfTheCommandLine_data();
     void startRunsTheExperimentOfTheCommandLine();
 
@@ -247,6 +248,30 @@ void EvolTabTest::loadsWhileShownStartANewExperiment() {
     QCOMPARE(Text(EEvolLabel::LabelEvolMaxGen2), QStringLiteral("25"));
     QCOMPARE(Text(EEvolLabel::LabelEvolPopulSize), QStringLiteral("30"));
     QVERIFY(ButtonsEnabled());
+}
+
+void EvolTabTest::unwritableDocumentationIsNamedInOneMessage() {
+    Open(Form1->Parcoursdateiffnen1, Fixture("experiment.trl"));
+    Open(Form1->Parameterffnen1, Fixture("experiments/stage-genomes/params.par"));
+    const QString missing = m_Dir->filePath(QStringLiteral("missing"));
+    g_DocuDir = missing.toStdString() + "/";
+    // The Parameter page gives the genome its number of states.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY_WITH_TIMEOUT(g_EvolTab.IsOver(), 30000);
+    // The experiment went on to its last run.
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrEvolRun), QStringLiteral("3"));
+    QString expected =
+        QStringLiteral("Diese Dokumentationsdateien konnten nicht geschrieben werden:");
+    for (const char* name : {"evol0001.gen", "statistics.txt", "evol0002.gen", "evol0003.gen",
+                             "evol0005.gen", "evol0006.gen", "evol0007.gen"})
+        expected += QStringLiteral("\n%1/%2: Verzeichnis existiert nicht").arg(missing, name);
+    QCOMPARE(m_Ui->m_Messages, QStringList{expected});
+    // Leaving the page and showing it again name nothing a second time.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    ShowPage();
+    QCOMPARE(m_Ui->m_Messages.size(), 1);
 }
 
 void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {

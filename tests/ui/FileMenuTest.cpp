@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -101,6 +102,8 @@ private slots:
     void rejectedLoadChangesNothing_data();
     void rejectedLoadChangesNothing();
     void failedSaveKeepsTheModifiedSign();
+    void failedSaveSaysWhatTheCommandLineSays_data();
+    void failedSaveSaysWhatTheCommandLineSays();
     void cancelledDialogsDoNothing();
     void trailLoadOnTheTrailPageRedrawsAndResetsTheEditor();
     void trailLoadOnAnotherPageLeavesTheField();
@@ -204,6 +207,38 @@ void FileMenuTest::failedSaveKeepsTheModifiedSign() {
     QVERIFY(ui.m_Messages[0].startsWith(
         QStringLiteral("Die Datei %1 konnte nicht gespeichert werden").arg(path)));
     QVERIFY(!QFile::exists(path));
+}
+
+void FileMenuTest::failedSaveSaysWhatTheCommandLineSays_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("vanished directory") << m_Dir.filePath(QStringLiteral("gone/a.gen"))
+                                        << QStringLiteral("Verzeichnis existiert nicht");
+    QTest::newRow("a directory") << m_Dir.path() << QStringLiteral("Ziel ist ein Verzeichnis");
+    QTest::newRow("full disk") << QStringLiteral("/dev/full")
+                               << QStringLiteral("Datenträger ist voll");
+}
+
+void FileMenuTest::failedSaveSaysWhatTheCommandLineSays() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    {
+        CUiFixture ui;
+        ui.Start();
+        ui.m_Save.Answer(target.toStdString());
+        Form1->Genomspeichern1->trigger();
+        QCOMPARE(ui.m_Messages,
+                 QStringList{QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2.")
+                                 .arg(target, reason)});
+    }
+    QProcess cli;
+    cli.start(QStringLiteral(ZORBEL_CLI),
+              {"evolve", QStringLiteral(ZORBEL_FIXTURE_DIR "/experiment.trl"), "--docu",
+               m_Dir.filePath(QStringLiteral("docu")), "--final-genome", target, "--quiet"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
+             QStringLiteral("zorbel-cli: %1: %2.\n").arg(target, reason));
 }
 
 void FileMenuTest::cancelledDialogsDoNothing() {
