@@ -1,12 +1,7 @@
 #!/bin/sh
 # zorbel-cli evolve: same files on one and on eight threads, the fixture's
 # documentation, the trace, and the exit codes.
-set -u
-CLI=$1
-FIXTURES=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/cli_test_setup.sh"
 
 # Every experiment case: its expected documentation, on one thread and on eight.
 for case in "$FIXTURES"/experiments/*/; do

@@ -1,12 +1,7 @@
 #!/bin/sh
 # zorbel-cli evolve: outputs that cannot be written, interrupts and kills, as
 # the exit status, standard error and the files left show them.
-set -u
-CLI=$1
-FIXTURES=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/cli_test_setup.sh"
 TRAIL="$FIXTURES/experiment.trl"
 STAGE="$FIXTURES/experiments/stage-genomes"
 evolve() { "$CLI" evolve "$TRAIL" --params "$STAGE/params.par" "$@"; }

@@ -223,11 +223,11 @@ int RunEvolve(const std::vector<std::string>& args) {
 
     // No one sees the population graph here, and nothing else depends on it.
     g_EvolTab.SetPopulationGraphShown(false);
-    g_EvolTab.Show();
-    g_EvolTab.Start();
     {
         // Between two generations everything written so far is whole.
         const CInterruptCatcher interrupt;
+        g_EvolTab.Show();
+        g_EvolTab.Start();
         while (!g_EvolTab.IsOver() && g_EvolTab.IsRunning() && !interrupt.Requested())
             g_EvolTab.Tick();
     }
