@@ -433,6 +433,8 @@ void TForm1::Parameterffnen1Click() {
         g_ParamTab.Refresh();
     else if (IsActivePage(TabSheetEvolution))
         g_EvolTab.Show();
+    else if (IsActivePage(TabSheetGenome))
+        g_GenTab.Refresh(); // the file's number of states
 }
 
 void TForm1::Parameterspeichern1Click() {

@@ -74,6 +74,20 @@ QList<QPair<QString, QByteArray>> Contents(const QString& path) {
 QString Fixture(const char* name) {
     return QStringLiteral(ZORBEL_FIXTURE_DIR "/") + QLatin1String(name);
 }
+
+// zorbel-cli evolve documenting into the directory; its final genome is not
+// left there, so that the directory holds the documentation alone.
+void RunCommandLine(const QString& trail, const QString& parameters, const QString& docu,
+                    QByteArray& finalGenome) {
+    const QString final = QDir(docu).filePath(QStringLiteral("final.gen"));
+    QProcess cli;
+    cli.start(QStringLiteral(ZORBEL_CLI), {"evolve", trail, "--params", parameters, "--docu", docu,
+                                           "--final-genome", final, "--quiet"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    finalGenome = ReadAll(final);
+    QFile::remove(final);
+}
 } // namespace
 
 class EvolTabTest : public CUiTest {
@@ -252,37 +266,44 @@ void EvolTabTest::loadsWhileShownStartANewExperiment() {
 void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<bool>("accelerated");
+    QTest::addColumn<bool>("loadedWhileShown");
     const QDir cases(Fixture("experiments"));
     for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString parameters = cases.filePath(name + QStringLiteral("/params.par"));
         QTest::newRow(qPrintable(name + QStringLiteral(", one step per tick")))
-            << parameters << false;
-        QTest::newRow(qPrintable(name + QStringLiteral(", accelerated"))) << parameters << true;
+            << parameters << false << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", accelerated")))
+            << parameters << true << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", loaded while the page is shown")))
+            << parameters << false << true;
     }
 }
 
 void EvolTabTest::startRunsTheExperimentOfTheCommandLine() {
     QFETCH(QString, parameters);
     QFETCH(bool, accelerated);
+    QFETCH(bool, loadedWhileShown);
     const QString trail = Fixture("experiment.trl");
     QTemporaryDir cliDir;
-    QProcess cli;
-    cli.start(QStringLiteral(ZORBEL_CLI),
-              {"evolve", trail, "--params", parameters, "--docu", cliDir.path(), "--final-genome",
-               cliDir.filePath("final.gen"), "--quiet"});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
-    const QByteArray finalGenome = ReadAll(cliDir.filePath("final.gen"));
-    QFile::remove(cliDir.filePath("final.gen"));
+    QByteArray finalGenome;
+    RunCommandLine(trail, parameters, cliDir.path(), finalGenome);
 
-    // The user's way: both files through the menu, the Parameter page (which
-    // gives the genome its number of states), then the Evolution page.
+    // The user's way: both files through the menu, then the Parameter page
+    // and the Evolution page; or both loaded while "Evolution" is shown, each
+    // load starting afresh.
+    if (loadedWhileShown) {
+        // The experiment before the loads documents nothing of its own.
+        g_Param.docuLevel = DOCU_NONE;
+        ShowPage();
+    }
     Open(Form1->Parcoursdateiffnen1, trail);
     Open(Form1->Parameterffnen1, parameters);
-    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    if (!loadedWhileShown)
+        Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
     if (accelerated)
         Form1->Evolutionbeschleunigen1->trigger();
-    ShowPage();
+    if (!loadedWhileShown)
+        ShowPage();
     Click(Page().ButtonEvolStart);
     QTRY_VERIFY_WITH_TIMEOUT(g_EvolTab.IsOver(), 30000);
     QVERIFY(!Form1->TimerEvolve->isActive());

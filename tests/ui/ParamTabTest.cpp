@@ -14,9 +14,11 @@
 #include "core/Gen.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
+#include "ui/GenSheet.h"
 #include "ui/ParamSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 const QColor GREY(128, 128, 128);
@@ -55,6 +57,8 @@ private slots:
     void startGenomeAndDocumentation();
     void standardValues();
     void parameterFileRefreshesTheShownPage();
+    void parameterFileGivesTheGenomeItsStatesOnEveryPage_data();
+    void parameterFileGivesTheGenomeItsStatesOnEveryPage();
 
 private:
     bool Modified(int panel) const { return m_Ui->Panel(panel).endsWith('*'); }
@@ -258,6 +262,32 @@ void ParamTabTest::parameterFileRefreshesTheShownPage() {
     QCOMPARE(Page().EditNumberEvolRuns->text(), QStringLiteral("3"));
     ShowPage();
     QCOMPARE(Page().EditNumberEvolRuns->text(), QStringLiteral("5"));
+}
+
+void ParamTabTest::parameterFileGivesTheGenomeItsStatesOnEveryPage_data() {
+    QTest::addColumn<int>("page");
+    const char* const captions[] = {"Parcours", "Parameter", "Evolution",
+                                    "Test",     "Genom",     "Selber Ameise"};
+    for (int page = 0; page < 6; ++page)
+        QTest::newRow(captions[page]) << page;
+}
+
+void ParamTabTest::parameterFileGivesTheGenomeItsStatesOnEveryPage() {
+    QFETCH(int, page);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.par"));
+    CParameterValues values;
+    values.numberAntStates = 8;
+    WriteFile(path, FormatParameterFile(values));
+    Form1->PageControl1->setCurrentIndex(page);
+    g_Gen.m_File.ShowStatus(false);
+    m_Ui->m_Open.Answer(path.toStdString());
+    Form1->Parameterffnen1->trigger();
+    QCOMPARE(g_Gen.GetNumStates(), 8);
+    QVERIFY(Modified(2));
+    QVERIFY(!Modified(1));
+    if (Form1->PageControl1->currentWidget() == Form1->TabSheetGenome)
+        QCOMPARE(Form1->TabSheetGenome->SpinEditGenStates->value(), 8);
 }
 
 ZORBEL_UI_TEST_MAIN(ParamTabTest)
