@@ -418,8 +418,12 @@ void TForm1::Parcoursspeichern1Click() {
 }
 
 void TForm1::Genomffnen1Click() {
-    if (Loaded(g_Gen.LoadFromFile(OpenFileDialog)) && IsActivePage(TabSheetGenome))
+    if (!Loaded(g_Gen.LoadFromFile(OpenFileDialog)))
+        return;
+    if (IsActivePage(TabSheetGenome))
         g_GenTab.Show();
+    else if (IsActivePage(TabSheetEvolution))
+        g_EvolTab.Show(); // the running experiment would overwrite the loaded genome
 }
 
 void TForm1::Genomspeichern1Click() {

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,7 @@
 #include "ui/ParamSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace {
 TTabSheetEvolution& Page() {
@@ -56,6 +59,33 @@ CTrailDocument UnreachableTrail() {
     CTrailDocument trail;
     trail.m_Stages.push_back(CStage{16, 16, 0});
     return trail;
+}
+
+// Two stages straight east of the start and one that no ant reaches: the
+// all-zero genome, which walks straight on, reaches two of the three.
+CTrailDocument StraightOnTrail() {
+    CTrailDocument trail;
+    trail.m_Stages = {CStage{0, 3, 5}, CStage{0, 6, 5}, CStage{16, 16, 0}};
+    return trail;
+}
+
+// One state that turns right at every view: the ant circles on four cells
+// around the start and reaches none of the stages of StraightOnTrail.
+std::string CirclingGenome() {
+    CGenDocument genome;
+    genome.m_NoOfStates = 1;
+    for (CRule& rule : genome.m_Rules[0])
+        rule.m_Turn = 3;
+    return FormatGenFile(genome);
+}
+
+// The first individual of the highest fitness in the population, as a genome file.
+QByteArray BestIndividual() {
+    const CEvAnt* best = &g_Evol.m_pPopulation.front();
+    for (const CEvAnt& individual : g_Evol.m_pPopulation)
+        if (individual.m_nFitness > best->m_nFitness)
+            best = &individual;
+    return QByteArray::fromStdString(FormatPackedGenome(best->Genome(), g_GenomeLength / 8, true));
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -101,6 +131,8 @@ private slots:
     void haltThenStartGoesOn();
     void leavingThePageEndsTheExperiment();
     void loadsWhileShownStartANewExperiment();
+    void genomeLoadedWhileShownStartsTheExperimentFromIt();
+    void genomeSavedDuringAnExperimentIsTheGenerationsBest();
     void startRunsTheExperimentOfTheCommandLine_data();
     void startRunsTheExperimentOfTheCommandLine();
 
@@ -261,6 +293,55 @@ void EvolTabTest::loadsWhileShownStartANewExperiment() {
     QCOMPARE(Text(EEvolLabel::LabelEvolMaxGen2), QStringLiteral("25"));
     QCOMPARE(Text(EEvolLabel::LabelEvolPopulSize), QStringLiteral("30"));
     QVERIFY(ButtonsEnabled());
+}
+
+void EvolTabTest::genomeLoadedWhileShownStartsTheExperimentFromIt() {
+    g_Trail.TakeDocument(StraightOnTrail());
+    g_Param.maxNumberGenerations = 50;
+    // Through the Parameter page: no mutation, start from the current genome.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    QLineEdit* mutation = Form1->TabSheetParameter->EditMutationRatePercent;
+    mutation->clear();
+    QTest::keyClicks(mutation, "0");
+    QTest::mouseClick(Form1->TabSheetParameter->RadioGroupStartGenome->Item(START_CURRENT),
+                      Qt::LeftButton);
+    QCOMPARE(g_Param.startGenome, START_CURRENT);
+    ShowPage();
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("2"));
+
+    const QString path = m_Dir->filePath(QStringLiteral("circling.gen"));
+    WriteFile(path, CirclingGenome());
+    Open(Form1->Genomffnen1, path);
+    QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: circling.gen"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("0"));
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("0"));
+    // Every individual is still the loaded genome.
+    m_Ui->m_Save.Answer(m_Dir->filePath(QStringLiteral("saved.gen")).toStdString());
+    Form1->Genomspeichern1->trigger();
+    QCOMPARE(ReadAll(m_Dir->filePath(QStringLiteral("saved.gen"))),
+             QByteArray::fromStdString(CirclingGenome()));
+}
+
+void EvolTabTest::genomeSavedDuringAnExperimentIsTheGenerationsBest() {
+    Open(Form1->Parcoursdateiffnen1, Fixture("experiment.trl"));
+    Open(Form1->Parameterffnen1, Fixture("experiments/stage-genomes/params.par"));
+    ShowPage();
+    const QString saved = m_Dir->filePath(QStringLiteral("saved.gen"));
+    for (int generation = 1; generation <= 6; ++generation) {
+        if (generation > 1) {
+            Click(Page().ButtonEvolGen);
+            QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+        }
+        QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QString::number(generation));
+        m_Ui->m_Save.Answer(saved.toStdString());
+        Form1->Genomspeichern1->trigger();
+        QCOMPARE(ReadAll(saved), BestIndividual());
+    }
 }
 
 void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {
