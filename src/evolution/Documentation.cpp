@@ -29,7 +29,7 @@ std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32
 }
 
 bool CDocuFiles::Open(std::ofstream& file, const std::string& name) {
-    const std::string path = g_DocuDir + name;
+    const std::string path = m_Dir + name;
     file.open(path, std::ios::binary | std::ios::trunc);
     if (file)
         return true;

@@ -25,13 +25,19 @@ std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32
 
 class CDocuFiles {
 public:
-    // The file of this name under g_DocuDir, created or emptied. False when it
-    // cannot be created; its path is then noted, once.
+    // A new experiment documents under the directory it starts with, even
+    // when a later parameter save moves g_DocuDir.
+    void Begin(std::string dir) {
+        m_Dir = std::move(dir);
+        m_Failed.clear();
+    }
+    // The file of this name under the experiment's directory, created or
+    // emptied. False when it cannot be created; its path is then noted, once.
     bool Open(std::ofstream& file, const std::string& name);
     // Files that could not be created, each once, in order.
     const std::vector<std::string>& Failed() const { return m_Failed; }
-    void Clear() { m_Failed.clear(); }
 
 private:
+    std::string m_Dir;
     std::vector<std::string> m_Failed;
 };

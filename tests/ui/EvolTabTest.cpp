@@ -133,6 +133,7 @@ private slots:
     void loadsWhileShownStartANewExperiment();
     void genomeLoadedWhileShownStartsTheExperimentFromIt();
     void genomeSavedDuringAnExperimentIsTheGenerationsBest();
+    void experimentKeepsTheDocumentationDirectoryItStartedWith();
     void startRunsTheExperimentOfTheCommandLine_data();
     void startRunsTheExperimentOfTheCommandLine();
 
@@ -342,6 +343,31 @@ void EvolTabTest::genomeSavedDuringAnExperimentIsTheGenerationsBest() {
         Form1->Genomspeichern1->trigger();
         QCOMPARE(ReadAll(saved), BestIndividual());
     }
+}
+
+void EvolTabTest::experimentKeepsTheDocumentationDirectoryItStartedWith() {
+    const QString trail = Fixture("experiment.trl");
+    const QString parameters = Fixture("experiments/stage-genomes/params.par");
+    QTemporaryDir cliDir;
+    QByteArray finalGenome;
+    RunCommandLine(trail, parameters, cliDir.path(), finalGenome);
+
+    Open(Form1->Parcoursdateiffnen1, trail);
+    Open(Form1->Parameterffnen1, parameters);
+    ShowPage();
+    Click(Page().ButtonEvolGen);
+    QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    QTemporaryDir savedDir;
+    m_Ui->m_Save.Answer(savedDir.filePath(QStringLiteral("moved.par")).toStdString());
+    Form1->Parameterspeichern1->trigger();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY_WITH_TIMEOUT(g_EvolTab.IsOver(), 30000);
+    QCOMPARE(Contents(m_Dir->path()), Contents(cliDir.path()));
+    QCOMPARE(QDir(savedDir.path()).entryList(QDir::Files), QStringList{"moved.par"});
+    // The next experiment documents where the parameters were saved.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    ShowPage();
+    QVERIFY(QFile::exists(savedDir.filePath(QStringLiteral("statistics.txt"))));
 }
 
 void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {
