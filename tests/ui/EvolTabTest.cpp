@@ -2,6 +2,7 @@
 // while the page is shown, and whole experiments through "Start" against
 // zorbel-cli evolve on the same inputs.
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,22 @@ CTrailDocument StraightOnTrail() {
     return trail;
 }
 
+// StraightOnTrail under a population of the all-zero genome that stays so:
+// every generation's best fitness F is 2 of S = 3, so the curve lies at
+// y = (1 - 2 / 3) * 140 = 46, at x = 350 * G / 4 for generation G.
+constexpr int CURVE_Y = 46;
+void UseStraightOnExperiment() {
+    g_Trail.TakeDocument(StraightOnTrail());
+    g_Param.numberEvolRuns = 2;
+    g_Param.maxNumberGenerations = 4;
+    g_Param.mutationRatePercent = 0;
+    g_Param.startGenome = START_CURRENT;
+}
+
+TColor CurvePixel(int x, int y) {
+    return Page().ImageEvolFitness->Canvas().Pixel(x, y);
+}
+
 // One state that turns right at every view: the ant circles on four cells
 // around the start and reaches none of the stages of StraightOnTrail.
 std::string CirclingGenome() {
@@ -134,6 +151,11 @@ private slots:
     void genomeLoadedWhileShownStartsTheExperimentFromIt();
     void genomeSavedDuringAnExperimentIsTheGenerationsBest();
     void experimentKeepsTheDocumentationDirectoryItStartedWith();
+    void fitnessCurveAtKnownPixels();
+    void showingAgainStartsANewCurve();
+    void showingAfterTheEndEnablesTheButtons();
+    void generationDuringStartMakesTheNextTickTheLast();
+    void documentationNoneLeavesStatisticsUntouched();
     void startRunsTheExperimentOfTheCommandLine_data();
     void startRunsTheExperimentOfTheCommandLine();
 
@@ -368,6 +390,101 @@ void EvolTabTest::experimentKeepsTheDocumentationDirectoryItStartedWith() {
     Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
     ShowPage();
     QVERIFY(QFile::exists(savedDir.filePath(QStringLiteral("statistics.txt"))));
+}
+
+void EvolTabTest::fitnessCurveAtKnownPixels() {
+    UseStraightOnExperiment();
+    ShowPage();
+    for (int click = 0; click < 2; ++click) {
+        Click(Page().ButtonEvolGen);
+        QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    }
+    // Generations 2 and 3 at F = 2 of 3: the current run's curve, yellow, in
+    // the upper third; F / S drawn the wrong way up would lie at y = 93.
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("2"));
+    QCOMPARE(CurvePixel(200, CURVE_Y), clYellow);
+    QCOMPARE(CurvePixel(200, CURVE_Y - 1), clGray);
+    QCOMPARE(CurvePixel(200, 140 - CURVE_Y), clGray);
+    // Generation 4, then the second run's generations 1 and 2: the finished
+    // run aqua, the current one yellow from x = 87 to 175.
+    for (int click = 0; click < 3; ++click) {
+        Click(Page().ButtonEvolGen);
+        QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    }
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrEvolRun), QStringLiteral("2"));
+    QCOMPARE(CurvePixel(200, CURVE_Y), clAqua);
+    QCOMPARE(CurvePixel(300, CURVE_Y), clAqua);
+    QCOMPARE(CurvePixel(120, CURVE_Y), clYellow);
+}
+
+void EvolTabTest::showingAgainStartsANewCurve() {
+    UseStraightOnExperiment();
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.IsOver());
+    // The last run's curve stays yellow, over the first run's.
+    QCOMPARE(CurvePixel(200, CURVE_Y), clYellow);
+    QCOMPARE(CurvePixel(120, CURVE_Y), clYellow);
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    ShowPage();
+    QCOMPARE(CurvePixel(200, CURVE_Y), clGray);
+    QCOMPARE(CurvePixel(120, CURVE_Y), clGray);
+    // The next generation draws the new run alone, none of the old points.
+    Click(Page().ButtonEvolGen);
+    QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    QCOMPARE(CurvePixel(200, CURVE_Y), clGray);
+    QCOMPARE(CurvePixel(300, CURVE_Y), clGray);
+    QCOMPARE(g_EvolTab.m_pFitnessPoints.size(), size_t(2));
+}
+
+void EvolTabTest::showingAfterTheEndEnablesTheButtons() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.maxNumberGenerations = 2;
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.IsOver());
+    for (QPushButton* button : {Page().ButtonEvolGen, Page().ButtonEvolRun, Page().ButtonEvolStart,
+                                Page().ButtonEvolHalt})
+        QVERIFY(!button->isEnabled());
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    ShowPage();
+    QVERIFY(ButtonsEnabled());
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
+}
+
+void EvolTabTest::generationDuringStartMakesTheNextTickTheLast() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
+    g_Param.populationSize = 20;
+    g_Param.numberParents = 4;
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration >= 3);
+    const int generation = g_EvolTab.m_nCurrentGeneration;
+    Click(Page().ButtonEvolGen);
+    QVERIFY(Form1->TimerEvolve->isActive());
+    QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    QCOMPARE(g_EvolTab.m_nCurrentGeneration, generation + 1);
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QString::number(generation + 1));
+}
+
+void EvolTabTest::documentationNoneLeavesStatisticsUntouched() {
+    const QString statistics = m_Dir->filePath(QStringLiteral("statistics.txt"));
+    WriteFile(statistics, "frühere Läufe\r\n");
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.numberEvolRuns = 2;
+    g_Param.maxNumberGenerations = 2;
+    // "Keine" chosen in the list of the Parameter page.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    QComboBox* docu = Form1->TabSheetParameter->ComboBoxDocu;
+    docu->setFocus();
+    QTest::keyClick(docu, Qt::Key_Home);
+    QCOMPARE(g_Param.docuLevel, DOCU_NONE);
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.IsOver());
+    QCOMPARE(ReadAll(statistics), QByteArray("frühere Läufe\r\n"));
 }
 
 void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {
