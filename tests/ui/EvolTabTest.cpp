@@ -47,12 +47,16 @@ void Click(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-bool ButtonsEnabled() {
+int EnabledButtons() {
     int enabled = 0;
     for (QPushButton* button : {Page().ButtonEvolGen, Page().ButtonEvolRun, Page().ButtonEvolStart,
                                 Page().ButtonEvolHalt})
         enabled += button->isEnabled();
-    return enabled == 4;
+    return enabled;
+}
+
+bool ButtonsEnabled() {
+    return EnabledButtons() == 4;
 }
 
 // One stage that no ant reaches: every run goes on to its last generation.
@@ -60,6 +64,17 @@ CTrailDocument UnreachableTrail() {
     CTrailDocument trail;
     trail.m_Stages.push_back(CStage{16, 16, 0});
     return trail;
+}
+
+// On a trail no ant solves, with the most generations: "Start" runs a few.
+void StartAnEndlessExperiment() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
+    g_Param.populationSize = 20;
+    g_Param.numberParents = 4;
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration >= 3);
 }
 
 // Two stages straight east of the start and one that no ant reaches: the
@@ -242,13 +257,7 @@ void EvolTabTest::generationAtTheLastGenerationEndsTheRun() {
 }
 
 void EvolTabTest::haltThenStartGoesOn() {
-    g_Trail.TakeDocument(UnreachableTrail());
-    g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
-    g_Param.populationSize = 20;
-    g_Param.numberParents = 4;
-    ShowPage();
-    Click(Page().ButtonEvolStart);
-    QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration >= 3);
+    StartAnEndlessExperiment();
     Click(Page().ButtonEvolHalt);
     QVERIFY(!Form1->TimerEvolve->isActive());
     const int generation = g_EvolTab.m_nCurrentGeneration;
@@ -443,9 +452,7 @@ void EvolTabTest::showingAfterTheEndEnablesTheButtons() {
     ShowPage();
     Click(Page().ButtonEvolStart);
     QTRY_VERIFY(g_EvolTab.IsOver());
-    for (QPushButton* button : {Page().ButtonEvolGen, Page().ButtonEvolRun, Page().ButtonEvolStart,
-                                Page().ButtonEvolHalt})
-        QVERIFY(!button->isEnabled());
+    QCOMPARE(EnabledButtons(), 0);
     Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
     ShowPage();
     QVERIFY(ButtonsEnabled());
@@ -454,13 +461,7 @@ void EvolTabTest::showingAfterTheEndEnablesTheButtons() {
 }
 
 void EvolTabTest::generationDuringStartMakesTheNextTickTheLast() {
-    g_Trail.TakeDocument(UnreachableTrail());
-    g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
-    g_Param.populationSize = 20;
-    g_Param.numberParents = 4;
-    ShowPage();
-    Click(Page().ButtonEvolStart);
-    QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration >= 3);
+    StartAnEndlessExperiment();
     const int generation = g_EvolTab.m_nCurrentGeneration;
     Click(Page().ButtonEvolGen);
     QVERIFY(Form1->TimerEvolve->isActive());
