@@ -29,11 +29,11 @@ std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32
 }
 
 bool CDocuFiles::Save(const std::string& name, std::string_view bytes) {
-    return Note(name, SaveFileReplacing(g_DocuDir + name, bytes));
+    return Note(name, SaveFileReplacing(m_Dir + name, bytes));
 }
 
 bool CDocuFiles::Create(CAppendFile& file, const std::string& name) {
-    return Note(name, file.Create(g_DocuDir + name));
+    return Note(name, file.Create(m_Dir + name));
 }
 
 bool CDocuFiles::Append(CAppendFile& file, const std::string& name, std::string_view bytes) {
@@ -43,7 +43,7 @@ bool CDocuFiles::Append(CAppendFile& file, const std::string& name, std::string_
 bool CDocuFiles::Note(const std::string& name, const CSaveResult& result) {
     if (result)
         return true;
-    const std::string path = g_DocuDir + name;
+    const std::string path = m_Dir + name;
     if (std::none_of(m_Failed.begin(), m_Failed.end(),
                      [&](const CDocuFailure& failure) { return failure.m_Path == path; }))
         m_Failed.push_back({path, result});

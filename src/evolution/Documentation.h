@@ -33,20 +33,27 @@ struct CDocuFailure {
 
 class CDocuFiles {
 public:
-    // The whole file of this name under g_DocuDir, through the save routine, so
-    // an earlier version stays whole until the new one is. A failure is noted.
+    // A new experiment documents under the directory it starts with, even
+    // when a later parameter save moves g_DocuDir.
+    void Begin(std::string dir) {
+        m_Dir = std::move(dir);
+        m_Failed.clear();
+    }
+    // The whole file of this name under the experiment's directory, through the
+    // save routine, so an earlier version stays whole until the new one is. A
+    // failure is noted.
     bool Save(const std::string& name, std::string_view bytes);
-    // The file of this name under g_DocuDir, created or emptied, to be
-    // appended to. A failure is noted.
+    // The file of this name under the experiment's directory, created or
+    // emptied, to be appended to. A failure is noted.
     bool Create(CAppendFile& file, const std::string& name);
     // A failure is noted; the caller stops appending, so the file holds whole lines.
     bool Append(CAppendFile& file, const std::string& name, std::string_view bytes);
     // Files that could not be written, each once, in order, with the first reason.
     const std::vector<CDocuFailure>& Failed() const { return m_Failed; }
-    void Clear() { m_Failed.clear(); }
 
 private:
     bool Note(const std::string& name, const CSaveResult& result);
 
+    std::string m_Dir;
     std::vector<CDocuFailure> m_Failed;
 };

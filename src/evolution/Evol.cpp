@@ -94,7 +94,7 @@ bool CEvol::Setup() {
         }
     m_pFitnessCount.assign(static_cast<std::size_t>(g_Trail.GetStageCount()) + 1, 0);
     m_nSteps = 0;
-    m_DocuFiles.Clear();
+    m_DocuFiles.Begin(g_DocuDir);
     ClearPopulationGraph();
     return true;
 }
@@ -115,7 +115,7 @@ void CEvol::Reset() {
     m_Pool.SetThreadCount(DefaultThreadCount());
     m_bLiteralWalk = false;
     m_nSteps = 0;
-    m_DocuFiles.Clear();
+    m_DocuFiles = CDocuFiles{};
     m_nMaxFitness = 0;
     m_nPrevMaxFitness = 0;
     m_nBestIndex = 0;

@@ -57,10 +57,17 @@ void CEvolTab::Show() {
 
 void CEvolTab::ShowFirstGeneration() {
     g_Evol.InitPopulation();
-    m_nCurrentFitness = g_Evol.Evaluate();
+    EvaluateGeneration();
     ShowGeneration();
     g_Evol.DrawPopulation();
     g_Evol.DocumentGeneration(m_nCurrentRun);
+}
+
+// The genome holds the generation's best, so that "Genom speichern" during an
+// experiment saves it; no draw depends on the genome after the set-up.
+void CEvolTab::EvaluateGeneration() {
+    m_nCurrentFitness = g_Evol.Evaluate();
+    g_Evol.BestToGenome();
 }
 
 void CEvolTab::Leave() {
@@ -101,7 +108,7 @@ void CEvolTab::Tick() {
     if (m_nCurrentFitness < stages && m_nCurrentGeneration < g_Param.maxNumberGenerations) {
         ++m_nCurrentGeneration;
         g_Evol.NextGeneration();
-        m_nCurrentFitness = g_Evol.Evaluate();
+        EvaluateGeneration();
         ShowGeneration();
         g_Evol.DrawPopulation();
         g_Evol.DocumentGeneration(m_nCurrentRun);

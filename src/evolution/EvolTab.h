@@ -70,6 +70,7 @@ private:
     void SetMode(std::uint8_t mode);
     void ShowNumber(EEvolLabel label, std::int32_t number);
     void ShowFirstGeneration();
+    void EvaluateGeneration();
     void EndExperiment();
     void ReportDocuFailures();
 

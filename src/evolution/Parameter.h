@@ -71,8 +71,9 @@ public:
     void SetStandardValues() { static_cast<CParameterValues&>(*this) = CParameterValues{}; }
     const CParameterValues& Values() const { return *this; }
 
-    // Menu commands. A load replaces all nine values or none; a successful save
-    // moves the documentation directory to the file's directory.
+    // Menu commands. A load replaces all nine values or none and gives the
+    // genome its number of states; a successful save moves the documentation
+    // directory to the file's directory.
     CFileOutcome LoadFromFile(CFileDialog& dialog);
     CFileOutcome SaveToFile(CFileDialog& dialog);
 

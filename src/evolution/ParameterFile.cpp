@@ -80,9 +80,11 @@ std::string FormatParameterFile(const CParameterValues& values) {
 }
 
 CFileOutcome CParameter::LoadFromFile(CFileDialog& dialog) {
-    return LoadDocument<CParameterValues>(
-        m_File, dialog, ParseParameterFile,
-        [this](const CParameterValues& v) { static_cast<CParameterValues&>(*this) = v; });
+    return LoadDocument<CParameterValues>(m_File, dialog, ParseParameterFile,
+                                          [this](const CParameterValues& v) {
+                                              static_cast<CParameterValues&>(*this) = v;
+                                              ApplyNumberOfStates(v);
+                                          });
 }
 
 CFileOutcome CParameter::SaveToFile(CFileDialog& dialog) {

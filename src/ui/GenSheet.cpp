@@ -67,7 +67,8 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
 
     ScrollBarGenStates = new QScrollBar(Qt::Vertical, this);
     ScrollBarGenStates->setGeometry(592, 136, 17, 137);
-    ScrollBarGenStates->setPageStep(0);
+    // A track click and Page Up / Page Down move one state, as the arrows do.
+    ScrollBarGenStates->setPageStep(1);
     ScrollBarGenStates->setRange(0, 0);
 
     Label4 = MakeLabel(

@@ -435,8 +435,12 @@ void TForm1::Parcoursspeichern1Click() {
 }
 
 void TForm1::Genomffnen1Click() {
-    if (Loaded(g_Gen.LoadFromFile(OpenFileDialog)) && IsActivePage(TabSheetGenome))
+    if (!Loaded(g_Gen.LoadFromFile(OpenFileDialog)))
+        return;
+    if (IsActivePage(TabSheetGenome))
         g_GenTab.Show();
+    else if (IsActivePage(TabSheetEvolution))
+        g_EvolTab.Show(); // the running experiment would overwrite the loaded genome
 }
 
 void TForm1::Genomspeichern1Click() {
@@ -450,6 +454,8 @@ void TForm1::Parameterffnen1Click() {
         g_ParamTab.Refresh();
     else if (IsActivePage(TabSheetEvolution))
         g_EvolTab.Show();
+    else if (IsActivePage(TabSheetGenome))
+        g_GenTab.Refresh(); // the file's number of states
 }
 
 void TForm1::Parameterspeichern1Click() {

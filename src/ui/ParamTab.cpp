@@ -105,10 +105,13 @@ void CParamTab::SetStandardValues() {
 
 void CParamTab::Refresh() {
     TTabSheetParameter& page = Page();
-    // Each box whose text changes runs its check.
+    // Each box whose text changes runs its check; one whose text stays was
+    // red for a typed value that the record has now, so it is grey as well.
     const auto boxes = page.Boxes();
-    for (int row = 0; row < NUMBER_PARAMETER_COUNT; ++row)
+    for (int row = 0; row < NUMBER_PARAMETER_COUNT; ++row) {
+        SetColors(boxes[row], YELLOW_ON_GRAY);
         boxes[row]->setText(QString::number(g_Param.*NUMBER_PARAMETERS[row].m_Member));
+    }
     page.RadioGroupStartGenome->SetItemIndex(g_Param.startGenome);
     page.ComboBoxDocu->setCurrentIndex(g_Param.docuLevel);
 }

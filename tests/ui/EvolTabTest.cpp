@@ -2,10 +2,13 @@
 // while the page is shown, and whole experiments through "Start" against
 // zorbel-cli evolve on the same inputs.
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +28,7 @@
 #include "ui/ParamSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace {
 TTabSheetEvolution& Page() {
@@ -43,12 +47,16 @@ void Click(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-bool ButtonsEnabled() {
+int EnabledButtons() {
     int enabled = 0;
     for (QPushButton* button : {Page().ButtonEvolGen, Page().ButtonEvolRun, Page().ButtonEvolStart,
                                 Page().ButtonEvolHalt})
         enabled += button->isEnabled();
-    return enabled == 4;
+    return enabled;
+}
+
+bool ButtonsEnabled() {
+    return EnabledButtons() == 4;
 }
 
 // One stage that no ant reaches: every run goes on to its last generation.
@@ -56,6 +64,60 @@ CTrailDocument UnreachableTrail() {
     CTrailDocument trail;
     trail.m_Stages.push_back(CStage{16, 16, 0});
     return trail;
+}
+
+// On a trail no ant solves, with the most generations: "Start" runs a few.
+void StartAnEndlessExperiment() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
+    g_Param.populationSize = 20;
+    g_Param.numberParents = 4;
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration >= 3);
+}
+
+// Two stages straight east of the start and one that no ant reaches: the
+// all-zero genome, which walks straight on, reaches two of the three.
+CTrailDocument StraightOnTrail() {
+    CTrailDocument trail;
+    trail.m_Stages = {CStage{0, 3, 5}, CStage{0, 6, 5}, CStage{16, 16, 0}};
+    return trail;
+}
+
+// StraightOnTrail under a population of the all-zero genome that stays so:
+// every generation's best fitness F is 2 of S = 3, so the curve lies at
+// y = (1 - 2 / 3) * 140 = 46, at x = 350 * G / 4 for generation G.
+constexpr int CURVE_Y = 46;
+void UseStraightOnExperiment() {
+    g_Trail.TakeDocument(StraightOnTrail());
+    g_Param.numberEvolRuns = 2;
+    g_Param.maxNumberGenerations = 4;
+    g_Param.mutationRatePercent = 0;
+    g_Param.startGenome = START_CURRENT;
+}
+
+TColor CurvePixel(int x, int y) {
+    return Page().ImageEvolFitness->Canvas().Pixel(x, y);
+}
+
+// One state that turns right at every view: the ant circles on four cells
+// around the start and reaches none of the stages of StraightOnTrail.
+std::string CirclingGenome() {
+    CGenDocument genome;
+    genome.m_NoOfStates = 1;
+    for (CRule& rule : genome.m_Rules[0])
+        rule.m_Turn = 3;
+    return FormatGenFile(genome);
+}
+
+// The first individual of the highest fitness in the population, as a genome file.
+QByteArray BestIndividual() {
+    const CEvAnt* best = &g_Evol.m_pPopulation.front();
+    for (const CEvAnt& individual : g_Evol.m_pPopulation)
+        if (individual.m_nFitness > best->m_nFitness)
+            best = &individual;
+    return QByteArray::fromStdString(FormatPackedGenome(best->Genome(), g_GenomeLength / 8, true));
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -74,6 +136,20 @@ QList<QPair<QString, QByteArray>> Contents(const QString& path) {
 QString Fixture(const char* name) {
     return QStringLiteral(ZORBEL_FIXTURE_DIR "/") + QLatin1String(name);
 }
+
+// zorbel-cli evolve documenting into the directory; its final genome is not
+// left there, so that the directory holds the documentation alone.
+void RunCommandLine(const QString& trail, const QString& parameters, const QString& docu,
+                    QByteArray& finalGenome) {
+    const QString final = QDir(docu).filePath(QStringLiteral("final.gen"));
+    QProcess cli;
+    cli.start(QStringLiteral(ZORBEL_CLI), {"evolve", trail, "--params", parameters, "--docu", docu,
+                                           "--final-genome", final, "--quiet"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    finalGenome = ReadAll(final);
+    QFile::remove(final);
+}
 } // namespace
 
 class EvolTabTest : public CUiTest {
@@ -88,6 +164,14 @@ private slots:
     void leavingThePageEndsTheExperiment();
     void loadsWhileShownStartANewExperiment();
     void unwritableDocumentationIsNamedInOneMessage();
+    void genomeLoadedWhileShownStartsTheExperimentFromIt();
+    void genomeSavedDuringAnExperimentIsTheGenerationsBest();
+    void experimentKeepsTheDocumentationDirectoryItStartedWith();
+    void fitnessCurveAtKnownPixels();
+    void showingAgainStartsANewCurve();
+    void showingAfterTheEndEnablesTheButtons();
+    void generationDuringStartMakesTheNextTickTheLast();
+    void documentationNoneLeavesStatisticsUntouched();
     void startRunsTheExperimentOfTheCommandLine_data();
     void startRunsTheExperimentOfTheCommandLine();
 
@@ -174,13 +258,7 @@ void EvolTabTest::generationAtTheLastGenerationEndsTheRun() {
 }
 
 void EvolTabTest::haltThenStartGoesOn() {
-    g_Trail.TakeDocument(UnreachableTrail());
-    g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
-    g_Param.populationSize = 20;
-    g_Param.numberParents = 4;
-    ShowPage();
-    Click(Page().ButtonEvolStart);
-    QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration >= 3);
+    StartAnEndlessExperiment();
     Click(Page().ButtonEvolHalt);
     QVERIFY(!Form1->TimerEvolve->isActive());
     const int generation = g_EvolTab.m_nCurrentGeneration;
@@ -274,40 +352,208 @@ void EvolTabTest::unwritableDocumentationIsNamedInOneMessage() {
     QCOMPARE(m_Ui->m_Messages.size(), 1);
 }
 
+void EvolTabTest::genomeLoadedWhileShownStartsTheExperimentFromIt() {
+    g_Trail.TakeDocument(StraightOnTrail());
+    g_Param.maxNumberGenerations = 50;
+    // Through the Parameter page: no mutation, start from the current genome.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    QLineEdit* mutation = Form1->TabSheetParameter->EditMutationRatePercent;
+    mutation->clear();
+    QTest::keyClicks(mutation, "0");
+    QTest::mouseClick(Form1->TabSheetParameter->RadioGroupStartGenome->Item(START_CURRENT),
+                      Qt::LeftButton);
+    QCOMPARE(g_Param.startGenome, START_CURRENT);
+    ShowPage();
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("2"));
+
+    const QString path = m_Dir->filePath(QStringLiteral("circling.gen"));
+    WriteFile(path, CirclingGenome());
+    Open(Form1->Genomffnen1, path);
+    QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: circling.gen"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("0"));
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("0"));
+    // Every individual is still the loaded genome.
+    m_Ui->m_Save.Answer(m_Dir->filePath(QStringLiteral("saved.gen")).toStdString());
+    Form1->Genomspeichern1->trigger();
+    QCOMPARE(ReadAll(m_Dir->filePath(QStringLiteral("saved.gen"))),
+             QByteArray::fromStdString(CirclingGenome()));
+}
+
+void EvolTabTest::genomeSavedDuringAnExperimentIsTheGenerationsBest() {
+    Open(Form1->Parcoursdateiffnen1, Fixture("experiment.trl"));
+    Open(Form1->Parameterffnen1, Fixture("experiments/stage-genomes/params.par"));
+    ShowPage();
+    const QString saved = m_Dir->filePath(QStringLiteral("saved.gen"));
+    for (int generation = 1; generation <= 6; ++generation) {
+        if (generation > 1) {
+            Click(Page().ButtonEvolGen);
+            QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+        }
+        QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QString::number(generation));
+        m_Ui->m_Save.Answer(saved.toStdString());
+        Form1->Genomspeichern1->trigger();
+        QCOMPARE(ReadAll(saved), BestIndividual());
+    }
+}
+
+void EvolTabTest::experimentKeepsTheDocumentationDirectoryItStartedWith() {
+    const QString trail = Fixture("experiment.trl");
+    const QString parameters = Fixture("experiments/stage-genomes/params.par");
+    QTemporaryDir cliDir;
+    QByteArray finalGenome;
+    RunCommandLine(trail, parameters, cliDir.path(), finalGenome);
+
+    Open(Form1->Parcoursdateiffnen1, trail);
+    Open(Form1->Parameterffnen1, parameters);
+    ShowPage();
+    Click(Page().ButtonEvolGen);
+    QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    QTemporaryDir savedDir;
+    m_Ui->m_Save.Answer(savedDir.filePath(QStringLiteral("moved.par")).toStdString());
+    Form1->Parameterspeichern1->trigger();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY_WITH_TIMEOUT(g_EvolTab.IsOver(), 30000);
+    QCOMPARE(Contents(m_Dir->path()), Contents(cliDir.path()));
+    QCOMPARE(QDir(savedDir.path()).entryList(QDir::Files), QStringList{"moved.par"});
+    // The next experiment documents where the parameters were saved.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    ShowPage();
+    QVERIFY(QFile::exists(savedDir.filePath(QStringLiteral("statistics.txt"))));
+}
+
+void EvolTabTest::fitnessCurveAtKnownPixels() {
+    UseStraightOnExperiment();
+    ShowPage();
+    for (int click = 0; click < 2; ++click) {
+        Click(Page().ButtonEvolGen);
+        QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    }
+    // Generations 2 and 3 at F = 2 of 3: the current run's curve, yellow, in
+    // the upper third; F / S drawn the wrong way up would lie at y = 93.
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("2"));
+    QCOMPARE(CurvePixel(200, CURVE_Y), clYellow);
+    QCOMPARE(CurvePixel(200, CURVE_Y - 1), clGray);
+    QCOMPARE(CurvePixel(200, 140 - CURVE_Y), clGray);
+    // Generation 4, then the second run's generations 1 and 2: the finished
+    // run aqua, the current one yellow from x = 87 to 175.
+    for (int click = 0; click < 3; ++click) {
+        Click(Page().ButtonEvolGen);
+        QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    }
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrEvolRun), QStringLiteral("2"));
+    QCOMPARE(CurvePixel(200, CURVE_Y), clAqua);
+    QCOMPARE(CurvePixel(300, CURVE_Y), clAqua);
+    QCOMPARE(CurvePixel(120, CURVE_Y), clYellow);
+}
+
+void EvolTabTest::showingAgainStartsANewCurve() {
+    UseStraightOnExperiment();
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.IsOver());
+    // The last run's curve stays yellow, over the first run's.
+    QCOMPARE(CurvePixel(200, CURVE_Y), clYellow);
+    QCOMPARE(CurvePixel(120, CURVE_Y), clYellow);
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    ShowPage();
+    QCOMPARE(CurvePixel(200, CURVE_Y), clGray);
+    QCOMPARE(CurvePixel(120, CURVE_Y), clGray);
+    // The next generation draws the new run alone, none of the old points.
+    Click(Page().ButtonEvolGen);
+    QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    QCOMPARE(CurvePixel(200, CURVE_Y), clGray);
+    QCOMPARE(CurvePixel(300, CURVE_Y), clGray);
+    QCOMPARE(g_EvolTab.m_pFitnessPoints.size(), size_t(2));
+}
+
+void EvolTabTest::showingAfterTheEndEnablesTheButtons() {
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.maxNumberGenerations = 2;
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.IsOver());
+    QCOMPARE(EnabledButtons(), 0);
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
+    ShowPage();
+    QVERIFY(ButtonsEnabled());
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
+}
+
+void EvolTabTest::generationDuringStartMakesTheNextTickTheLast() {
+    StartAnEndlessExperiment();
+    const int generation = g_EvolTab.m_nCurrentGeneration;
+    Click(Page().ButtonEvolGen);
+    QVERIFY(Form1->TimerEvolve->isActive());
+    QTRY_VERIFY(!Form1->TimerEvolve->isActive());
+    QCOMPARE(g_EvolTab.m_nCurrentGeneration, generation + 1);
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QString::number(generation + 1));
+}
+
+void EvolTabTest::documentationNoneLeavesStatisticsUntouched() {
+    const QString statistics = m_Dir->filePath(QStringLiteral("statistics.txt"));
+    WriteFile(statistics, "frühere Läufe\r\n");
+    g_Trail.TakeDocument(UnreachableTrail());
+    g_Param.numberEvolRuns = 2;
+    g_Param.maxNumberGenerations = 2;
+    // "Keine" chosen in the list of the Parameter page.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    QComboBox* docu = Form1->TabSheetParameter->ComboBoxDocu;
+    docu->setFocus();
+    QTest::keyClick(docu, Qt::Key_Home);
+    QCOMPARE(g_Param.docuLevel, DOCU_NONE);
+    ShowPage();
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.IsOver());
+    QCOMPARE(ReadAll(statistics), QByteArray("frühere Läufe\r\n"));
+}
+
 void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<bool>("accelerated");
+    QTest::addColumn<bool>("loadedWhileShown");
     const QDir cases(Fixture("experiments"));
     for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString parameters = cases.filePath(name + QStringLiteral("/params.par"));
         QTest::newRow(qPrintable(name + QStringLiteral(", one step per tick")))
-            << parameters << false;
-        QTest::newRow(qPrintable(name + QStringLiteral(", accelerated"))) << parameters << true;
+            << parameters << false << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", accelerated")))
+            << parameters << true << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", loaded while the page is shown")))
+            << parameters << false << true;
     }
 }
 
 void EvolTabTest::startRunsTheExperimentOfTheCommandLine() {
     QFETCH(QString, parameters);
     QFETCH(bool, accelerated);
+    QFETCH(bool, loadedWhileShown);
     const QString trail = Fixture("experiment.trl");
     QTemporaryDir cliDir;
-    QProcess cli;
-    cli.start(QStringLiteral(ZORBEL_CLI),
-              {"evolve", trail, "--params", parameters, "--docu", cliDir.path(), "--final-genome",
-               cliDir.filePath("final.gen"), "--quiet"});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
-    const QByteArray finalGenome = ReadAll(cliDir.filePath("final.gen"));
-    QFile::remove(cliDir.filePath("final.gen"));
+    QByteArray finalGenome;
+    RunCommandLine(trail, parameters, cliDir.path(), finalGenome);
 
-    // The user's way: both files through the menu, the Parameter page (which
-    // gives the genome its number of states), then the Evolution page.
+    // The user's way: both files through the menu, then the Parameter page
+    // and the Evolution page; or both loaded while "Evolution" is shown, each
+    // load starting afresh.
+    if (loadedWhileShown) {
+        // The experiment before the loads documents nothing of its own.
+        g_Param.docuLevel = DOCU_NONE;
+        ShowPage();
+    }
     Open(Form1->Parcoursdateiffnen1, trail);
     Open(Form1->Parameterffnen1, parameters);
-    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    if (!loadedWhileShown)
+        Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
     if (accelerated)
         Form1->Evolutionbeschleunigen1->trigger();
-    ShowPage();
+    if (!loadedWhileShown)
+        ShowPage();
     Click(Page().ButtonEvolStart);
     QTRY_VERIFY_WITH_TIMEOUT(g_EvolTab.IsOver(), 30000);
     QVERIFY(!Form1->TimerEvolve->isActive());

@@ -1,14 +1,17 @@
 // The "Datei" menu: status panels after load, edit and save; rejected loads,
 // failed saves and cancelled dialogs; what the active page shows after a load.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 
 #include "UiFixture.h"
@@ -22,6 +25,7 @@
 #include "ui/TrailSheet.h"
 #include "ui/TrailTab.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/MessageBox.h"
 #include "ui/widgets/StatusBarWidget.h"
 
 namespace {
@@ -107,6 +111,7 @@ private slots:
     void cancelledDialogsDoNothing();
     void trailLoadOnTheTrailPageRedrawsAndResetsTheEditor();
     void trailLoadOnAnotherPageLeavesTheField();
+    void fileNamesAreShownAsPlainText();
 
 private:
     QTemporaryDir m_Dir;
@@ -303,6 +308,36 @@ void FileMenuTest::trailLoadOnAnotherPageLeavesTheField() {
     // Shown again, the page draws the loaded trail.
     Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
     QCOMPARE(field.Pixel(5, 5), clBlack);
+}
+
+void FileMenuTest::fileNamesAreShownAsPlainText() {
+    CUiFixture ui;
+    ui.Start();
+    const QString good = m_Dir.filePath(QStringLiteral("<u>fett.trl"));
+    WriteFile(good, FormatTrailFile(CTrailDocument{}));
+    ui.m_Open.Answer(good.toStdString());
+    Form1->Parcoursdateiffnen1->trigger();
+    const QLabel* panel = Form1->StatusBar1->findChildren<QLabel*>().first();
+    QCOMPARE(panel->text(), QStringLiteral("Parcours: <u>fett.trl"));
+    QCOMPARE(panel->textFormat(), Qt::PlainText);
+
+    // The real message box, for a file that cannot be read.
+    const QString bad = m_Dir.filePath(QStringLiteral("<u>kaputt.trl"));
+    WriteFile(bad, "x\r\n");
+    SetMessageSink(nullptr);
+    QString shown;
+    Qt::TextFormat format = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    ui.m_Open.Answer(bad.toStdString());
+    Form1->Parcoursdateiffnen1->trigger();
+    QVERIFY(shown.startsWith(QStringLiteral("Die Datei %1 ").arg(bad)));
+    QCOMPARE(format, Qt::PlainText);
 }
 
 ZORBEL_UI_TEST_MAIN(FileMenuTest)

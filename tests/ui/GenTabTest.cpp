@@ -80,6 +80,8 @@ class GenTabTest : public CUiTest {
 private slots:
     void showingStartsAtStateZero();
     void loweringTheStatesClampsTheScrollBar();
+    void scrollBarMovesOneState_data();
+    void scrollBarMovesOneState();
     void thirtyTwoStates();
     void oneStateAndBlankCells();
     void clicksCycleTurnAndNextState();
@@ -138,6 +140,38 @@ void GenTabTest::showingStartsAtStateZero() {
     QCOMPARE(view5.Pixel(8, 8), clBlack);
     QCOMPARE(view5.Pixel(24, 8), clWhite);
     QCOMPARE(view5.Pixel(40, 8), clBlack);
+}
+
+// A press at a point of the scroll bar (17 x 137: an arrow at each end), or a key.
+void GenTabTest::scrollBarMovesOneState_data() {
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("topState");
+    QTest::newRow("arrow down") << QPoint(8, 130) << 0 << 4;
+    QTest::newRow("arrow up") << QPoint(8, 6) << 0 << 2;
+    QTest::newRow("track below the thumb") << QPoint(8, 110) << 0 << 4;
+    QTest::newRow("track above the thumb") << QPoint(8, 22) << 0 << 2;
+    QTest::newRow("Page Down") << QPoint() << int(Qt::Key_PageDown) << 4;
+    QTest::newRow("Page Up") << QPoint() << int(Qt::Key_PageUp) << 2;
+}
+
+void GenTabTest::scrollBarMovesOneState() {
+    QFETCH(QPoint, press);
+    QFETCH(int, key);
+    QFETCH(int, topState);
+    g_Gen.SetNumStates(10);
+    g_Gen.RandomFill();
+    ShowPage();
+    QScrollBar* bar = Page().ScrollBarGenStates;
+    bar->setValue(3);
+    if (key)
+        QTest::keyClick(bar, Qt::Key(key));
+    else
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, press);
+    QCOMPARE(bar->value(), topState);
+    QCOMPARE(g_GenTab.m_TopState, topState);
+    QCOMPARE(StateLabels().first(), QString::number(topState));
+    VerifyCellsShowTheGenome();
 }
 
 void GenTabTest::loweringTheStatesClampsTheScrollBar() {

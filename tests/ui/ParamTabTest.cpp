@@ -14,9 +14,11 @@
 #include "core/Gen.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
+#include "ui/GenSheet.h"
 #include "ui/ParamSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/SpinEdit.h"
 
 namespace {
 const QColor GREY(128, 128, 128);
@@ -55,6 +57,10 @@ private slots:
     void startGenomeAndDocumentation();
     void standardValues();
     void parameterFileRefreshesTheShownPage();
+    void refreshShowsARedBoxGreyWhenItsTextStays_data();
+    void refreshShowsARedBoxGreyWhenItsTextStays();
+    void parameterFileGivesTheGenomeItsStatesOnEveryPage_data();
+    void parameterFileGivesTheGenomeItsStatesOnEveryPage();
 
 private:
     bool Modified(int panel) const { return m_Ui->Panel(panel).endsWith('*'); }
@@ -258,6 +264,72 @@ void ParamTabTest::parameterFileRefreshesTheShownPage() {
     QCOMPARE(Page().EditNumberEvolRuns->text(), QStringLiteral("3"));
     ShowPage();
     QCOMPARE(Page().EditNumberEvolRuns->text(), QStringLiteral("5"));
+}
+
+// A box is left red with the very text that the load or the standard values
+// then write into it.
+void ParamTabTest::refreshShowsARedBoxGreyWhenItsTextStays_data() {
+    QTest::addColumn<QStringList>("typing");
+    QTest::addColumn<int>("redRow");
+    QTest::addColumn<bool>("standardValues");
+    // Rows and keys, in pairs: 160 parents refuse a population of 150.
+    QTest::newRow("parameter file") << QStringList{"4", "160", "3", "150"} << 3 << false;
+    // A population of 10 refuses 20 parents.
+    QTest::newRow("Standardwerte setzen")
+        << QStringList{"4", "5", "3", "10", "4", "20"} << 4 << true;
+}
+
+void ParamTabTest::refreshShowsARedBoxGreyWhenItsTextStays() {
+    QFETCH(QStringList, typing);
+    QFETCH(int, redRow);
+    QFETCH(bool, standardValues);
+    ShowPage();
+    for (qsizetype k = 0; k + 1 < typing.size(); k += 2) {
+        QLineEdit* box = Page().Boxes()[typing[k].toInt()];
+        box->clear();
+        QTest::keyClicks(box, typing[k + 1]);
+    }
+    QCOMPARE(BoxColour(Page().Boxes()[redRow]), RED);
+    if (standardValues) {
+        QTest::mouseClick(Page().ButtonParamStandard, Qt::LeftButton);
+    } else {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.par"));
+        CParameterValues values;
+        values.populationSize = 150;
+        WriteFile(path, FormatParameterFile(values));
+        m_Ui->m_Open.Answer(path.toStdString());
+        Form1->Parameterffnen1->trigger();
+    }
+    QCOMPARE(Page().Boxes()[redRow]->text(), QString::number(Member(redRow)));
+    for (QLineEdit* box : Page().Boxes())
+        QCOMPARE(BoxColour(box), GREY);
+}
+
+void ParamTabTest::parameterFileGivesTheGenomeItsStatesOnEveryPage_data() {
+    QTest::addColumn<int>("page");
+    const char* const captions[] = {"Parcours", "Parameter", "Evolution",
+                                    "Test",     "Genom",     "Selber Ameise"};
+    for (int page = 0; page < 6; ++page)
+        QTest::newRow(captions[page]) << page;
+}
+
+void ParamTabTest::parameterFileGivesTheGenomeItsStatesOnEveryPage() {
+    QFETCH(int, page);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.par"));
+    CParameterValues values;
+    values.numberAntStates = 8;
+    WriteFile(path, FormatParameterFile(values));
+    Form1->PageControl1->setCurrentIndex(page);
+    g_Gen.m_File.ShowStatus(false);
+    m_Ui->m_Open.Answer(path.toStdString());
+    Form1->Parameterffnen1->trigger();
+    QCOMPARE(g_Gen.GetNumStates(), 8);
+    QVERIFY(Modified(2));
+    QVERIFY(!Modified(1));
+    if (Form1->PageControl1->currentWidget() == Form1->TabSheetGenome)
+        QCOMPARE(Form1->TabSheetGenome->SpinEditGenStates->value(), 8);
 }
 
 ZORBEL_UI_TEST_MAIN(ParamTabTest)

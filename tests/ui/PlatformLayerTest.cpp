@@ -1,8 +1,12 @@
 // The Qt stand-ins for the form library: filters, up-down, status bar, image
 // presses and the error box of the application object.
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 #include "UiFixture.h"
@@ -17,6 +21,8 @@ class PlatformLayerTest : public QObject {
 private slots:
     void filtersInQtSyntax_data();
     void filtersInQtSyntax();
+    void fileTypesOfferedByTheDialogs_data();
+    void fileTypesOfferedByTheDialogs();
     void upDownReportsOnlyWhenItMoved();
     void statusBarPanels();
     void imageReportsPressesInImagePixels();
@@ -39,6 +45,38 @@ void PlatformLayerTest::filtersInQtSyntax() {
     QFETCH(QString, filter);
     QFETCH(QStringList, expected);
     QCOMPARE(QtNameFilters(filter.toStdString()), expected);
+}
+
+void PlatformLayerTest::fileTypesOfferedByTheDialogs_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("open") << int(EFileDialogKind::Open) << "Genom-Dateien (*.gen)|*.GEN"
+                          << QStringList{"Genom-Dateien (*.gen)"};
+    QTest::newRow("save") << int(EFileDialogKind::Save) << QString() << QStringList{};
+}
+
+// The real dialog, read while it is open: the file types of its visible lists.
+void PlatformLayerTest::fileTypesOfferedByTheDialogs() {
+    QFETCH(int, kind);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, offered);
+    QWidget parent;
+    CFileDialog dialog;
+    InstallQtFileDialog(dialog, EFileDialogKind(kind), &parent);
+    dialog.Filter = filter.toStdString();
+    QStringList types;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(shown);
+        for (const QComboBox* list : shown->findChildren<QComboBox*>())
+            for (int k = 0; list->isVisible() && k < list->count(); ++k)
+                if (list->itemText(k).contains(QStringLiteral("(*")))
+                    types << list->itemText(k);
+        shown->reject();
+    });
+    QVERIFY(!dialog.Execute());
+    QCOMPARE(types, offered);
 }
 
 void PlatformLayerTest::upDownReportsOnlyWhenItMoved() {

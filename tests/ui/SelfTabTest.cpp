@@ -1,13 +1,16 @@
 // The page "Selber Ameise": moves relative to the ant, the stage bookkeeping,
 // the hidden field and the start over.
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
 
 #include "UiFixture.h"
 #include "WalkPageSupport.h"
+#include "core/TrailFile.h"
 #include "platform/Random.h"
 #include "ui/SelfSheet.h"
 #include "ui/SelfTab.h"
@@ -62,6 +65,7 @@ private slots:
     void withoutStagesTheAntMovesFreely();
     void zurueckStartsOver();
     void showingThePageStopsATestRun();
+    void loadingATrailStartsTheWalkOver();
 };
 
 void SelfTabTest::arrowsTurnRelativeToTheAnt_data() {
@@ -199,6 +203,32 @@ void SelfTabTest::showingThePageStopsATestRun() {
     QVERIFY(!Form1->TimerTest->isActive());
     QCOMPARE(g_Ant.m_Col, 0);
     QVERIFY(g_Trail.Canvas() == &Page().ImageSelber->Canvas());
+}
+
+void SelfTabTest::loadingATrailStartsTheWalkOver() {
+    UseStraightWalkTrail();
+    ShowPage(Form1->TabSheetSelf);
+    Press(QStringLiteral("uuu"));
+    QCOMPARE(Background(Page().LabelSelfStepsNow), clRed);
+    CTrailDocument document;
+    document.m_Marks[0][1] = 1;
+    document.m_Stages = {CStage{4, 4, 17}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("neu.trl"));
+    WriteFile(path, FormatTrailFile(document));
+    m_Ui->m_Open.Answer(path.toStdString());
+    Form1->Parcoursdateiffnen1->trigger();
+    const TTabSheetSelf& page = Page();
+    QCOMPARE(g_Ant.m_Col, 0);
+    QCOMPARE(int(g_Ant.m_Heading), 0);
+    QCOMPARE(page.LabelSelfCurrStage->text(), QStringLiteral("1"));
+    QCOMPARE(page.LabelSelfStepsNow->text(), QStringLiteral("0"));
+    QCOMPARE(page.LabelSelfMaxSteps->text(), QStringLiteral("17"));
+    QCOMPARE(Background(page.LabelSelfStepsNow), clGray);
+    QCOMPARE(page.ImageSelber->Canvas().Pixel(12, 5), clBlack); // the new mark
+    QCOMPARE(DotColour(page.ImageSelber, 0, 0), clRed);
+    for (int col = 2; col <= 3; ++col)
+        QCOMPARE(DotColour(page.ImageSelber, 0, col), clSilver); // the old trace is gone
 }
 
 ZORBEL_UI_TEST_MAIN(SelfTabTest)

@@ -11,6 +11,7 @@
 #include "UiFixture.h"
 #include "WalkPageSupport.h"
 #include "core/TrailFile.h"
+#include "evolution/Parameter.h"
 #include "platform/Random.h"
 #include "ui/TestSheet.h"
 #include "ui/TestTab.h"
@@ -244,15 +245,22 @@ void TestTabTest::timerAcrossPages_data() {
 void TestTabTest::timerAcrossPages() {
     QFETCH(int, page);
     QFETCH(bool, running);
+    // An experiment on "Evolution" keeps the all-zero genome: the ant walks
+    // straight east wherever that page's own walks leave it.
+    g_Param.startGenome = START_CURRENT;
     ShowPage(Form1->TabSheetTest);
     Click(Page().ButtonTestRun);
     QTRY_VERIFY(g_Ant.m_Col >= 1);
     Form1->PageControl1->setCurrentIndex(page);
     QCOMPARE(Form1->TimerTest->isActive(), running);
     if (running) {
-        // The walk goes on out of sight, until the page is shown again.
+        // The walk goes on out of sight, step by step on the test timer, which
+        // draws the ant on the Test page's field; until the page is shown again.
         const int col = g_Ant.m_Col;
-        QTRY_VERIFY(g_Ant.m_Col != col);
+        QTRY_VERIFY(g_Ant.m_Col >= col + 2 || g_Ant.m_Col < col);
+        QCOMPARE(g_Ant.m_Row, 0);
+        QCOMPARE(DotColour(Page().ImageTest, 0, g_Ant.m_Col), clRed);
+        QCOMPARE(DotColour(Page().ImageTest, 0, (g_Ant.m_Col + 31) % 32), clYellow);
         ShowPage(Form1->TabSheetTest);
         QVERIFY(!Form1->TimerTest->isActive());
         QCOMPARE(g_Ant.m_Col, 0);

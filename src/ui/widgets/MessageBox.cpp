@@ -14,7 +14,10 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
         Sink()(text);
         return;
     }
-    QMessageBox::critical(parent, QStringLiteral("Zorbel"), text);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorbel"), text, QMessageBox::Ok, parent);
+    // The text names files and quotes them: never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void SetMessageSink(MessageSink sink) {

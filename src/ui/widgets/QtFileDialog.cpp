@@ -8,6 +8,13 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
+// Without a filter Qt's own dialog would still offer "all files" as a type.
+void HideFileTypeList(QFileDialog& dialog) {
+    for (const char* name : {"fileTypeCombo", "fileTypeLabel"})
+        if (QWidget* widget = dialog.findChild<QWidget*>(QLatin1String(name)))
+            widget->hide();
+}
+
 bool RunDialog(CFileDialog& seam, EFileDialogKind kind, QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -23,6 +30,8 @@ bool RunDialog(CFileDialog& seam, EFileDialogKind kind, QWidget* parent) {
     }
     if (!seam.Filter.empty())
         dialog.setNameFilters(QtNameFilters(seam.Filter));
+    else
+        HideFileTypeList(dialog);
     dialog.setDefaultSuffix(Text(seam.DefaultExt));
     if (!seam.InitialDir.empty())
         dialog.setDirectory(Text(seam.InitialDir));

@@ -10,6 +10,7 @@ TStatusBar::TStatusBar(QWidget* parent, int x, int y, int width, int height) : Q
         panel->setGeometry(left, 0, PANEL_WIDTHS[i], height);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setIndent(2);
+        panel->setTextFormat(Qt::PlainText); // file names, never markup
         m_Panels[i] = panel;
         left += PANEL_WIDTHS[i];
     }
