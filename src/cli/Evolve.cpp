@@ -18,6 +18,7 @@
 #include "evolution/EvolTab.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
+#include "evolution/StatisticsSummary.h"
 #include "model/Globals.h"
 #include "platform/NumberConversion.h"
 #include "platform/Paths.h"
@@ -184,7 +185,9 @@ int RunEvolve(const std::vector<std::string>& args) {
     CProgress progress(!options.m_bQuiet);
     std::vector<int> generations;
     int successes = 0;
+    CRunRecorder runs(g_Param.randomSeed, g_Param.populationSize, g_Param.maxNumberGenerations);
     CEvolObserver observer;
+    observer.m_OnRunStart = [&](int, std::uint32_t state) { runs.RunStarted(state); };
     observer.m_OnGeneration = [&](int run, int generation, int fitness) {
         if (trace.is_open())
             trace << run << ',' << generation << ',' << fitness << '\n';
@@ -192,6 +195,7 @@ int RunEvolve(const std::vector<std::string>& args) {
     };
     observer.m_OnRunEnd = [&](int run, int generation, int fitness) {
         generations.push_back(generation);
+        runs.RunEnded(generation, fitness >= g_Trail.GetStageCount());
         if (fitness >= g_Trail.GetStageCount())
             ++successes;
         if (!options.m_bQuiet) {
@@ -225,5 +229,7 @@ int RunEvolve(const std::vector<std::string>& args) {
     for (int g : generations)
         std::cout << ' ' << g;
     std::cout << '\n';
+    for (const std::string& line : StatisticsSummaryLines(ComputeStatistics(runs.Table())))
+        std::cout << line << '\n';
     return 0;
 }

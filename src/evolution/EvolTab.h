@@ -16,6 +16,8 @@ struct CEvolObserver {
     std::function<void(int, int, int)> m_OnGeneration;
     // When a run ends: run, its last generation, that generation's best fitness.
     std::function<void(int, int, int)> m_OnRunEnd;
+    // Before a run's first draw: run, the generator's state.
+    std::function<void(int, std::uint32_t)> m_OnRunStart = nullptr;
 };
 
 // The experiment control of the Evolution page: runs of generations, one
