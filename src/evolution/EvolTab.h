@@ -16,7 +16,8 @@ struct CEvolObserver {
     std::function<void(int, int, int)> m_OnGeneration;
     // When a run ends: run, its last generation, that generation's best fitness.
     std::function<void(int, int, int)> m_OnRunEnd;
-    // Before a run's first draw: run, the generator's state.
+    // Before a run's first draw: run, the generator's state. Defaulted so that
+    // observers listing only the first two stay complete.
     std::function<void(int, std::uint32_t)> m_OnRunStart = nullptr;
 };
 
