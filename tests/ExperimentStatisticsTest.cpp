@@ -6,6 +6,7 @@
 
 #include "evolution/ExperimentStatistics.h"
 #include "evolution/StatisticsSummary.h"
+#include "platform/Random.h"
 
 namespace {
 // Runs as (generations, succeeded); states and draws do not matter here.
@@ -113,15 +114,17 @@ TEST(ExperimentStatisticsTest, RunsNeededIsTheSmallestWholeNumberOfRuns) {
 }
 
 // Two experiments joined: a run repeats whatever earlier run, of either, began
-// in its state; a run past its own experiment's period is counted apart.
+// in its state, or in one that differs only in bit 31; a run past its own
+// experiment's period is counted apart.
 TEST(ExperimentStatisticsTest, CountsRunsThatStartWhereEarlierRunsStarted) {
     CRunTable table{100, 10, {}};
-    const std::uint32_t states[] = {5, 9, 5, 7, 9, 5, 8};
-    const std::uint64_t draws[] = {1, 900, RANDOM_PERIOD + 1, 1, 2, RANDOM_PERIOD - 1, 3};
-    for (int k = 0; k < 7; ++k)
+    const std::uint32_t states[] = {5, 9, 5, 7, 9, 5, 8, 0x80000008u, 0x40000008u};
+    const std::uint64_t draws[] = {
+        1, 900, CRandom::NUMBER_PERIOD + 1, 1, 2, CRandom::NUMBER_PERIOD - 1, 3, 4, 5};
+    for (int k = 0; k < 9; ++k)
         table.m_Runs.push_back(CRunRecord{10, false, states[k], draws[k]});
     const CExperimentStatistics s = ComputeStatistics(table);
-    EXPECT_EQ(s.m_nRepeatedRuns, 3);
+    EXPECT_EQ(s.m_nRepeatedRuns, 4);
     EXPECT_EQ(s.m_nRunsPastPeriod, 1);
 }
 
@@ -140,5 +143,5 @@ TEST(StatisticsSummaryTest, SaysTheFiguresInGerman) {
                   "Generationen der Erfolge: –", "Rechenaufwand: –",
                   "Wiederholte Läufe: 1 (jeder beginnt, wo ein früherer Lauf begann, und ist "
                   "dessen Kopie)",
-                  "Läufe nach einer ganzen Periode des Zufallsgenerators (2³² Zahlen): 2"}));
+                  "Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): 2"}));
 }

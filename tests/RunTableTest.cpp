@@ -7,8 +7,9 @@
 #include "evolution/RunTable.h"
 #include "platform/Random.h"
 
-// The seam: the third run is made to start from the first run's state. It
-// must then repeat the first run exactly, and be counted as its copy.
+// The seam: the third run is made to start from the first run's state with
+// bit 31 flipped, which no number depends on. It must then repeat the first
+// run exactly, and be counted as its copy.
 TEST_F(ModelTest, RunStartingFromAnEarlierRunsStateRepeatsItAndIsCounted) {
     CTrailDocument trail;
     CReadError error;
@@ -35,7 +36,7 @@ TEST_F(ModelTest, RunStartingFromAnEarlierRunsStateRepeatsItAndIsCounted) {
     };
     observer.m_OnRunStart = [&](int run, std::uint32_t state) {
         if (run == 3)
-            g_Random.SetState(recorder.Table().m_Runs[0].m_StartState);
+            g_Random.SetState(recorder.Table().m_Runs[0].m_StartState ^ 0x80000000u);
         recorder.RunStarted(run == 3 ? g_Random.GetState() : state);
     };
     g_EvolTab.SetObserver(observer);
@@ -53,13 +54,13 @@ TEST_F(ModelTest, RunStartingFromAnEarlierRunsStateRepeatsItAndIsCounted) {
     EXPECT_NE(runs[1].m_StartState, runs[0].m_StartState);
     EXPECT_NE(traces[1], traces[0]);
     EXPECT_EQ(runs[2], (CRunRecord{runs[0].m_nGenerations, runs[0].m_bSucceeded,
-                                   runs[0].m_StartState, runs[2].m_nDrawsBefore}));
+                                   runs[0].m_StartState ^ 0x80000000u, runs[2].m_nDrawsBefore}));
     EXPECT_EQ(traces[2], traces[0]);
-    // Going back on the cycle is going round it: the third run starts past the period.
+    // Going back on the cycle of numbers is going round it: past the period.
     EXPECT_EQ(runs[2].m_nDrawsBefore,
               runs[1].m_nDrawsBefore +
-                  CRandom::DrawsBetween(runs[1].m_StartState, runs[0].m_StartState));
-    EXPECT_GE(runs[2].m_nDrawsBefore, RANDOM_PERIOD);
+                  CRandom::DrawsBetween(runs[1].m_StartState, runs[2].m_StartState));
+    EXPECT_GE(runs[2].m_nDrawsBefore, CRandom::NUMBER_PERIOD);
     const CExperimentStatistics statistics = ComputeStatistics(recorder.Table());
     EXPECT_EQ(statistics.m_nRepeatedRuns, 1);
     EXPECT_EQ(statistics.m_nRunsPastPeriod, 1);

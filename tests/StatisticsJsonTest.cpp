@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/StatisticsJson.h"
+#include "platform/Random.h"
 
 using nlohmann::json;
 
@@ -11,7 +12,7 @@ TEST(StatisticsJsonTest, HoldsTheFiguresAndEveryRun) {
     table.m_Runs = {{2, true, 17, 1},
                     {6, false, 4000000000u, 5000},
                     {4, true, 17, 9000},
-                    {6, false, 8, RANDOM_PERIOD}};
+                    {6, false, 8, CRandom::NUMBER_PERIOD}};
     const json figures = StatisticsJson(table);
     EXPECT_EQ(figures["runs"], 4);
     EXPECT_EQ(figures["successful_runs"], 2);
@@ -28,7 +29,7 @@ TEST(StatisticsJsonTest, HoldsTheFiguresAndEveryRun) {
                                            {"succeeded", false},
                                            {"start_state", 4000000000u},
                                            {"draws_before", 5000}}));
-    EXPECT_EQ(figures["per_run"][3]["draws_before"], RANDOM_PERIOD);
+    EXPECT_EQ(figures["per_run"][3]["draws_before"], CRandom::NUMBER_PERIOD);
 }
 
 TEST(StatisticsJsonTest, FiguresWithoutASuccessAreNull) {

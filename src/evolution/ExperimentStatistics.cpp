@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "platform/Random.h"
+
 std::optional<CInterval> WilsonInterval(std::int64_t successes, std::int64_t trials, double z) {
     if (trials <= 0)
         return std::nullopt;
@@ -77,8 +79,9 @@ CExperimentStatistics ComputeStatistics(const CRunTable& table) {
     std::unordered_set<std::uint32_t> starts;
     for (const CRunRecord& run : table.m_Runs) {
         statistics.m_nSuccessfulRuns += run.m_bSucceeded;
-        statistics.m_nRepeatedRuns += !starts.insert(run.m_StartState).second;
-        statistics.m_nRunsPastPeriod += run.m_nDrawsBefore >= RANDOM_PERIOD;
+        statistics.m_nRepeatedRuns +=
+            !starts.insert(run.m_StartState & CRandom::NUMBER_STATE_MASK).second;
+        statistics.m_nRunsPastPeriod += run.m_nDrawsBefore >= CRandom::NUMBER_PERIOD;
     }
     if (statistics.m_nRuns > 0)
         statistics.m_SuccessRate =

@@ -9,7 +9,6 @@
 // what cost evolution solves a problem.
 constexpr double WILSON_Z = 1.96; // a 95 % interval
 constexpr double EFFORT_Z = 0.99; // the wanted probability of at least one success
-constexpr std::uint64_t RANDOM_PERIOD = std::uint64_t{1} << 32;
 
 struct CInterval {
     double m_Low = 0;
@@ -54,10 +53,11 @@ struct CExperimentStatistics {
     std::optional<CInterval> m_SuccessRateWilson95;
     std::optional<CGenerationSpread> m_GenerationsOfSuccesses;
     std::optional<CEffort> m_Effort;
-    // Runs that start from a state an earlier run started from: exact copies.
+    // Runs that start from a state an earlier run started from, as far as
+    // the numbers drawn depend on it: exact copies.
     std::int64_t m_nRepeatedRuns = 0;
-    // Runs that start after their experiment drew a whole period, so that
-    // every number they draw was drawn before.
+    // Runs that start after their experiment drew a whole period of numbers,
+    // so that every number they draw was drawn before.
     std::int64_t m_nRunsPastPeriod = 0;
 };
 

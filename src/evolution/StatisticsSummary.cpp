@@ -55,7 +55,7 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
         lines.push_back("Wiederholte Läufe: " + std::to_string(statistics.m_nRepeatedRuns) +
                         " (jeder beginnt, wo ein früherer Lauf begann, und ist dessen Kopie)");
     if (statistics.m_nRunsPastPeriod > 0)
-        lines.push_back("Läufe nach einer ganzen Periode des Zufallsgenerators (2³² Zahlen): " +
+        lines.push_back("Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): " +
                         std::to_string(statistics.m_nRunsPastPeriod));
     return lines;
 }

@@ -8,6 +8,11 @@ public:
     // A full-period generator: every one of the 2^32 states comes once per period.
     static constexpr std::uint32_t MULTIPLIER = 22695477u;
     static constexpr std::uint32_t INCREMENT = 1u;
+    // A number depends on the state's lower 31 bits only, since bit 31 never
+    // reaches the lower ones: states that differ in it alone draw the same
+    // numbers for ever, and the numbers repeat after 2^31 draws.
+    static constexpr std::uint32_t NUMBER_STATE_MASK = 0x7FFFFFFFu;
+    static constexpr std::uint64_t NUMBER_PERIOD = std::uint64_t{1} << 31;
 
     void Seed(std::uint32_t seed) {
         m_State = seed;
