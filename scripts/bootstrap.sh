@@ -16,8 +16,9 @@ die() {
     exit 1
 }
 
-# The program needs the first line; its tests, benchmarks and fuzz targets the rest.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation)
+# The program needs the first two lines; its tests, benchmarks and fuzz targets the rest.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation
+    nlohmann-json3-dev libcli11-dev)
 [[ "$mode" == test ]] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -81,3 +81,16 @@ TEST(AssertDeathTest, ReportsConditionUnitAndLineThroughTheHook) {
         },
         "hook saw: Assertion fehlgeschlagen: view < 8 \\(Unit Ant, Zeile [0-9]+\\)");
 }
+
+// The distance follows the generator around its whole cycle, both ways.
+TEST(RandomTest, DrawsBetweenCountsTheDrawsFromOneStateToAnother) {
+    for (const std::uint32_t draws : {0u, 1u, 2u, 1000u, 123457u}) {
+        CRandom random;
+        random.Seed(4711);
+        const std::uint32_t from = random.GetState();
+        for (std::uint32_t i = 0; i < draws; ++i)
+            random.Draw();
+        EXPECT_EQ(CRandom::DrawsBetween(from, random.GetState()), draws);
+        EXPECT_EQ(CRandom::DrawsBetween(random.GetState(), from), 0u - draws);
+    }
+}

@@ -6,6 +6,7 @@
 // output not written, 2 bad arguments, 130 interrupted.
 int RunInspect(const std::vector<std::string>& args);
 int RunEvolve(const std::vector<std::string>& args);
+int RunScore(const std::vector<std::string>& args);
 
 // One line naming the file and what is wrong with it, for standard error.
 std::string RejectionLine(const std::string& file, const std::string& reason);

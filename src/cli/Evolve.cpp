@@ -20,6 +20,7 @@
 #include "evolution/EvolTab.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
+#include "evolution/StatisticsSummary.h"
 #include "model/Globals.h"
 #include "platform/Interrupt.h"
 #include "platform/NumberConversion.h"
@@ -197,7 +198,9 @@ int RunEvolve(const std::vector<std::string>& args) {
     int successes = 0;
     bool unwritten = false;
     CStandardOutput out;
+    CRunRecorder runs(g_Param.randomSeed, g_Param.populationSize, g_Param.maxNumberGenerations);
     CEvolObserver observer;
+    observer.m_OnRunStart = [&](int, std::uint32_t state) { runs.RunStarted(state); };
     observer.m_OnGeneration = [&](int run, int generation, int fitness) {
         trace.Add(run, generation, fitness);
         progress.Show(run, generation, fitness);
@@ -205,6 +208,7 @@ int RunEvolve(const std::vector<std::string>& args) {
     observer.m_OnRunEnd = [&](int run, int generation, int fitness) {
         trace.Flush();
         generations.push_back(generation);
+        runs.RunEnded(generation, fitness >= g_Trail.GetStageCount());
         if (fitness >= g_Trail.GetStageCount())
             ++successes;
         if (!options.m_bQuiet) {
@@ -262,6 +266,8 @@ int RunEvolve(const std::vector<std::string>& args) {
     for (int g : generations)
         std::cout << ' ' << g;
     std::cout << '\n';
+    for (const std::string& line : StatisticsSummaryLines(ComputeStatistics(runs.Table())))
+        std::cout << line << '\n';
     if (!out.Report())
         unwritten = true;
     return unwritten ? 1 : 0;

@@ -11,7 +11,10 @@ int main(int argc, char** argv) {
         return RunInspect({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "evolve")
         return RunEvolve({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "score")
+        return RunScore({args.begin() + 1, args.end()});
     std::cerr
-        << "Aufruf: zorbel-cli inspect DATEI\n       zorbel-cli evolve PARCOURS.trl [OPTIONEN]\n";
+        << "Aufruf: zorbel-cli inspect DATEI\n       zorbel-cli evolve PARCOURS.trl [OPTIONEN]\n"
+           "       zorbel-cli score GENOM.gen PARCOURS.trl...\n";
     return 2;
 }

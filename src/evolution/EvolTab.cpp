@@ -4,6 +4,7 @@
 #include "evolution/Documentation.h"
 #include "evolution/Evol.h"
 #include "evolution/Parameter.h"
+#include "platform/Random.h"
 
 void CEvolTab::ShowNumber(EEvolLabel label, std::int32_t number) {
     m_Page.SetCaption(label, std::to_string(number));
@@ -56,6 +57,8 @@ void CEvolTab::Show() {
 }
 
 void CEvolTab::ShowFirstGeneration() {
+    if (m_Observer.m_OnRunStart)
+        m_Observer.m_OnRunStart(m_nCurrentRun, g_Random.GetState());
     g_Evol.InitPopulation();
     EvaluateGeneration();
     ShowGeneration();

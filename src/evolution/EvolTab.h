@@ -19,6 +19,9 @@ struct CEvolObserver {
     // Once, when the experiment is over, left or started afresh: the
     // documentation files it could not write, when there are any.
     std::function<void(const std::vector<CDocuFailure>&)> m_OnDocuFailures;
+    // Before a run's first draw: run, the generator's state. Defaulted so that
+    // observers listing only the first two stay complete.
+    std::function<void(int, std::uint32_t)> m_OnRunStart = nullptr;
 };
 
 // The experiment control of the Evolution page: runs of generations, one

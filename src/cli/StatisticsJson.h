@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "evolution/ExperimentStatistics.h"
+#include "evolution/Parameter.h"
+
+// The figures of a run table, null where no run succeeded, and its records,
+// so that results of several experiments can be merged exactly. The caller
+// adds the inputs: "seed", "parameters", "trail" and "version".
+nlohmann::json StatisticsJson(const CRunTable& table);
+// Every value of a parameter set.
+nlohmann::json ParametersJson(const CParameterValues& values);
+// The trail's file name and the SHA-256 of its bytes.
+nlohmann::json TrailJson(const std::string& fileName, std::string_view bytes);

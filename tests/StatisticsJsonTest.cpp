@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "cli/StatisticsJson.h"
+#include "platform/Random.h"
+
+using nlohmann::json;
+
+TEST(StatisticsJsonTest, HoldsTheFiguresAndEveryRun) {
+    // M = 100, four runs, solved in 2 and 4: I(2) = 100 x 2 x 17 (P = 0.25),
+    // I(4) = 100 x 4 x 7 (P = 0.5) = 2800, the minimum. State 17 starts twice.
+    CRunTable table{100, 6, {}};
+    table.m_Runs = {{2, true, 17, 1},
+                    {6, false, 4000000000u, 5000},
+                    {4, true, 17, 9000},
+                    {6, false, 8, CRandom::NUMBER_PERIOD}};
+    const json figures = StatisticsJson(table);
+    EXPECT_EQ(figures["runs"], 4);
+    EXPECT_EQ(figures["successful_runs"], 2);
+    EXPECT_EQ(figures["success_rate"], 0.5);
+    ASSERT_EQ(figures["success_rate_wilson95"].size(), 2u);
+    EXPECT_NEAR(figures["success_rate_wilson95"][0].get<double>(), 0.1500, 1e-4);
+    EXPECT_NEAR(figures["success_rate_wilson95"][1].get<double>(), 0.8500, 1e-4);
+    EXPECT_EQ(figures["generations_of_successes"], (json{{"min", 2}, {"median", 3.0}, {"max", 4}}));
+    EXPECT_EQ(figures["effort"], (json{{"individuals", 2800}, {"generation", 4}}));
+    EXPECT_EQ(figures["repeated_runs"], 1);
+    EXPECT_EQ(figures["runs_past_period"], 1);
+    EXPECT_EQ(figures["population_size"], 100);
+    EXPECT_EQ(figures["per_run"][1], (json{{"generations", 6},
+                                           {"succeeded", false},
+                                           {"start_state", 4000000000u},
+                                           {"draws_before", 5000}}));
+    EXPECT_EQ(figures["per_run"][3]["draws_before"], CRandom::NUMBER_PERIOD);
+}
+
+TEST(StatisticsJsonTest, FiguresWithoutASuccessAreNull) {
+    CRunTable table{50, 3, {{3, false, 1, 1}}};
+    const json figures = StatisticsJson(table);
+    EXPECT_TRUE(figures["generations_of_successes"].is_null());
+    EXPECT_TRUE(figures["effort"].is_null());
+    EXPECT_EQ(figures["success_rate_wilson95"][0], 0.0);
+    EXPECT_TRUE(StatisticsJson(CRunTable{})["success_rate_wilson95"].is_null());
+}
+
+TEST(StatisticsJsonTest, InputsNameEveryParameterAndTheTrailsBytes) {
+    const json parameters = ParametersJson(CParameterValues{});
+    EXPECT_EQ(parameters, (json{{"evol_runs", 1},
+                                {"max_generations", 200},
+                                {"ant_states", 4},
+                                {"population_size", 200},
+                                {"parents", 20},
+                                {"mutation_rate_percent", 8},
+                                {"random_seed", 7},
+                                {"start_genome", "random"},
+                                {"docu_level", "max_fit_genomes"}}));
+    EXPECT_EQ(
+        TrailJson("a.trl", "abc"),
+        (json{{"file", "a.trl"},
+              {"sha256", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"}}));
+}
