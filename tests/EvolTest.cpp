@@ -162,3 +162,19 @@ TEST_F(EvolTest, BestIsTheFirstOfTheHighestFitness) {
     g_Evol.BestToGenome();
     EXPECT_EQ(g_Gen.Rule(0, 0).m_Turn, 0);
 }
+
+TEST_F(EvolTest, MutationCountTruncatesAFractionAboveOneHalf) {
+    // M = 3 x 40 x 9 / 100 = 10.8: ten mutations of four draws each.
+    g_Gen.SetNumStates(5);
+    g_Param.numberParents = 1;
+    g_Param.populationSize = 3;
+    g_Param.mutationRatePercent = 9;
+    ASSERT_TRUE(g_Evol.Setup());
+    g_Evol.InitPopulation();
+    g_Evol.Evaluate();
+    CRandom expected = g_Random;
+    for (int n = 0; n < 1 + 10 * 4; ++n)
+        expected.Draw();
+    g_Evol.NextGeneration();
+    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+}

@@ -166,3 +166,28 @@ TEST(WalkQueueTest, HandsOutEveryIndividualOnceWhicheverPartsAsk) {
                 << count << " individuals, " << parts << " parts";
         }
 }
+
+TEST_F(FitnessWalkTest, AWalkEndsInAStateAboveFifteenAsTheAntWouldLeaveIt) {
+    // Twenty states counted up once a step, straight on along row 0: the
+    // budget of 19 steps runs out in state 19, column 19.
+    for (bool literal : {false, true}) {
+        ResetGlobals();
+        g_Trail.TakeDocument(LineTrail({{31, 31, 19}}));
+        g_Gen.SetNumStates(20);
+        for (int s = 0; s < 20; ++s)
+            for (int v = 0; v < ANT_VIEWS; ++v)
+                g_Gen.Rule(s, v) = CRule{0, (s + 1) % 20, 0};
+        g_Param.populationSize = 3;
+        g_Param.numberParents = 1;
+        g_Param.startGenome = START_CURRENT;
+        g_Evol.UseLiteralWalk(literal);
+        ASSERT_TRUE(g_Evol.Setup());
+        g_Evol.InitPopulation();
+        EXPECT_EQ(g_Evol.Evaluate(), 0);
+        EXPECT_EQ(g_Ant.m_State, 19) << literal;
+        EXPECT_EQ(g_Ant.m_Row, 0);
+        EXPECT_EQ(g_Ant.m_Col, 19);
+        EXPECT_EQ(g_Ant.m_Heading, 0);
+        EXPECT_EQ(g_Evol.StepCount(), 3 * 19);
+    }
+}
