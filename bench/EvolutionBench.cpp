@@ -1,5 +1,6 @@
 // The fitness walk and whole generations on the long example trail, the fast
-// walk beside the literal one. Ends with one "summary" line per workload.
+// walk beside the literal one, and the parts of a generation on the hard one.
+// Ends with "summary" lines per workload.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 
 #include "core/TrailFile.h"
 #include "model/Globals.h"
+#include "platform/Random.h"
 
 namespace {
 struct CWorkload {
@@ -33,16 +35,24 @@ struct CFigures {
 };
 std::map<std::string, CFigures> g_Figures;
 
+// Nanoseconds per generation of each part, and of its draws made one by one.
+struct COperatorFigures {
+    std::string m_Size;
+    double m_Walk = 0, m_Crossover = 0, m_Mutation = 0, m_Reproduction = 0, m_Sort = 0;
+    double m_Draws = 0;
+};
+std::vector<COperatorFigures> g_OperatorFigures;
+
 // The population after 100 generations of an experiment with the standard
 // seed, mutation and start genome.
-void Evolve(const CWorkload& workload) {
+void Evolve(const CWorkload& workload, const std::string& trailName = "serpentine.trl") {
     ResetGlobals();
-    std::ifstream in(std::string(ZORBEL_EXAMPLES_DIR) + "/serpentine.trl", std::ios::binary);
+    std::ifstream in(std::string(ZORBEL_EXAMPLES_DIR) + "/" + trailName, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     CTrailDocument trail;
     CReadError error;
     if (!ParseTrailFile(bytes, trail, error)) {
-        std::fprintf(stderr, "serpentine.trl: %s\n", error.Describe().c_str());
+        std::fprintf(stderr, "%s: %s\n", trailName.c_str(), error.Describe().c_str());
         std::exit(1);
     }
     g_Trail.TakeDocument(trail);
@@ -111,6 +121,81 @@ void Generations(benchmark::State& state, const CWorkload* workload) {
     g_Figures[workload->m_Name].m_GenerationsPerSecond = rate;
 }
 
+// Draws from one generator state to another, found by replaying.
+std::int64_t DrawsBetween(std::uint32_t from, std::uint32_t to) {
+    CRandom replay;
+    replay.SetState(from);
+    std::int64_t draws = 0;
+    for (; replay.GetState() != to; ++draws)
+        replay.Draw();
+    return draws;
+}
+
+// Each part of whole generations on one thread, timed on its own. The
+// reproduction is the selection without its sort, that is the copying of the
+// parents; the crossover includes choosing each child's pair of parents.
+void Operators(benchmark::State& state, const CWorkload* workload) {
+    Evolve(*workload, "gaps.trl");
+    g_AccelerateEvolution = true;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration walk{}, crossover{}, mutation{}, select{}, sort{};
+    std::int64_t draws = 0;
+    std::vector<CEvAnt*> list;
+    for (auto _ : state) {
+        g_Random.Draw(); // the generation's discarded draw
+        list.clear();
+        for (CEvAnt& individual : g_Evol.m_pPopulation)
+            list.push_back(&individual);
+        const auto t0 = Clock::now();
+        g_Evol.Select();
+        const auto t1 = Clock::now();
+        SortByFitness(list); // the selection's sort again, on the same order
+        const auto t2 = Clock::now();
+        const std::uint32_t before = g_Random.GetState();
+        g_Evol.Reproduce();
+        const auto t3 = Clock::now();
+        g_Evol.MutatePopulation();
+        const auto t4 = Clock::now();
+        const std::uint32_t after = g_Random.GetState();
+        benchmark::DoNotOptimize(g_Evol.Evaluate());
+        const auto t5 = Clock::now();
+        select += t1 - t0;
+        sort += t2 - t1;
+        crossover += t3 - t2;
+        mutation += t4 - t3;
+        walk += t5 - t4;
+        state.PauseTiming();
+        draws += DrawsBetween(before, after);
+        state.ResumeTiming();
+    }
+    // The same number of draws alone, one after the other.
+    CRandom random;
+    random.Seed(1);
+    int sum = 0;
+    const auto start = Clock::now();
+    for (std::int64_t k = 0; k < draws; ++k)
+        sum += random.Draw();
+    benchmark::DoNotOptimize(sum);
+    const Clock::duration drawTime = Clock::now() - start;
+
+    const double n = static_cast<double>(state.iterations());
+    auto perGeneration = [n](Clock::duration d) { return Seconds(d) * 1e9 / n; };
+    COperatorFigures f;
+    f.m_Size = std::to_string(workload->m_Population) + "x" + std::to_string(workload->m_States);
+    f.m_Walk = perGeneration(walk);
+    f.m_Crossover = perGeneration(crossover);
+    f.m_Mutation = perGeneration(mutation);
+    f.m_Sort = perGeneration(sort);
+    f.m_Reproduction = perGeneration(select - sort);
+    f.m_Draws = perGeneration(drawTime);
+    state.counters["draws_per_generation"] = static_cast<double>(draws) / n;
+    g_OperatorFigures.push_back(f);
+}
+
+BENCHMARK_CAPTURE(Operators, standard, &kStandard)->Iterations(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Operators, pop2000_states32, &kLarge)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FastWalk, standard, &kStandard)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LiteralWalk, standard, &kStandard)
     ->Iterations(200)
@@ -147,5 +232,10 @@ int main(int argc, char** argv) {
             std::printf("threads %s threads=%d ns_per_step=%.3f speedup=%.2f\n", name.c_str(),
                         f.m_Threads, f.m_ThreadedNsPerStep, f.m_NsPerStep / f.m_ThreadedNsPerStep);
     }
+    for (const COperatorFigures& f : g_OperatorFigures)
+        std::printf("summary operators P=%s walk_ns=%.0f crossover_ns=%.0f mutation_ns=%.0f "
+                    "reproduction_ns=%.0f sort_ns=%.0f draws_ns=%.0f ratio=%.2f\n",
+                    f.m_Size.c_str(), f.m_Walk, f.m_Crossover, f.m_Mutation, f.m_Reproduction,
+                    f.m_Sort, f.m_Draws, (f.m_Crossover + f.m_Mutation) / f.m_Draws);
     return 0;
 }
