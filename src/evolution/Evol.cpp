@@ -144,10 +144,13 @@ void CEvol::InitPopulation() {
         for (CEvAnt& individual : m_pPopulation)
             individual.CopyFrom(*m_pCurrentGenome);
         break;
-    case START_RANDOM:
+    case START_RANDOM: {
+        CDrawAhead draws(g_Random);
+        const CGenomeModuli moduli(g_GenomeLength);
         for (CEvAnt& individual : m_pPopulation)
-            individual.Randomize();
+            individual.Randomize(draws, moduli);
         break;
+    }
     default:
         ZORBEL_ASSERT(false, "Evol");
     }
@@ -182,21 +185,41 @@ void CEvol::Reproduce() {
             individual.CopyFrom(m_pParents[0]);
         return;
     }
+    CDrawAhead draws(g_Random);
+    const CDrawModulo parent(static_cast<std::uint32_t>(m_nNumberParents));
     for (CEvAnt& child : m_pPopulation) {
         int a = 0, b = 0;
         do {
-            a = g_Random.Draw() % m_nNumberParents;
-            b = g_Random.Draw() % m_nNumberParents;
+            a = parent(draws.Draw());
+            b = parent(draws.Draw());
         } while (a == b);
-        CEvAnt::Crossover(m_pParents[a], m_pParents[b], child);
+        CEvAnt::Crossover(m_pParents[a], m_pParents[b], child, draws);
     }
 }
 
 void CEvol::MutatePopulation() {
     const std::int32_t mutations =
         m_nPopulationSize * g_GenomeLength * g_Param.mutationRatePercent / 100;
-    for (std::int32_t m = 0; m < mutations; ++m)
-        m_pPopulation[g_Random.Draw() % m_nPopulationSize].Mutate();
+    CDrawAhead draws(g_Random);
+    const CDrawModulo individual(static_cast<std::uint32_t>(m_nPopulationSize));
+    const CGenomeModuli moduli(g_GenomeLength);
+    // Each rule is stored a few mutations after it is drawn, in the order
+    // drawn, so that its cache line is fetched meanwhile.
+    constexpr std::int32_t DELAY = 16;
+    std::uint8_t* target[DELAY];
+    std::uint8_t rule[DELAY];
+    for (std::int32_t m = 0; m < mutations; ++m) {
+        std::uint8_t* const genome = m_pPopulation[individual(draws.Draw())].Genome();
+        const CEvAnt::CMutation mutation = CEvAnt::DrawMutation(draws, moduli);
+        const std::int32_t slot = m % DELAY;
+        if (m >= DELAY)
+            *target[slot] = rule[slot];
+        target[slot] = genome + mutation.m_Position;
+        rule[slot] = mutation.m_Rule;
+        __builtin_prefetch(target[slot], 1);
+    }
+    for (std::int32_t m = std::max(mutations - DELAY, 0); m < mutations; ++m)
+        *target[m % DELAY] = rule[m % DELAY];
 }
 
 std::int32_t CEvol::Evaluate() {

@@ -9,9 +9,12 @@ public:
         m_State = seed;
         Draw();
     }
+    static constexpr std::uint32_t MULTIPLIER = 22695477u;
+    static constexpr std::uint32_t INCREMENT = 1u;
+
     // A number from 0 to 32767.
     int Draw() {
-        m_State = m_State * 22695477u + 1u;
+        m_State = m_State * MULTIPLIER + INCREMENT;
         return static_cast<int>((m_State >> 16) & 0x7FFFu);
     }
     std::uint32_t GetState() const { return m_State; }

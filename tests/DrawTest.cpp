@@ -1,0 +1,40 @@
+// The fast ways of drawing give exactly what the generator's own draws give.
+#include <gtest/gtest.h>
+
+#include "evolution/Parameter.h"
+#include "platform/DrawAhead.h"
+#include "platform/DrawModulo.h"
+
+TEST(DrawModuloTest, EqualsTheRemainderForEveryDrawAndEveryDivisorTheEngineUses) {
+    // Population, parents, genome length and states all lie in 1 ... 9999.
+    for (std::uint32_t divisor = 1; divisor <= MAX_COUNT_VALUE; ++divisor) {
+        const CDrawModulo modulo(divisor);
+        std::uint32_t remainder = 0;
+        int wrong = 0;
+        for (int draw = 0; draw <= 0x7FFF; ++draw) {
+            wrong += modulo(draw) != static_cast<int>(remainder);
+            remainder = remainder + 1 == divisor ? 0 : remainder + 1;
+        }
+        ASSERT_EQ(wrong, 0) << "divisor " << divisor;
+    }
+}
+
+TEST(DrawAheadTest, GivesTheSingleDrawsAndLeavesTheGeneratorWhereTheyWould) {
+    const int block = CDrawAhead::BLOCK;
+    for (int count : {0, 1, 7, 8, 9, block - 1, block, block + 1, 3 * block + 5})
+        for (std::uint32_t seed : {0u, 7u, 0xFFFFFFFFu}) {
+            CRandom single, ahead;
+            single.Seed(seed);
+            ahead.Seed(seed);
+            std::vector<int> expected, drawn;
+            for (int k = 0; k < count; ++k)
+                expected.push_back(single.Draw());
+            {
+                CDrawAhead draws(ahead);
+                for (int k = 0; k < count; ++k)
+                    drawn.push_back(draws.Draw());
+            }
+            EXPECT_EQ(drawn, expected) << count << " draws, seed " << seed;
+            EXPECT_EQ(ahead.GetState(), single.GetState()) << count << " draws, seed " << seed;
+        }
+}
