@@ -140,6 +140,7 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
     using Clock = std::chrono::steady_clock;
     Clock::duration walk{}, crossover{}, mutation{}, select{}, sort{};
     std::int64_t draws = 0;
+    const std::int64_t stepsBefore = g_Evol.StepCount();
     std::vector<CEvAnt*> list;
     for (auto _ : state) {
         g_Random.Draw(); // the generation's discarded draw
@@ -189,6 +190,8 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
     f.m_Reproduction = perGeneration(select - sort);
     f.m_Draws = perGeneration(drawTime);
     state.counters["draws_per_generation"] = static_cast<double>(draws) / n;
+    state.counters["steps_per_generation"] =
+        static_cast<double>(g_Evol.StepCount() - stepsBefore) / n;
     g_OperatorFigures.push_back(f);
 }
 

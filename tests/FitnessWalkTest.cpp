@@ -118,10 +118,17 @@ TEST_F(FitnessWalkTest, FastWalkLeavesWhatTheLiteralWalkLeaves) {
 }
 
 TEST_F(FitnessWalkTest, ThreadsGiveBitIdenticalResults) {
-    const CWalkCase big{"big", ExampleTrail("serpentine.trl"), 32, 2000, START_RANDOM, true};
-    const CAfterEvaluation one = Evaluate(big, false, 1);
-    EXPECT_TRUE(Evaluate(big, false, 8) == one);
-    EXPECT_TRUE(Evaluate(big, true, 1) == one);
+    // Random ants rarely reach the far target, so the long walks that follow
+    // the first evaluation are shared out.
+    const CWalkCase cases[] = {
+        {"big", ExampleTrail("serpentine.trl"), 32, 2000, START_RANDOM, true},
+        {"long walks", LineTrail({{31, 31, 3000}, {0, 5, 9}}), 32, 2000, START_RANDOM, true},
+    };
+    for (const CWalkCase& c : cases) {
+        const CAfterEvaluation one = Evaluate(c, false, 1);
+        EXPECT_TRUE(Evaluate(c, false, 8) == one) << c.m_Name;
+        EXPECT_TRUE(Evaluate(c, true, 1) == one) << c.m_Name;
+    }
 }
 
 TEST_F(FitnessWalkTest, AWalkerThatFindsTheQueueEmptyChangesNothing) {

@@ -9,8 +9,9 @@
 #include "platform/Random.h"
 
 namespace {
-// Below this the threads' hand-over costs more than the walks take.
-constexpr std::int32_t PARALLEL_MIN_POPULATION = 1000;
+// Each thread beyond the caller needs this much walking to gain more than
+// waking it costs; populations differ a hundredfold in steps per walk.
+constexpr std::int64_t STEPS_PER_THREAD = 200000;
 constexpr std::int32_t MIN_WALKS_PER_THREAD = 64;
 
 int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
@@ -111,6 +112,7 @@ bool CEvol::Setup() {
         }
     m_pFitnessCount.assign(static_cast<std::size_t>(g_Trail.GetStageCount()) + 1, 0);
     m_nSteps = 0;
+    m_nLastWalkSteps = 0;
     m_FailedFiles.clear();
     ClearPopulationGraph();
     return true;
@@ -132,6 +134,7 @@ void CEvol::Reset() {
     m_Pool.SetThreadCount(DefaultThreadCount());
     m_bLiteralWalk = false;
     m_nSteps = 0;
+    m_nLastWalkSteps = 0;
     m_FailedFiles.clear();
     m_nMaxFitness = 0;
     m_nPrevMaxFitness = 0;
@@ -249,10 +252,12 @@ void CEvol::WalkLiterally() {
 void CEvol::WalkAll() {
     m_Tables.Update(g_Trail);
     const bool mark = g_MarkRuleUsage;
-    const int threads =
-        m_nPopulationSize >= PARALLEL_MIN_POPULATION
-            ? std::min(m_Pool.ThreadCount(), m_nPopulationSize / MIN_WALKS_PER_THREAD)
-            : 1;
+    // The steps of the last evaluation foretell this one's: a generation
+    // differs little from the one before.
+    const std::int64_t useful =
+        std::min<std::int64_t>({m_nLastWalkSteps / STEPS_PER_THREAD,
+                                m_nPopulationSize / MIN_WALKS_PER_THREAD, m_Pool.ThreadCount()});
+    const int threads = static_cast<int>(std::max<std::int64_t>(useful, 1));
     // One slot per cache line, so that the threads do not share one.
     struct alignas(64) CSteps {
         std::int64_t m_nSteps = 0;
@@ -263,8 +268,10 @@ void CEvol::WalkAll() {
     m_Pool.Run(threads, [&](int thread) {
         steps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last, thread);
     });
+    m_nLastWalkSteps = 0;
     for (const CSteps& s : steps)
-        m_nSteps += s.m_nSteps;
+        m_nLastWalkSteps += s.m_nSteps;
+    m_nSteps += m_nLastWalkSteps;
 
     // What the walk of the last individual leaves behind.
     const CEvAnt& lastIndividual = m_pPopulation.back();

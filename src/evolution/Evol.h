@@ -47,7 +47,7 @@ public:
 
     // The population graph's surface; none means nothing is drawn.
     void AttachPopulationCanvas(CCanvas* canvas) { m_pPopCanvas = canvas; }
-    // Threads for the walks of large populations; 1 walks on the caller only.
+    // Threads for walks long enough to share; 1 walks on the caller only.
     void SetThreadCount(int count) { m_Pool.SetThreadCount(count); }
     int ThreadCount() const { return m_Pool.ThreadCount(); }
     static int DefaultThreadCount();
@@ -81,6 +81,7 @@ private:
     CWorkerPool m_Pool;
     bool m_bLiteralWalk = false;
     std::int64_t m_nSteps = 0;
+    std::int64_t m_nLastWalkSteps = 0;
     std::vector<std::string> m_FailedFiles;
 };
 
