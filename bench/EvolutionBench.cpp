@@ -150,7 +150,8 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
         const auto t0 = Clock::now();
         g_Evol.Select();
         const auto t1 = Clock::now();
-        SortByFitness(list); // the selection's sort again, on the same order
+        // The selection's sort again, on the same order.
+        SortByFitness(list, static_cast<std::size_t>(workload->m_Parents));
         const auto t2 = Clock::now();
         const std::uint32_t before = g_Random.GetState();
         g_Evol.Reproduce();

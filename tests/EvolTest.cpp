@@ -52,11 +52,41 @@ TEST(SortByFitness, KeepsTheQuicksortOrderOfTies) {
             individuals[i].m_nFitness = c.m_Fitness[i];
             list.push_back(&individuals[i]);
         }
+        const std::vector<CEvAnt*> unsorted = list;
+        auto order = [&](std::size_t count) {
+            std::vector<int> places;
+            for (std::size_t k = 0; k < count; ++k)
+                places.push_back(static_cast<int>(list[k] - individuals.data()));
+            return places;
+        };
         SortByFitness(list);
-        std::vector<int> order;
-        for (CEvAnt* p : list)
-            order.push_back(static_cast<int>(p - individuals.data()));
-        EXPECT_EQ(order, c.m_Order) << ::testing::PrintToString(c.m_Fitness);
+        EXPECT_EQ(order(list.size()), c.m_Order) << ::testing::PrintToString(c.m_Fitness);
+        // Sorting only the first few gives them as the whole sort does.
+        for (std::size_t count = 0; count <= list.size(); ++count) {
+            list = unsorted;
+            SortByFitness(list, count);
+            const std::vector<int> whole(c.m_Order.begin(), c.m_Order.begin() + count);
+            EXPECT_EQ(order(count), whole) << ::testing::PrintToString(c.m_Fitness) << count;
+        }
+    }
+}
+
+TEST(SortByFitness, FirstFewOfAPopulationAsTheWholeSortGivesThem) {
+    g_GenomeLength = 8;
+    std::vector<CEvAnt> individuals(200);
+    CRandom random;
+    random.Seed(5);
+    for (CEvAnt& individual : individuals)
+        individual.m_nFitness = random.Draw() % 6;
+    std::vector<CEvAnt*> unsorted;
+    for (CEvAnt& individual : individuals)
+        unsorted.push_back(&individual);
+    std::vector<CEvAnt*> whole = unsorted;
+    SortByFitness(whole);
+    for (std::size_t count : {1, 2, 20, 99, 100, 101, 199, 200}) {
+        std::vector<CEvAnt*> list = unsorted;
+        SortByFitness(list, count);
+        EXPECT_TRUE(std::equal(list.begin(), list.begin() + count, whole.begin())) << count;
     }
 }
 

@@ -18,7 +18,9 @@ int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
     return b->m_nFitness - a->m_nFitness;
 }
 
-void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi) {
+// Ranges that begin at or after count are left unsorted: sorting them would
+// move nothing before count.
+void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi, int count) {
     int i = 0;
     do {
         i = lo;
@@ -36,9 +38,9 @@ void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi) {
             }
         } while (i <= j);
         if (lo < j)
-            QuickSort(list, lo, j);
+            QuickSort(list, lo, j, count);
         lo = i;
-    } while (i < hi);
+    } while (i < hi && i < count);
 }
 
 // A documentation file, created or emptied; false when it cannot be created.
@@ -51,9 +53,9 @@ bool OpenDocuFile(std::ofstream& file, const std::string& path) {
 }
 } // namespace
 
-void SortByFitness(std::vector<CEvAnt*>& list) {
-    if (!list.empty())
-        QuickSort(list, 0, static_cast<int>(list.size()) - 1);
+void SortByFitness(std::vector<CEvAnt*>& list, std::size_t count) {
+    if (!list.empty() && count > 0)
+        QuickSort(list, 0, static_cast<int>(list.size()) - 1, static_cast<int>(count));
 }
 
 std::string GenomeFileName(std::int32_t number) {
@@ -175,7 +177,7 @@ void CEvol::Select() {
     m_pSortList.clear();
     for (CEvAnt& individual : m_pPopulation)
         m_pSortList.push_back(&individual);
-    SortByFitness(m_pSortList);
+    SortByFitness(m_pSortList, static_cast<std::size_t>(m_nNumberParents));
     ZORBEL_ASSERT(m_nNumberParents <= m_nPopulationSize, "Evol");
     for (std::int32_t k = 0; k < m_nNumberParents; ++k)
         m_pParents[k].CopyFrom(*m_pSortList[k]);

@@ -87,6 +87,11 @@ private:
 
 // Sorts positions 0 ... size - 1 of the list by falling fitness with the
 // engine's quicksort, whose order of equal fitnesses a seeded run depends on.
-void SortByFitness(std::vector<CEvAnt*>& list);
+// With a count, only positions 0 ... count - 1 are sure to hold what the
+// whole sort puts there.
+void SortByFitness(std::vector<CEvAnt*>& list, std::size_t count);
+inline void SortByFitness(std::vector<CEvAnt*>& list) {
+    SortByFitness(list, list.size());
+}
 // "evol0000.gen" with the number's last digit on the last "0".
 std::string GenomeFileName(std::int32_t number);
