@@ -11,10 +11,6 @@ extern bool g_MarkRuleUsage;
 
 std::int32_t g_GenomeLength = 0;
 
-namespace {
-constexpr int MAX_GENOME_BYTES = MAX_STATES * ANT_VIEWS;
-}
-
 std::uint8_t CEvAnt::RandomRule() {
     CDrawAhead draws(g_Random);
     return RandomRule(draws, CGenomeModuli(g_GenomeLength));
@@ -46,43 +42,38 @@ void CEvAnt::Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child)
     Crossover(first, second, child, draws);
 }
 
-void CEvAnt::Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
-                       CDrawAhead& draws) {
-    // The segments first, then the copies: stores into the child could
-    // alias the draws, and would make every draw wait for the last copy.
-    std::uint16_t start[MAX_GENOME_BYTES + 1];
-    std::uint8_t from[MAX_GENOME_BYTES + 1];
+namespace {
+// The child's bytes are never the draws' own, which lets the draws stay in
+// registers while the segments are copied.
+void CrossInto(const std::uint8_t* first, const std::uint8_t* second,
+               std::uint8_t* __restrict child, CDrawAhead& draws) {
+    using CBlock = std::uint8_t __attribute__((vector_size(CEvAnt::SLACK)));
+    const std::uint8_t* const parents[2] = {first, second};
     const std::int32_t length = g_GenomeLength;
-    int segments = 0;
     int parent = draws.Draw() % 2;
     std::int32_t i = 0;
     for (;;) {
         const int segment = draws.Draw() % 16;
-        start[segments] = static_cast<std::uint16_t>(i);
-        from[segments] = static_cast<std::uint8_t>(parent);
-        // The end is noticed only when a byte is due, so a segment that
-        // fills the child exactly is followed by more length draws.
-        if (segment > length - i)
-            break;
-        // An empty segment leaves its place to the next one.
-        segments += segment > 0;
-        i += segment;
-        parent ^= 1;
-    }
-    ++segments;
-
-    using CBlock = std::uint8_t __attribute__((vector_size(SLACK)));
-    const std::uint8_t* const parents[2] = {first.m_pGenome.get(), second.m_pGenome.get()};
-    std::uint8_t* const out = child.m_pGenome.get();
-    for (int k = 0; k < segments; ++k) {
         // Always a whole block with the used flags cleared: the next segment
         // overwrites what lies beyond this one, the slack what lies beyond
         // the genome.
         CBlock block;
-        std::memcpy(&block, parents[from[k]] + start[k], sizeof block);
+        std::memcpy(&block, parents[parent] + i, sizeof block);
         block &= 0x7F;
-        std::memcpy(out + start[k], &block, sizeof block);
+        std::memcpy(child + i, &block, sizeof block);
+        // The end is noticed only when a byte is due, so a segment that
+        // fills the child exactly is followed by more length draws.
+        if (segment > length - i)
+            return;
+        i += segment;
+        parent ^= 1;
     }
+}
+} // namespace
+
+void CEvAnt::Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
+                       CDrawAhead& draws) {
+    CrossInto(first.m_pGenome.get(), second.m_pGenome.get(), child.m_pGenome.get(), draws);
 }
 
 void CEvAnt::WriteGenome(std::ostream& stream) const {
