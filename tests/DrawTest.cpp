@@ -38,3 +38,28 @@ TEST(DrawAheadTest, GivesTheSingleDrawsAndLeavesTheGeneratorWhereTheyWould) {
             EXPECT_EQ(ahead.GetState(), single.GetState()) << count << " draws, seed " << seed;
         }
 }
+
+TEST(DrawAheadTest, RunsOfDrawsTakenAtOnceFollowTheSingleDraws) {
+    // Run lengths that cross the end of a block at every offset.
+    for (int first : {0, 1, 3, CDrawAhead::BLOCK - 2})
+        for (int run : {1, 2, 3, 4, 7, 16}) {
+            CRandom single, ahead;
+            single.Seed(11);
+            ahead.Seed(11);
+            std::vector<int> expected, drawn;
+            {
+                CDrawAhead draws(ahead);
+                for (int k = 0; k < first; ++k)
+                    drawn.push_back(draws.Draw());
+                for (int r = 0; r < 3 * CDrawAhead::BLOCK / run; ++r) {
+                    CDrawRun taken = draws.Take(run);
+                    for (int k = 0; k < run; ++k)
+                        drawn.push_back(taken.Draw());
+                }
+            }
+            for (std::size_t k = 0; k < drawn.size(); ++k)
+                expected.push_back(single.Draw());
+            EXPECT_EQ(drawn, expected) << first << " single draws, runs of " << run;
+            EXPECT_EQ(ahead.GetState(), single.GetState()) << first << ", " << run;
+        }
+}

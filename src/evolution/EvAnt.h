@@ -39,7 +39,8 @@ public:
 
     // Two draws: the next state first, then the turn.
     static std::uint8_t RandomRule();
-    static std::uint8_t RandomRule(CDrawAhead& draws, const CGenomeModuli& moduli) {
+    template <typename TDraws>
+    static std::uint8_t RandomRule(TDraws& draws, const CGenomeModuli& moduli) {
         const int nextState = moduli.m_State(draws.Draw());
         const int turn = draws.Draw() % 4;
         return static_cast<std::uint8_t>(nextState * 4 + turn);
@@ -54,7 +55,8 @@ public:
         std::int32_t m_Position;
         std::uint8_t m_Rule;
     };
-    static CMutation DrawMutation(CDrawAhead& draws, const CGenomeModuli& moduli) {
+    template <typename TDraws>
+    static CMutation DrawMutation(TDraws& draws, const CGenomeModuli& moduli) {
         const int position = moduli.m_Position(draws.Draw());
         return {position, RandomRule(draws, moduli)};
     }

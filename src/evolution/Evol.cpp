@@ -195,8 +195,9 @@ void CEvol::Reproduce() {
     for (CEvAnt& child : m_pPopulation) {
         int a = 0, b = 0;
         do {
-            a = parent(draws.Draw());
-            b = parent(draws.Draw());
+            CDrawRun pair = draws.Take(2);
+            a = parent(pair.Draw());
+            b = parent(pair.Draw());
         } while (a == b);
         CEvAnt::Crossover(m_pParents[a], m_pParents[b], child, draws);
     }
@@ -208,23 +209,27 @@ void CEvol::MutatePopulation() {
     CDrawAhead draws(g_Random);
     const CDrawModulo individual(static_cast<std::uint32_t>(m_nPopulationSize));
     const CGenomeModuli moduli(g_GenomeLength);
-    // Each rule is stored a few mutations after it is drawn, in the order
-    // drawn, so that its cache line is fetched meanwhile.
-    constexpr std::int32_t DELAY = 16;
-    std::uint8_t* target[DELAY];
-    std::uint8_t rule[DELAY];
-    for (std::int32_t m = 0; m < mutations; ++m) {
-        std::uint8_t* const genome = m_pPopulation[individual(draws.Draw())].Genome();
-        const CEvAnt::CMutation mutation = CEvAnt::DrawMutation(draws, moduli);
-        const std::int32_t slot = m % DELAY;
-        if (m >= DELAY)
-            *target[slot] = rule[slot];
-        target[slot] = genome + mutation.m_Position;
-        rule[slot] = mutation.m_Rule;
-        __builtin_prefetch(target[slot], 1);
+    // A batch drawn, then stored in the order drawn: stores into the genomes
+    // could alias the draws and the population, and would hold up the draws.
+    constexpr std::int32_t BATCH = 256;
+    std::int32_t chosen[BATCH];
+    CEvAnt::CMutation drawn[BATCH];
+    for (std::int32_t done = 0; done < mutations; done += BATCH) {
+        const std::int32_t count = std::min(BATCH, mutations - done);
+        for (std::int32_t k = 0; k < count; ++k) {
+            CDrawRun run = draws.Take(4); // individual, position, state, turn
+            chosen[k] = individual(run.Draw());
+            drawn[k] = CEvAnt::DrawMutation(run, moduli);
+        }
+        // Large populations outgrow the cache: all lines asked for first.
+        std::uint8_t* target[BATCH];
+        for (std::int32_t k = 0; k < count; ++k) {
+            target[k] = m_pPopulation[chosen[k]].Genome() + drawn[k].m_Position;
+            __builtin_prefetch(target[k], 1);
+        }
+        for (std::int32_t k = 0; k < count; ++k)
+            *target[k] = drawn[k].m_Rule;
     }
-    for (std::int32_t m = std::max(mutations - DELAY, 0); m < mutations; ++m)
-        *target[m % DELAY] = rule[m % DELAY];
 }
 
 std::int32_t CEvol::Evaluate() {

@@ -1,5 +1,7 @@
 #include "platform/DrawAhead.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int LANES = 8;
 
@@ -20,14 +22,16 @@ constexpr CJump LANE_JUMP = Jump(LANES);
 } // namespace
 
 void CDrawAhead::Refill() {
-    if (m_nFilled > 0)
-        m_State = m_States[m_nFilled - 1];
-    std::uint32_t state = m_State;
-    for (int k = 0; k < LANES; ++k) {
+    const int left = m_nFilled - m_nNext;
+    if (m_nNext > 0)
+        m_State = m_States[m_nNext - 1];
+    std::copy(m_States + m_nNext, m_States + m_nFilled, m_States);
+    std::uint32_t state = left > 0 ? m_States[left - 1] : m_State;
+    for (int k = left; k < LANES; ++k) {
         state = state * CRandom::MULTIPLIER + CRandom::INCREMENT;
         m_States[k] = state;
     }
-    for (int k = LANES; k < BLOCK; ++k)
+    for (int k = std::max(left, LANES); k < BLOCK; ++k)
         m_States[k] = m_States[k - LANES] * LANE_JUMP.m_Multiplier + LANE_JUMP.m_Increment;
     m_nNext = 0;
     m_nFilled = BLOCK;
