@@ -63,3 +63,23 @@ TEST(DrawAheadTest, RunsOfDrawsTakenAtOnceFollowTheSingleDraws) {
             EXPECT_EQ(ahead.GetState(), single.GetState()) << first << ", " << run;
         }
 }
+
+TEST(DrawAheadTest, DrawsPutBackAreGivenOutAgain) {
+    CRandom single, ahead;
+    single.Seed(3);
+    ahead.Seed(3);
+    std::vector<int> expected, drawn;
+    {
+        CDrawAhead draws(ahead);
+        for (int r = 0; r < 100; ++r) {
+            CDrawRun run = draws.Take(8);
+            for (int k = 0; k <= r % 8; ++k)
+                drawn.push_back(run.Draw());
+            draws.PutBack(7 - r % 8);
+        }
+    }
+    for (std::size_t k = 0; k < drawn.size(); ++k)
+        expected.push_back(single.Draw());
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(ahead.GetState(), single.GetState());
+}

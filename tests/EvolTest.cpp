@@ -193,18 +193,24 @@ TEST_F(EvolTest, BestIsTheFirstOfTheHighestFitness) {
     EXPECT_EQ(g_Gen.Rule(0, 0).m_Turn, 0);
 }
 
-TEST_F(EvolTest, MutationCountTruncatesAFractionAboveOneHalf) {
-    // M = 3 x 40 x 9 / 100 = 10.8: ten mutations of four draws each.
-    g_Gen.SetNumStates(5);
-    g_Param.numberParents = 1;
-    g_Param.populationSize = 3;
-    g_Param.mutationRatePercent = 9;
-    ASSERT_TRUE(g_Evol.Setup());
-    g_Evol.InitPopulation();
-    g_Evol.Evaluate();
-    CRandom expected = g_Random;
-    for (int n = 0; n < 1 + 10 * 4; ++n)
-        expected.Draw();
-    g_Evol.NextGeneration();
-    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+TEST_F(EvolTest, MutationCountTruncatesEvenAFractionAboveOneHalf) {
+    struct CCase {
+        int m_Population, m_States, m_Rate;
+        int m_Mutations; // P x 8 x states x rate / 100, truncated
+    };
+    const CCase cases[] = {{3, 5, 9, 10}, {1, 1, 99, 7}, {7, 3, 3, 5}, {2, 25, 1, 4}};
+    for (const CCase& c : cases) {
+        g_Gen.SetNumStates(c.m_States);
+        g_Param.numberParents = 1;
+        g_Param.populationSize = c.m_Population;
+        g_Param.mutationRatePercent = c.m_Rate;
+        ASSERT_TRUE(g_Evol.Setup());
+        g_Evol.InitPopulation();
+        g_Evol.Evaluate();
+        CRandom expected = g_Random;
+        for (int n = 0; n < 1 + c.m_Mutations * 4; ++n)
+            expected.Draw();
+        g_Evol.NextGeneration();
+        EXPECT_EQ(g_Random.GetState(), expected.GetState()) << c.m_Mutations << " mutations";
+    }
 }

@@ -21,6 +21,10 @@ constexpr CJump Jump(int steps) {
 constexpr CJump LANE_JUMP = Jump(LANES);
 } // namespace
 
+// Eight states a multiplication where the processor can.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void CDrawAhead::Refill() {
     const int left = m_nFilled - m_nNext;
     if (m_nNext > 0)

@@ -36,6 +36,9 @@ public:
         return CDrawRun(states);
     }
 
+    // Puts back the last count draws taken, unread, to be given out again.
+    void PutBack(int count) { m_nNext -= count; }
+
     static constexpr int BLOCK = 256;
 
 private:
