@@ -9,9 +9,11 @@
 #include "platform/Random.h"
 
 namespace {
-// Each thread beyond the caller needs this much walking to gain more than
-// waking it costs; populations differ a hundredfold in steps per walk.
-constexpr std::int64_t STEPS_PER_THREAD = 200000;
+// A thread needs a share of a few milliseconds of walking before it gains
+// more than waking it and bringing the fresh genomes to its cache cost, in
+// time and in processor time; populations differ a hundredfold in steps per
+// walk, so the steps decide, not the population.
+constexpr std::int64_t STEPS_PER_THREAD = 1000000;
 constexpr std::int32_t MIN_WALKS_PER_THREAD = 64;
 
 int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
