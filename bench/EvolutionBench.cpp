@@ -24,6 +24,11 @@ struct CWorkload {
 
 const CWorkload kStandard{"standard", 200, 20, 4};
 const CWorkload kLarge{"pop2000_states32", 2000, 200, 32};
+// The hard example with every budget 300 times as long: ants that miss a
+// stage walk thousands of steps, enough to share out over threads.
+const CWorkload kLongWalks{"long_walks", 2000, 200, 32};
+constexpr int LONG_BUDGETS = 300;
+constexpr int LONG_WALK_GENERATIONS = 10;
 constexpr int EVOLVED_GENERATIONS = 100;
 
 struct CFigures {
@@ -43,9 +48,10 @@ struct COperatorFigures {
 };
 std::vector<COperatorFigures> g_OperatorFigures;
 
-// The population after 100 generations of an experiment with the standard
-// seed, mutation and start genome.
-void Evolve(const CWorkload& workload, const std::string& trailName = "serpentine.trl") {
+// The population after a number of generations of an experiment with the
+// standard seed, mutation and start genome.
+void Evolve(const CWorkload& workload, const std::string& trailName = "serpentine.trl",
+            int budgetScale = 1, int generations = EVOLVED_GENERATIONS) {
     ResetGlobals();
     std::ifstream in(std::string(ZORBEL_EXAMPLES_DIR) + "/" + trailName, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -55,6 +61,8 @@ void Evolve(const CWorkload& workload, const std::string& trailName = "serpentin
         std::fprintf(stderr, "%s: %s\n", trailName.c_str(), error.Describe().c_str());
         std::exit(1);
     }
+    for (CStage& stage : trail.m_Stages)
+        stage.m_MaxSteps *= budgetScale;
     g_Trail.TakeDocument(trail);
     g_Param.populationSize = workload.m_Population;
     g_Param.numberParents = workload.m_Parents;
@@ -64,7 +72,7 @@ void Evolve(const CWorkload& workload, const std::string& trailName = "serpentin
     g_Evol.Setup();
     g_Evol.InitPopulation();
     g_Evol.Evaluate();
-    for (int g = 0; g < EVOLVED_GENERATIONS; ++g) {
+    for (int g = 0; g < generations; ++g) {
         g_Evol.NextGeneration();
         g_Evol.Evaluate();
     }
@@ -76,7 +84,10 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 // Evaluates the evolved population again and again; ns per ant step.
 double TimeWalks(benchmark::State& state, const CWorkload& workload, bool literal, int threads) {
-    Evolve(workload);
+    if (&workload == &kLongWalks)
+        Evolve(workload, "gaps.trl", LONG_BUDGETS, LONG_WALK_GENERATIONS);
+    else
+        Evolve(workload);
     g_Evol.UseLiteralWalk(literal);
     g_Evol.SetThreadCount(threads);
     g_Evol.Evaluate(); // starts the threads and builds the tables
@@ -100,10 +111,9 @@ void LiteralWalk(benchmark::State& state, const CWorkload* workload) {
 }
 
 void ThreadedWalk(benchmark::State& state, const CWorkload* workload) {
-    const int threads = CEvol::DefaultThreadCount();
     CFigures& figures = g_Figures[workload->m_Name];
-    figures.m_Threads = threads;
-    figures.m_ThreadedNsPerStep = TimeWalks(state, *workload, false, threads);
+    figures.m_ThreadedNsPerStep = TimeWalks(state, *workload, false, CEvol::DefaultThreadCount());
+    figures.m_Threads = g_Evol.WalkThreadCount();
 }
 
 // Whole generations on one thread: selection, crossover, mutation, walks.
@@ -216,6 +226,10 @@ BENCHMARK_CAPTURE(LiteralWalk, pop2000_states32, &kLarge)
 BENCHMARK_CAPTURE(ThreadedWalk, pop2000_states32, &kLarge)
     ->Iterations(500)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FastWalk, long_walks, &kLongWalks)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ThreadedWalk, long_walks, &kLongWalks)
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Generations, pop2000_states32, &kLarge)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
@@ -228,10 +242,11 @@ int main(int argc, char** argv) {
     for (const auto& [name, f] : g_Figures) {
         if (f.m_NsPerStep <= 0)
             continue;
-        std::printf("summary %s ns_per_step=%.3f literal_ns_per_step=%.3f ratio=%.2f "
-                    "generations_per_s=%.1f\n",
-                    name.c_str(), f.m_NsPerStep, f.m_LiteralNsPerStep,
-                    f.m_LiteralNsPerStep / f.m_NsPerStep, f.m_GenerationsPerSecond);
+        if (f.m_LiteralNsPerStep > 0)
+            std::printf("summary %s ns_per_step=%.3f literal_ns_per_step=%.3f ratio=%.2f "
+                        "generations_per_s=%.1f\n",
+                        name.c_str(), f.m_NsPerStep, f.m_LiteralNsPerStep,
+                        f.m_LiteralNsPerStep / f.m_NsPerStep, f.m_GenerationsPerSecond);
         if (f.m_ThreadedNsPerStep > 0)
             std::printf("threads %s threads=%d ns_per_step=%.3f speedup=%.2f\n", name.c_str(),
                         f.m_Threads, f.m_ThreadedNsPerStep, f.m_NsPerStep / f.m_ThreadedNsPerStep);

@@ -267,6 +267,7 @@ void CEvol::WalkAll() {
         std::min<std::int64_t>({m_nLastWalkSteps / STEPS_PER_THREAD,
                                 m_nPopulationSize / MIN_WALKS_PER_THREAD, m_Pool.ThreadCount()});
     const int threads = static_cast<int>(std::max<std::int64_t>(useful, 1));
+    m_nWalkThreads = threads;
     // One slot per cache line, so that the threads do not share one.
     struct alignas(64) CSteps {
         std::int64_t m_nSteps = 0;

@@ -51,6 +51,8 @@ public:
     void SetThreadCount(int count) { m_Pool.SetThreadCount(count); }
     int ThreadCount() const { return m_Pool.ThreadCount(); }
     static int DefaultThreadCount();
+    // Threads the walk of the last evaluation used.
+    int WalkThreadCount() const { return m_nWalkThreads; }
     // The walk that follows every step of g_Ant, for comparison.
     void UseLiteralWalk(bool literal) { m_bLiteralWalk = literal; }
     // Ant steps of all walks since set-up.
@@ -82,6 +84,7 @@ private:
     bool m_bLiteralWalk = false;
     std::int64_t m_nSteps = 0;
     std::int64_t m_nLastWalkSteps = 0;
+    int m_nWalkThreads = 1;
     std::vector<std::string> m_FailedFiles;
 };
 
