@@ -1,8 +1,9 @@
 #!/bin/sh
 # Whole experiments on the hard example with two builds of zorbel-cli, run by
 # turns: generations per second on one thread and with the default threads,
-# and the CPU time the default takes. Medians of the repeats.
-#   bench/compare.sh BEFORE_CLI AFTER_CLI [REPEATS]
+# and the CPU time the default takes. Medians of the repeats. With PIN set to
+# a core number, the one-thread runs stay on that core.
+#   [PIN=5] bench/compare.sh BEFORE_CLI AFTER_CLI [REPEATS]
 set -eu
 BEFORE=$1
 AFTER=$2
@@ -20,8 +21,10 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # Prints wall seconds and CPU seconds of one experiment.
 run() {
     cli=$1 par=$2 threads=$3
+    pin=""
+    if [ -n "${PIN:-}" ] && [ "$threads" = "--threads 1" ]; then pin="taskset -c $PIN"; fi
     start=$(date +%s.%N)
-    cpu=$( { /usr/bin/time -f "%U %S" "$cli" evolve "$EXAMPLES/gaps.trl" --params "$par" \
+    cpu=$( { /usr/bin/time -f "%U %S" $pin "$cli" evolve "$EXAMPLES/gaps.trl" --params "$par" \
         --trace "$WORK/trace.csv" $threads --quiet > /dev/null; } 2>&1 | awk '{ print $1 + $2 }')
     end=$(date +%s.%N)
     echo "$start $end $cpu" | awk '{ printf "%.4f %.3f\n", $2 - $1, $3 }'
