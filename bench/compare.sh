@@ -13,8 +13,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
 # name population parents states generations
-sizes="200x4 200 20 4 4000
-2000x32 2000 200 32 400"
+sizes="200x4 200 20 4 9999
+2000x32 2000 200 32 2000"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
