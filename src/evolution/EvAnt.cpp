@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/Gen.h"
 #include "core/GenFile.h"
 #include "platform/Random.h"
 

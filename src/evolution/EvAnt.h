@@ -34,8 +34,8 @@ public:
     CEvAnt(CEvAnt&&) = default;
     CEvAnt& operator=(CEvAnt&&) = default;
 
-    // Each operator draws from the generator itself, or from its draws
-    // computed ahead when many operations follow one another.
+    // The forms without draws take theirs from g_Random; the others from
+    // draws computed ahead, for many operations in a row.
 
     // Two draws: the next state first, then the turn.
     static std::uint8_t RandomRule();

@@ -21,7 +21,7 @@ constexpr CJump Jump(int steps) {
 constexpr CJump LANE_JUMP = Jump(LANES);
 } // namespace
 
-// Eight states a multiplication where the processor can.
+// Eight states to a multiplication on processors that have it.
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target_clones("avx2", "default")))
 #endif

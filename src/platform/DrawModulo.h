@@ -3,7 +3,8 @@
 
 // x % n for a draw x (0 ... 32767) and a divisor n of 1 ... 32768, without a
 // division: x / n as a 32-bit fraction, whose product with n has the remainder
-// in its top word. With both operands below 2^16 a 32-bit fraction is exact.
+// in its top word. With both operands below 2^16 a 32-bit fraction is exact
+// (the tests check every divisor the engine can use).
 class CDrawModulo {
 public:
     explicit CDrawModulo(std::uint32_t divisor)
