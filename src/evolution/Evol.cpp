@@ -139,6 +139,7 @@ void CEvol::Reset() {
     m_bLiteralWalk = false;
     m_nSteps = 0;
     m_nLastWalkSteps = 0;
+    m_nWalkThreads = 1;
     m_FailedFiles.clear();
     m_nMaxFitness = 0;
     m_nPrevMaxFitness = 0;
