@@ -52,7 +52,7 @@ sed 's/^Random /Current /' "$STAGE/params.par" > "$WORK/current.par"
     --docu "$WORK/current" --quiet > /dev/null 2> "$WORK/err" || fail "used genome: exit 0"
 [ ! -s "$WORK/err" ] || fail "used genome: $(cat "$WORK/err")"
 
-"$CLI" evolve 2>&1 | grep -q "130 unterbrochen" || fail "usage lists the exit statuses"
+"$CLI" evolve --help | grep -q "^  130  unterbrochen" || fail "usage lists the exit statuses"
 
 # SIGINT and SIGTERM stop at a generation's end: whole lines, whole files, exit 130.
 for signal in INT TERM; do
