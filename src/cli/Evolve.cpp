@@ -13,6 +13,7 @@
 #include "cli/Commands.h"
 #include "cli/EvolveOptions.h"
 #include "cli/Output.h"
+#include "cli/StatisticsJson.h"
 #include "cli/Trace.h"
 #include "core/Ant.h"
 #include "core/Gen.h"
@@ -43,11 +44,12 @@ bool ReadInput(const std::string& path, Parse parse, Document& document, std::st
     return false;
 }
 
-bool LoadInputs(const CEvolveOptions& options) {
+// The trail's bytes are kept for the JSON result.
+bool LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
     CTrailDocument trail;
-    std::string bytes;
-    if (!ReadInput(options.m_Trail, ParseTrailFile, trail, bytes))
+    if (!ReadInput(options.m_Trail, ParseTrailFile, trail, trailBytes))
         return false;
+    std::string bytes;
     g_Trail.TakeDocument(trail);
     if (options.m_Genome) {
         CGenDocument genome;
@@ -115,7 +117,8 @@ bool Save(const std::string& path, std::string_view bytes) {
 
 int RunEvolve(const CEvolveOptions& options) {
     ResetGlobals();
-    if (!LoadInputs(options))
+    std::string trailBytes;
+    if (!LoadInputs(options, trailBytes))
         return 1;
     if (options.m_Docu) {
         // A directory that cannot be made shows as the files that cannot be written.
@@ -191,6 +194,17 @@ int RunEvolve(const CEvolveOptions& options) {
     if (options.m_FinalGenome && !Save(*options.m_FinalGenome, FormatGenFile(g_Gen.ToDocument())))
         unwritten = true;
     const CRunTable& table = runs.Table();
+    if (options.m_Json) {
+        // The file name without its directory, so that results made elsewhere merge alike.
+        const std::string trailName = std::filesystem::path(options.m_Trail).filename().string();
+        // A file name need not be UTF-8; the JSON text must.
+        const std::string json =
+            ExperimentJson(table, g_Param, TrailJson(trailName, trailBytes))
+                .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+            '\n';
+        if (!Save(*options.m_Json, json))
+            unwritten = true;
+    }
 
     const CExperimentStatistics statistics = ComputeStatistics(table);
     std::cout << "Erfolgreiche Läufe: " << statistics.m_nSuccessfulRuns << " von "

@@ -25,6 +25,8 @@ const CFileOption FILE_OPTIONS[] = {
     {"--trace", &CEvolveOptions::m_Trace, "DATEI.csv", "„run,generation,fitness“ je Generation"},
     {"--final-genome", &CEvolveOptions::m_FinalGenome, "DATEI.gen",
      "Das Genom nach dem letzten Lauf"},
+    {"--json", &CEvolveOptions::m_Json, "DATEI.json",
+     "Die Kennzahlen, jeden Lauf und alle Eingaben als ein JSON-Objekt"},
 };
 
 // An option whose value is kept only when it is given.

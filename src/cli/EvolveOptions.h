@@ -17,6 +17,7 @@ struct CEvolveOptions {
     std::optional<std::string> m_Docu;
     std::optional<std::string> m_Trace;
     std::optional<std::string> m_FinalGenome;
+    std::optional<std::string> m_Json;
     // Replaces the parameter set's seed and nothing else.
     std::optional<std::int32_t> m_Seed;
     bool m_bMarkRuleUsage = false;
