@@ -15,6 +15,10 @@
 #include "evolution/ParameterFile.h"
 #include "platform/TextFile.h"
 
+std::string RejectionLine(const std::string& file, const std::string& reason) {
+    return "zorbel-cli: " + file + ": " + reason;
+}
+
 namespace {
 std::string LowerExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
@@ -35,13 +39,6 @@ bool Reformat(const std::string& bytes, Parse parse, Format format, std::string&
     out = format(document);
     return true;
 }
-} // namespace
-
-std::string RejectionLine(const std::string& file, const std::string& reason) {
-    return "zorbel-cli: " + file + ": " + reason;
-}
-
-namespace {
 int RunInspect(const std::string& path) {
     const std::string ext = LowerExtension(path);
     std::string bytes;

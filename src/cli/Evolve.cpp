@@ -49,8 +49,8 @@ bool LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
     CTrailDocument trail;
     if (!ReadInput(options.m_Trail, ParseTrailFile, trail, trailBytes))
         return false;
-    std::string bytes;
     g_Trail.TakeDocument(trail);
+    std::string bytes;
     if (options.m_Genome) {
         CGenDocument genome;
         if (!ReadInput(*options.m_Genome, ParseGenFile, genome, bytes))
@@ -107,6 +107,7 @@ private:
     bool m_bShown = false;
     std::chrono::steady_clock::time_point m_Last{};
 };
+
 // Saved whole; false after naming the file.
 bool Save(const std::string& path, std::string_view bytes) {
     const CSaveResult saved = SaveFileReplacing(path, bytes);
