@@ -28,14 +28,10 @@ generations=$(tail -n 1 "$WORK/climb.csv" | cut -d, -f2)
 steps=$(tail -n +2 "$WORK/climb.csv" | cut -d, -f3 | sort -un | wc -l)
 [ "$steps" -ge 6 ] || fail "climb: the best fitness takes only $steps values"
 
-# follower: every run starts from it and stops after its first generation, so the
-# result is the follower's own walk: it solves dashes, it fails on serpentine.
-for case in dashes:1 serpentine:0; do
-    trail=${case%:*}
-    "$CLI" evolve "$EX/$trail.trl" --params "$EX/one-generation-current.par" \
-        --genome "$EX/follower.gen" --docu "$WORK" --quiet > "$WORK/$trail.out" ||
-        fail "follower on $trail: evolve"
-    [ "$(successes "$WORK/$trail.out")" = "${case#*:} 1" ] ||
-        fail "follower on $trail: expected ${case#*:} of 1 successful"
-done
+# follower: it solves the trail it was written for and fails on the serpentine.
+"$CLI" score "$EX/follower.gen" "$EX/dashes.trl" "$EX/serpentine.trl" > "$WORK/score.out" ||
+    fail "follower: score"
+grep -q "dashes.trl: Etappen 20 von 20," "$WORK/score.out" || fail "follower should solve dashes"
+grep -q "serpentine.trl: Etappen 14 von 38," "$WORK/score.out" ||
+    fail "follower should stop at stage 14 of the serpentine"
 echo "lessons: ok"
