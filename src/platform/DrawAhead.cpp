@@ -23,8 +23,10 @@ constexpr CJump LANE_JUMP = Jump(LANES);
 
 // Eight states to a multiplication on processors that have it. The clones'
 // resolver runs while the program is being loaded, before ThreadSanitizer's
-// runtime is ready, so that build keeps the one default version.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
+// runtime is ready, so that build keeps the one default version; clang takes
+// clones only of functions not yet used, so its builds (the fuzz targets) too.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void CDrawAhead::Refill() {
