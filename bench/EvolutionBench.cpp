@@ -1,5 +1,6 @@
 // The fitness walk and whole generations on the long example trail, the fast
-// walk beside the literal one. Ends with one "summary" line per workload.
+// walk beside the literal one, and the parts of a generation on the hard one.
+// Ends with "summary" lines per workload.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "evolution/EvolTab.h"
 #include "evolution/Parameter.h"
 #include "model/Globals.h"
+#include "platform/Random.h"
 
 namespace {
 struct CWorkload {
@@ -25,8 +27,13 @@ struct CWorkload {
     int m_States;
 };
 
-const CWorkload kStandard{"standard", 200, 20, 4};
-const CWorkload kLarge{"pop2000_states32", 2000, 200, 32};
+const CWorkload STANDARD{"standard", 200, 20, 4};
+const CWorkload LARGE{"pop2000_states32", 2000, 200, 32};
+// The hard example with every budget 300 times as long: ants that miss a
+// stage walk thousands of steps, enough to share out over threads.
+const CWorkload LONG_WALKS{"long_walks", 2000, 200, 32};
+constexpr int LONG_BUDGETS = 300;
+constexpr int LONG_WALK_GENERATIONS = 10;
 constexpr int EVOLVED_GENERATIONS = 100;
 
 struct CFigures {
@@ -38,18 +45,29 @@ struct CFigures {
 };
 std::map<std::string, CFigures> g_Figures;
 
-// The population after 100 generations of an experiment with the standard
-// seed, mutation and start genome.
-void Evolve(const CWorkload& workload) {
+// Nanoseconds per generation of each part, and of its draws made one by one.
+struct COperatorFigures {
+    std::string m_Size;
+    double m_Walk = 0, m_Crossover = 0, m_Mutation = 0, m_Reproduction = 0, m_Sort = 0;
+    double m_Draws = 0;
+};
+std::vector<COperatorFigures> g_OperatorFigures;
+
+// The population after a number of generations of an experiment with the
+// standard seed, mutation and start genome.
+void Evolve(const CWorkload& workload, const std::string& trailName = "serpentine.trl",
+            int budgetScale = 1, int generations = EVOLVED_GENERATIONS) {
     ResetGlobals();
-    std::ifstream in(std::string(ZORBEL_EXAMPLES_DIR) + "/serpentine.trl", std::ios::binary);
+    std::ifstream in(std::string(ZORBEL_EXAMPLES_DIR) + "/" + trailName, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     CTrailDocument trail;
     CReadError error;
     if (!ParseTrailFile(bytes, trail, error)) {
-        std::fprintf(stderr, "serpentine.trl: %s\n", error.Describe().c_str());
+        std::fprintf(stderr, "%s: %s\n", trailName.c_str(), error.Describe().c_str());
         std::exit(1);
     }
+    for (CStage& stage : trail.m_Stages)
+        stage.m_MaxSteps *= budgetScale;
     g_Trail.TakeDocument(trail);
     g_Param.populationSize = workload.m_Population;
     g_Param.numberParents = workload.m_Parents;
@@ -59,7 +77,7 @@ void Evolve(const CWorkload& workload) {
     g_Evol.Setup();
     g_Evol.InitPopulation();
     g_Evol.Evaluate();
-    for (int g = 0; g < EVOLVED_GENERATIONS; ++g) {
+    for (int g = 0; g < generations; ++g) {
         g_Evol.NextGeneration();
         g_Evol.Evaluate();
     }
@@ -71,7 +89,10 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 // Evaluates the evolved population again and again; ns per ant step.
 double TimeWalks(benchmark::State& state, const CWorkload& workload, bool literal, int threads) {
-    Evolve(workload);
+    if (&workload == &LONG_WALKS)
+        Evolve(workload, "gaps.trl", LONG_BUDGETS, LONG_WALK_GENERATIONS);
+    else
+        Evolve(workload);
     g_Evol.UseLiteralWalk(literal);
     g_Evol.SetThreadCount(threads);
     g_Evol.Evaluate(); // starts the threads and builds the tables
@@ -95,10 +116,9 @@ void LiteralWalk(benchmark::State& state, const CWorkload* workload) {
 }
 
 void ThreadedWalk(benchmark::State& state, const CWorkload* workload) {
-    const int threads = CEvol::DefaultThreadCount();
     CFigures& figures = g_Figures[workload->m_Name];
-    figures.m_Threads = threads;
-    figures.m_ThreadedNsPerStep = TimeWalks(state, *workload, false, threads);
+    figures.m_ThreadedNsPerStep = TimeWalks(state, *workload, false, CEvol::DefaultThreadCount());
+    figures.m_Threads = g_Evol.WalkThreadCount();
 }
 
 // Whole generations on one thread: selection, crossover, mutation, walks.
@@ -116,23 +136,106 @@ void Generations(benchmark::State& state, const CWorkload* workload) {
     g_Figures[workload->m_Name].m_GenerationsPerSecond = rate;
 }
 
-BENCHMARK_CAPTURE(FastWalk, standard, &kStandard)->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LiteralWalk, standard, &kStandard)
+// Draws from one generator state to another, found by replaying.
+std::int64_t DrawsBetween(std::uint32_t from, std::uint32_t to) {
+    CRandom replay;
+    replay.SetState(from);
+    std::int64_t draws = 0;
+    for (; replay.GetState() != to; ++draws)
+        replay.Draw();
+    return draws;
+}
+
+// Each part of whole generations on one thread, timed on its own. The
+// reproduction is the selection without its sort, that is the copying of the
+// parents; the crossover includes choosing each child's pair of parents.
+void Operators(benchmark::State& state, const CWorkload* workload) {
+    Evolve(*workload, "gaps.trl");
+    g_AccelerateEvolution = true;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration walk{}, crossover{}, mutation{}, select{}, sort{};
+    std::int64_t draws = 0;
+    const std::int64_t stepsBefore = g_Evol.StepCount();
+    std::vector<CEvAnt*> list;
+    for (auto _ : state) {
+        g_Random.Draw(); // the generation's discarded draw
+        list.clear();
+        for (CEvAnt& individual : g_Evol.m_pPopulation)
+            list.push_back(&individual);
+        const auto t0 = Clock::now();
+        g_Evol.Select();
+        const auto t1 = Clock::now();
+        // The selection's sort again, on the same order.
+        SortByFitness(list, static_cast<std::size_t>(workload->m_Parents));
+        const auto t2 = Clock::now();
+        const std::uint32_t before = g_Random.GetState();
+        g_Evol.Reproduce();
+        const auto t3 = Clock::now();
+        g_Evol.MutatePopulation();
+        const auto t4 = Clock::now();
+        const std::uint32_t after = g_Random.GetState();
+        benchmark::DoNotOptimize(g_Evol.Evaluate());
+        const auto t5 = Clock::now();
+        select += t1 - t0;
+        sort += t2 - t1;
+        crossover += t3 - t2;
+        mutation += t4 - t3;
+        walk += t5 - t4;
+        state.PauseTiming();
+        draws += DrawsBetween(before, after);
+        state.ResumeTiming();
+    }
+    // The same number of draws alone, one after the other.
+    CRandom random;
+    random.Seed(1);
+    int sum = 0;
+    const auto start = Clock::now();
+    for (std::int64_t k = 0; k < draws; ++k)
+        sum += random.Draw();
+    benchmark::DoNotOptimize(sum);
+    const Clock::duration drawTime = Clock::now() - start;
+
+    const double n = static_cast<double>(state.iterations());
+    auto perGeneration = [n](Clock::duration d) { return Seconds(d) * 1e9 / n; };
+    COperatorFigures f;
+    f.m_Size = std::to_string(workload->m_Population) + "x" + std::to_string(workload->m_States);
+    f.m_Walk = perGeneration(walk);
+    f.m_Crossover = perGeneration(crossover);
+    f.m_Mutation = perGeneration(mutation);
+    f.m_Sort = perGeneration(sort);
+    f.m_Reproduction = perGeneration(select - sort);
+    f.m_Draws = perGeneration(drawTime);
+    state.counters["draws_per_generation"] = static_cast<double>(draws) / n;
+    state.counters["steps_per_generation"] =
+        static_cast<double>(g_Evol.StepCount() - stepsBefore) / n;
+    g_OperatorFigures.push_back(f);
+}
+
+BENCHMARK_CAPTURE(Operators, standard, &STANDARD)->Iterations(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Operators, pop2000_states32, &LARGE)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FastWalk, standard, &STANDARD)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LiteralWalk, standard, &STANDARD)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Generations, standard, &kStandard)
+BENCHMARK_CAPTURE(Generations, standard, &STANDARD)
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FastWalk, pop2000_states32, &kLarge)
+BENCHMARK_CAPTURE(FastWalk, pop2000_states32, &LARGE)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LiteralWalk, pop2000_states32, &kLarge)
+BENCHMARK_CAPTURE(LiteralWalk, pop2000_states32, &LARGE)
     ->Iterations(20)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ThreadedWalk, pop2000_states32, &kLarge)
+BENCHMARK_CAPTURE(ThreadedWalk, pop2000_states32, &LARGE)
     ->Iterations(500)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Generations, pop2000_states32, &kLarge)
+BENCHMARK_CAPTURE(FastWalk, long_walks, &LONG_WALKS)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ThreadedWalk, long_walks, &LONG_WALKS)
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Generations, pop2000_states32, &LARGE)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
 } // namespace
@@ -144,13 +247,19 @@ int main(int argc, char** argv) {
     for (const auto& [name, f] : g_Figures) {
         if (f.m_NsPerStep <= 0)
             continue;
-        std::printf("summary %s ns_per_step=%.3f literal_ns_per_step=%.3f ratio=%.2f "
-                    "generations_per_s=%.1f\n",
-                    name.c_str(), f.m_NsPerStep, f.m_LiteralNsPerStep,
-                    f.m_LiteralNsPerStep / f.m_NsPerStep, f.m_GenerationsPerSecond);
+        if (f.m_LiteralNsPerStep > 0)
+            std::printf("summary %s ns_per_step=%.3f literal_ns_per_step=%.3f ratio=%.2f "
+                        "generations_per_s=%.1f\n",
+                        name.c_str(), f.m_NsPerStep, f.m_LiteralNsPerStep,
+                        f.m_LiteralNsPerStep / f.m_NsPerStep, f.m_GenerationsPerSecond);
         if (f.m_ThreadedNsPerStep > 0)
             std::printf("threads %s threads=%d ns_per_step=%.3f speedup=%.2f\n", name.c_str(),
                         f.m_Threads, f.m_ThreadedNsPerStep, f.m_NsPerStep / f.m_ThreadedNsPerStep);
     }
+    for (const COperatorFigures& f : g_OperatorFigures)
+        std::printf("summary operators P=%s walk_ns=%.0f crossover_ns=%.0f mutation_ns=%.0f "
+                    "reproduction_ns=%.0f sort_ns=%.0f draws_ns=%.0f ratio=%.2f\n",
+                    f.m_Size.c_str(), f.m_Walk, f.m_Crossover, f.m_Mutation, f.m_Reproduction,
+                    f.m_Sort, f.m_Draws, (f.m_Crossover + f.m_Mutation) / f.m_Draws);
     return 0;
 }

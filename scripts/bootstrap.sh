@@ -16,10 +16,12 @@ die() {
     exit 1
 }
 
-# The program needs the first two lines; its tests, benchmarks and fuzz targets the rest.
+# The program needs the first two lines; its tests, benchmarks and fuzz targets the rest
+# (the validators of the menu entry and the AppStream file).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation
-    nlohmann-json3-dev libcli11-dev)
-[[ "$mode" == test ]] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+    nlohmann-json3-dev libcli11-dev help2man)
+[[ "$mode" == test ]] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <sstream>
@@ -152,4 +153,74 @@ TEST_F(EvAntTest, WriteGenomeMarksUsedRulesOnlyWhileMarkingIsOn) {
     std::ostringstream on;
     individual.WriteGenome(on);
     EXPECT_EQ(on.str(), "1\r\n0,00 |2,00*|0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |\r\n");
+}
+
+namespace {
+std::string Hex(const std::uint8_t* bytes, int count) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 15];
+    }
+    return text;
+}
+} // namespace
+
+// Fixed results, so that a fault shared by every implementation still shows.
+TEST_F(EvAntTest, CrossoverAtThirtyTwoStatesGivesTheseBytes) {
+    g_GenomeLength = 8 * 32;
+    CEvAnt first, second, child;
+    for (int i = 0; i < g_GenomeLength; ++i) {
+        first.Genome()[i] = static_cast<std::uint8_t>(0xC0 | (i & 0x3F)); // next states 16 ... 31
+        second.Genome()[i] = static_cast<std::uint8_t>(0x80 | (i & 0x3F));
+    }
+    g_Random.Seed(2024);
+    CEvAnt::Crossover(first, second, child);
+    // Per byte the parent it came from, with bit 7 cleared.
+    std::string from;
+    for (int i = 0; i < g_GenomeLength; ++i) {
+        const std::uint8_t byte = child.Genome()[i];
+        from += byte == (first.Genome()[i] & 0x7F)    ? 'a'
+                : byte == (second.Genome()[i] & 0x7F) ? 'b'
+                                                      : '?';
+    }
+    EXPECT_EQ(from, "bbaabbbbbbbbaaaaaaaaaaaaaaabbbbbbbbbbbbbbaaaaaaaaaaabbbbbaaaaaaa"
+                    "aabbbbbbbbbbbbaabbbbbbbbaaaaaaaaaabbbbbbbbbbbbbbbaaaaaaabbbbbbaa"
+                    "aabbbbbbbbaaaaaaaabbbbbbbbbbbbbbaaaaaaaaaaaaaabbbbbbaaaaaaaaaaab"
+                    "bbbaaaaaaaaaaaaabbbbbaaaaaaaaaaabaaabbaaabaaaaaaaaaaaaaaabbbbbbb");
+    EXPECT_EQ(g_Random.GetState(), 64791509u);
+}
+
+TEST_F(EvAntTest, RandomGenomeFromAFixedSeedHasTheseBytes) {
+    g_GenomeLength = 8 * 5;
+    g_Random.Seed(7);
+    CEvAnt individual;
+    individual.Randomize();
+    EXPECT_EQ(Hex(individual.Genome(), g_GenomeLength),
+              "110707110106080e03090a030f0e02130a070106040e041108031013050f0908090201130c0f0801");
+}
+
+TEST_F(EvAntTest, MutateTakesThePositionModuloAnyGenomeLength) {
+    struct Case {
+        int m_Length;
+        std::uint32_t m_Seed;
+        const char* m_Changed;
+    };
+    const Case cases[] = {
+        {24, 1, "10=10 "},    {40, 8, "29=16 "},   {56, 3, "43=15 "},
+        {200, 12, "126=97 "}, {248, 77, "140=5 "}, {256, 5, "36=91 "},
+    };
+    for (const Case& c : cases) {
+        g_GenomeLength = c.m_Length;
+        CEvAnt individual;
+        std::fill_n(individual.Genome(), c.m_Length, 0xFF);
+        g_Random.Seed(c.m_Seed);
+        individual.Mutate();
+        std::string changed;
+        for (int i = 0; i < c.m_Length; ++i)
+            if (individual.Genome()[i] != 0xFF)
+                changed += std::to_string(i) + "=" + std::to_string(individual.Genome()[i]) + " ";
+        EXPECT_EQ(changed, c.m_Changed) << c.m_Length;
+    }
 }

@@ -54,11 +54,41 @@ TEST_F(SortByFitnessTest, KeepsTheQuicksortOrderOfTies) {
             individuals[i].m_nFitness = c.m_Fitness[i];
             list.push_back(&individuals[i]);
         }
+        const std::vector<CEvAnt*> unsorted = list;
+        auto order = [&](std::size_t count) {
+            std::vector<int> places;
+            for (std::size_t k = 0; k < count; ++k)
+                places.push_back(static_cast<int>(list[k] - individuals.data()));
+            return places;
+        };
         SortByFitness(list);
-        std::vector<int> order;
-        for (CEvAnt* p : list)
-            order.push_back(static_cast<int>(p - individuals.data()));
-        EXPECT_EQ(order, c.m_Order) << ::testing::PrintToString(c.m_Fitness);
+        EXPECT_EQ(order(list.size()), c.m_Order) << ::testing::PrintToString(c.m_Fitness);
+        // Sorting only the first few gives them as the whole sort does.
+        for (std::size_t count = 0; count <= list.size(); ++count) {
+            list = unsorted;
+            SortByFitness(list, count);
+            const std::vector<int> whole(c.m_Order.begin(), c.m_Order.begin() + count);
+            EXPECT_EQ(order(count), whole) << ::testing::PrintToString(c.m_Fitness) << count;
+        }
+    }
+}
+
+TEST(SortByFitness, FirstFewOfAPopulationAsTheWholeSortGivesThem) {
+    g_GenomeLength = 8;
+    std::vector<CEvAnt> individuals(200);
+    CRandom random;
+    random.Seed(5);
+    for (CEvAnt& individual : individuals)
+        individual.m_nFitness = random.Draw() % 6;
+    std::vector<CEvAnt*> unsorted;
+    for (CEvAnt& individual : individuals)
+        unsorted.push_back(&individual);
+    std::vector<CEvAnt*> whole = unsorted;
+    SortByFitness(whole);
+    for (std::size_t count : {1, 2, 20, 99, 100, 101, 199, 200}) {
+        std::vector<CEvAnt*> list = unsorted;
+        SortByFitness(list, count);
+        EXPECT_TRUE(std::equal(list.begin(), list.begin() + count, whole.begin())) << count;
     }
 }
 
@@ -163,4 +193,26 @@ TEST_F(EvolTest, BestIsTheFirstOfTheHighestFitness) {
     EXPECT_EQ(g_Evol.m_nBestIndex, 1);
     g_Evol.BestToGenome();
     EXPECT_EQ(g_Gen.Rule(0, 0).m_Turn, 0);
+}
+
+TEST_F(EvolTest, MutationCountTruncatesEvenAFractionAboveOneHalf) {
+    struct CCase {
+        int m_Population, m_States, m_Rate;
+        int m_Mutations; // P x 8 x states x rate / 100, truncated
+    };
+    const CCase cases[] = {{3, 5, 9, 10}, {1, 1, 99, 7}, {7, 3, 3, 5}, {2, 25, 1, 4}};
+    for (const CCase& c : cases) {
+        g_Gen.SetNumStates(c.m_States);
+        g_Param.numberParents = 1;
+        g_Param.populationSize = c.m_Population;
+        g_Param.mutationRatePercent = c.m_Rate;
+        ASSERT_TRUE(g_Evol.Setup());
+        g_Evol.InitPopulation();
+        g_Evol.Evaluate();
+        CRandom expected = g_Random;
+        for (int n = 0; n < 1 + c.m_Mutations * 4; ++n)
+            expected.Draw();
+        g_Evol.NextGeneration();
+        EXPECT_EQ(g_Random.GetState(), expected.GetState()) << c.m_Mutations << " mutations";
+    }
 }

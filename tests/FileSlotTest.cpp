@@ -55,3 +55,19 @@ TEST_F(FileSlotTest, StatusTexts) {
     g_Gen.m_File.ShowStatus(true);
     EXPECT_EQ(g_StatusBar.PanelText(2), "Genom: *");
 }
+
+TEST_F(FileSlotTest, DialogsStartInTheFirstDirUntilTheSlotHasADirOfItsOwn) {
+    g_FirstDir = "/usr/share/zorbel/examples/";
+    CFileDialog open = ScriptedDialog("/home/x/t1.trl");
+    g_Trail.m_File.ChooseOpenFile(open);
+    EXPECT_EQ(open.InitialDir, "/usr/share/zorbel/examples/");
+
+    CFileDialog save = ScriptedDialog("");
+    g_Trail.m_File.ChooseSaveFile(save);
+    EXPECT_EQ(save.InitialDir, "/home/x/");
+    g_Gen.m_File.ChooseSaveFile(save);
+    EXPECT_EQ(save.InitialDir, "/usr/share/zorbel/examples/");
+    // Nothing of it reaches a status text, which shows what was loaded or saved.
+    g_Param.m_File.ShowStatus(false);
+    EXPECT_EQ(g_StatusBar.PanelText(1), "Parameter: ");
+}

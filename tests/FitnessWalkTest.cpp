@@ -118,10 +118,17 @@ TEST_F(FitnessWalkTest, FastWalkLeavesWhatTheLiteralWalkLeaves) {
 }
 
 TEST_F(FitnessWalkTest, ThreadsGiveBitIdenticalResults) {
-    const CWalkCase big{"big", ExampleTrail("serpentine.trl"), 32, 2000, START_RANDOM, true};
-    const CAfterEvaluation one = Evaluate(big, false, 1);
-    EXPECT_TRUE(Evaluate(big, false, 8) == one);
-    EXPECT_TRUE(Evaluate(big, true, 1) == one);
+    // Random ants rarely reach the far target, so the long walks that follow
+    // the first evaluation are shared out.
+    const CWalkCase cases[] = {
+        {"big", ExampleTrail("serpentine.trl"), 32, 2000, START_RANDOM, true},
+        {"long walks", LineTrail({{31, 31, 3000}, {0, 5, 9}}), 32, 2000, START_RANDOM, true},
+    };
+    for (const CWalkCase& c : cases) {
+        const CAfterEvaluation one = Evaluate(c, false, 1);
+        EXPECT_TRUE(Evaluate(c, false, 8) == one) << c.m_Name;
+        EXPECT_TRUE(Evaluate(c, true, 1) == one) << c.m_Name;
+    }
 }
 
 TEST_F(FitnessWalkTest, AWalkerThatFindsTheQueueEmptyChangesNothing) {
@@ -167,4 +174,29 @@ TEST_F(WalkQueueTest, HandsOutEveryIndividualOnceWhicheverPartsAsk) {
             EXPECT_EQ(std::count(taken.begin(), taken.end(), 1), count)
                 << count << " individuals, " << parts << " parts";
         }
+}
+
+TEST_F(FitnessWalkTest, AWalkEndsInAStateAboveFifteenAsTheAntWouldLeaveIt) {
+    // Twenty states counted up once a step, straight on along row 0: the
+    // budget of 19 steps runs out in state 19, column 19.
+    for (bool literal : {false, true}) {
+        ResetGlobals();
+        g_Trail.TakeDocument(LineTrail({{31, 31, 19}}));
+        g_Gen.SetNumStates(20);
+        for (int s = 0; s < 20; ++s)
+            for (int v = 0; v < ANT_VIEWS; ++v)
+                g_Gen.Rule(s, v) = CRule{0, (s + 1) % 20, 0};
+        g_Param.populationSize = 3;
+        g_Param.numberParents = 1;
+        g_Param.startGenome = START_CURRENT;
+        g_Evol.UseLiteralWalk(literal);
+        ASSERT_TRUE(g_Evol.Setup());
+        g_Evol.InitPopulation();
+        EXPECT_EQ(g_Evol.Evaluate(), 0);
+        EXPECT_EQ(g_Ant.m_State, 19) << literal;
+        EXPECT_EQ(g_Ant.m_Row, 0);
+        EXPECT_EQ(g_Ant.m_Col, 19);
+        EXPECT_EQ(g_Ant.m_Heading, 0);
+        EXPECT_EQ(g_Evol.StepCount(), 3 * 19);
+    }
 }

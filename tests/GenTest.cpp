@@ -100,3 +100,16 @@ TEST_F(GenTest, RandomFillWithOneStateAlwaysPointsToStateZero) {
         }
     EXPECT_GT(turns.size(), 1u);
 }
+
+TEST_F(GenTest, RandomFillFromAFixedSeedGivesTheseRules) {
+    // View 0 of every state, packed: each state starts from its own reseed.
+    g_Gen.SetNumStates(5);
+    g_Random.Seed(42);
+    g_Gen.RandomFill();
+    std::string packed;
+    for (int s = 0; s < MAX_STATES; ++s)
+        packed += std::to_string(PackRule(g_Gen.Rule(s, 0))) + " ";
+    EXPECT_EQ(packed,
+              "3 10 5 12 19 6 0 0 9 3 4 0 8 16 12 14 5 9 16 5 13 0 4 19 6 1 12 8 3 17 6 19 ");
+    EXPECT_EQ(g_Random.GetState(), 363973263u);
+}

@@ -57,3 +57,18 @@ TEST(StatisticsJsonTest, InputsNameEveryParameterAndTheTrailsBytes) {
         (json{{"file", "a.trl"},
               {"sha256", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"}}));
 }
+
+TEST(StatisticsJsonTest, AnExperimentsResultAddsItsInputsToItsFigures) {
+    CRunTable table{30, 25, {{25, false, 5, 1}, {5, true, 9, 400}}};
+    CParameterValues values;
+    values.randomSeed = 123;
+    const json result = ExperimentJson(table, values, TrailJson("a.trl", "abc"));
+    json figures = result;
+    for (const char* input : {"seed", "parameters", "trail", "version"})
+        figures.erase(input);
+    EXPECT_EQ(figures, StatisticsJson(table));
+    EXPECT_EQ(result["seed"], 123);
+    EXPECT_EQ(result["parameters"], ParametersJson(values));
+    EXPECT_EQ(result["trail"], TrailJson("a.trl", "abc"));
+    EXPECT_EQ(result["version"], ZORBEL_VERSION);
+}

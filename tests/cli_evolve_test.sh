@@ -30,6 +30,22 @@ cp "$WORK/stage-genomes-t1.out" "$WORK/t1.out"
 "$CLI" inspect "$WORK/t1.gen" > /dev/null || fail "final genome unreadable"
 grep -q "^Erfolgreiche Läufe: 1 von 3" "$WORK/t1.out" || fail "summary"
 
+# --seed 123 writes what a parameter file with seed 123 writes, and not what seed 11 writes.
+sed 's/^11  Saat/123  Saat/' "$STAGE/params.par" > "$WORK/seed123.par"
+grep -q "^123  Saat" "$WORK/seed123.par" || fail "parameter file with seed 123"
+for how in file option; do
+    params="$WORK/seed123.par"; seed=""
+    [ $how = option ] && params="$STAGE/params.par" && seed="--seed 123"
+    "$CLI" evolve "$FIXTURES/experiment.trl" --params "$params" $seed --docu "$WORK/seed-$how" \
+        --trace "$WORK/seed-$how.csv" --final-genome "$WORK/seed-$how.gen" > "$WORK/seed-$how.out" ||
+        fail "seed 123 by $how"
+done
+diff -r "$WORK/seed-file" "$WORK/seed-option" > /dev/null || fail "--seed: documentation differs"
+for ext in csv gen out; do
+    cmp -s "$WORK/seed-file.$ext" "$WORK/seed-option.$ext" || fail "--seed: .$ext differs"
+done
+cmp -s "$WORK/seed-option.csv" "$WORK/stage-genomes-t1.csv" && fail "--seed: the file's seed used"
+
 "$CLI" evolve > /dev/null 2>&1; [ $? -eq 2 ] || fail "no arguments: exit 2"
 "$CLI" evolve "$FIXTURES/experiment.trl" --threads 0 > /dev/null 2>&1
 [ $? -eq 2 ] || fail "bad thread count: exit 2"

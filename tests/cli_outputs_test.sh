@@ -28,12 +28,13 @@ genomes_whole() {
 
 # Each output into a full disk: the experiment runs to its end, the one
 # output is named once, exit 1.
-for output in stdout trace final-genome; do
+for output in stdout trace final-genome json; do
     docu="$WORK/full-$output"
     case $output in
     stdout) evolve --docu "$docu" > /dev/full 2> "$WORK/err"; status=$?; named=Standardausgabe ;;
     trace) evolve --docu "$docu" --trace /dev/full > /dev/null 2> "$WORK/err"; status=$?; named=/dev/full ;;
     final-genome) evolve --docu "$docu" --final-genome /dev/full > /dev/null 2> "$WORK/err"; status=$?; named=/dev/full ;;
+    json) evolve --docu "$docu" --json /dev/full > /dev/null 2> "$WORK/err"; status=$?; named=/dev/full ;;
     esac
     [ $status -eq 1 ] || fail "$output full: exit 1, not $status"
     [ "$(cat "$WORK/err")" = "zorbel-cli: $named: Datenträger ist voll." ] ||
@@ -52,13 +53,14 @@ sed 's/^Random /Current /' "$STAGE/params.par" > "$WORK/current.par"
     --docu "$WORK/current" --quiet > /dev/null 2> "$WORK/err" || fail "used genome: exit 0"
 [ ! -s "$WORK/err" ] || fail "used genome: $(cat "$WORK/err")"
 
-"$CLI" evolve 2>&1 | grep -q "130 unterbrochen" || fail "usage lists the exit statuses"
+"$CLI" evolve --help | grep -q "^  130  unterbrochen" || fail "usage lists the exit statuses"
 
-# SIGINT and SIGTERM stop at a generation's end: whole lines, whole files, exit 130.
+# SIGINT and SIGTERM stop at a generation's end: whole lines, whole files, no
+# result, exit 130.
 for signal in INT TERM; do
     docu="$WORK/stop-$signal"
     "$CLI" evolve "$TRAIL" --params "$WORK/long.par" --docu "$docu" --trace "$docu.csv" \
-        --quiet > /dev/null 2> "$WORK/err" &
+        --json "$docu.json" --quiet > /dev/null 2> "$WORK/err" &
     pid=$!
     await_line "$docu/statistics.txt" $pid
     kill -$signal $pid
@@ -77,6 +79,7 @@ for signal in INT TERM; do
     [ "$(grep -c "^Evolutionslauf [0-9]* beendet nach .*$(printf '\r')$" "$docu/statistics.txt")" -eq $((run - 1)) ] ||
         fail "$signal: statistics lines"
     genomes_whole "$docu" "$signal"
+    [ ! -e "$docu.json" ] || fail "$signal: a result of an unfinished experiment"
 done
 
 # Killed at any moment while a re-run replaces the files: each earlier genome

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -11,6 +14,10 @@
 #include "core/TrailFile.h"
 #include "evolution/ParameterFile.h"
 #include "platform/TextFile.h"
+
+std::string RejectionLine(const std::string& file, const std::string& reason) {
+    return "zorbel-cli: " + file + ": " + reason;
+}
 
 namespace {
 std::string LowerExtension(const std::string& path) {
@@ -32,24 +39,8 @@ bool Reformat(const std::string& bytes, Parse parse, Format format, std::string&
     out = format(document);
     return true;
 }
-} // namespace
-
-std::string RejectionLine(const std::string& file, const std::string& reason) {
-    return "zorbel-cli: " + file + ": " + reason;
-}
-
-int RunInspect(const std::vector<std::string>& args) {
-    const std::string usage = "Aufruf: zorbel-cli inspect DATEI.trl|DATEI.gen|DATEI.par";
-    if (args.size() != 1) {
-        std::cerr << usage << '\n';
-        return 2;
-    }
-    const std::string& path = args[0];
+int RunInspect(const std::string& path) {
     const std::string ext = LowerExtension(path);
-    if (ext != "trl" && ext != "gen" && ext != "par") {
-        std::cerr << usage << '\n';
-        return 2;
-    }
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) {
         std::cerr << RejectionLine(path, "Datei kann nicht geöffnet werden.") << '\n';
@@ -72,4 +63,25 @@ int RunInspect(const std::vector<std::string>& args) {
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return CStandardOutput().Report() ? 0 : 1;
+}
+} // namespace
+
+void AddInspectCommand(CLI::App& program, CCommandAction& action) {
+    CLI::App* command = program.add_subcommand(
+        "inspect",
+        "Eine Datei mit dem Leser des Programms lesen und mit seinem Schreiber ausgeben");
+    auto path = std::make_shared<std::string>();
+    const CLI::Validator known(
+        [](const std::string& name) -> std::string {
+            const std::string ext = LowerExtension(name);
+            return ext == "trl" || ext == "gen" || ext == "par"
+                       ? ""
+                       : "Endung .trl, .gen oder .par erwartet";
+        },
+        "");
+    command->add_option("DATEI", *path, "Parcours (.trl), Genom (.gen) oder Parameter (.par)")
+        ->type_name("")
+        ->required()
+        ->check(known);
+    command->callback([&action, path] { action = [path] { return RunInspect(*path); }; });
 }

@@ -4,11 +4,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
+
 #include "cli/Commands.h"
+#include "cli/EvolveOptions.h"
 #include "cli/Output.h"
+#include "cli/StatisticsJson.h"
 #include "cli/Trace.h"
 #include "core/Ant.h"
 #include "core/Gen.h"
@@ -23,80 +28,13 @@
 #include "evolution/StatisticsSummary.h"
 #include "model/Globals.h"
 #include "platform/Interrupt.h"
-#include "platform/NumberConversion.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 namespace {
-const char* const USAGE =
-    "Aufruf: zorbel-cli evolve PARCOURS.trl [--params DATEI.par] [--genome DATEI.gen]\n"
-    "        [--docu VERZEICHNIS] [--mark-rule-usage] [--trace DATEI.csv]\n"
-    "        [--final-genome DATEI.gen] [--threads N] [--quiet]\n"
-    "Rückgabewert: 0 erfolgreich, 1 eine Eingabe nicht lesbar oder eine Ausgabe nicht\n"
-    "        geschrieben, 2 falscher Aufruf, 130 unterbrochen (SIGINT, SIGTERM)\n";
-constexpr int MAX_THREADS = 256;
-
-struct COptions {
-    std::string m_Trail;
-    std::optional<std::string> m_Params;
-    std::optional<std::string> m_Genome;
-    std::optional<std::string> m_Docu;
-    std::optional<std::string> m_Trace;
-    std::optional<std::string> m_FinalGenome;
-    bool m_bMarkRuleUsage = false;
-    bool m_bQuiet = false;
-    int m_nThreads = CEvol::DefaultThreadCount();
-};
-
-bool ParseOptions(const std::vector<std::string>& args, COptions& options) {
-    bool haveTrail = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::optional<std::string>& target) {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                return false;
-            target = args[++i];
-            return true;
-        };
-        if (arg == "--params") {
-            if (!value(options.m_Params))
-                return false;
-        } else if (arg == "--genome") {
-            if (!value(options.m_Genome))
-                return false;
-        } else if (arg == "--docu") {
-            if (!value(options.m_Docu))
-                return false;
-        } else if (arg == "--trace") {
-            if (!value(options.m_Trace))
-                return false;
-        } else if (arg == "--final-genome") {
-            if (!value(options.m_FinalGenome))
-                return false;
-        } else if (arg == "--threads") {
-            std::optional<std::string> text;
-            std::int32_t threads = 0;
-            if (!value(text) || !StrToInt32(*text, threads) || threads < 1 || threads > MAX_THREADS)
-                return false;
-            options.m_nThreads = threads;
-        } else if (arg == "--mark-rule-usage") {
-            options.m_bMarkRuleUsage = true;
-        } else if (arg == "--quiet") {
-            options.m_bQuiet = true;
-        } else if (arg.starts_with("--") || haveTrail) {
-            return false;
-        } else {
-            options.m_Trail = arg;
-            haveTrail = true;
-        }
-    }
-    return haveTrail;
-}
-
 // Reads a whole input file with the program's reader; false after saying why.
 template <class Document, class Parse>
-bool ReadInput(const std::string& path, Parse parse, Document& document) {
-    std::string bytes;
+bool ReadInput(const std::string& path, Parse parse, Document& document, std::string& bytes) {
     CReadError error;
     if (!ReadWholeFile(path, bytes))
         error = CReadError{0, "Datei kann nicht geöffnet werden"};
@@ -106,25 +44,29 @@ bool ReadInput(const std::string& path, Parse parse, Document& document) {
     return false;
 }
 
-bool LoadInputs(const COptions& options) {
+// The trail's bytes are kept for the JSON result.
+bool LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
     CTrailDocument trail;
-    if (!ReadInput(options.m_Trail, ParseTrailFile, trail))
+    if (!ReadInput(options.m_Trail, ParseTrailFile, trail, trailBytes))
         return false;
     g_Trail.TakeDocument(trail);
+    std::string bytes;
     if (options.m_Genome) {
         CGenDocument genome;
-        if (!ReadInput(*options.m_Genome, ParseGenFile, genome))
+        if (!ReadInput(*options.m_Genome, ParseGenFile, genome, bytes))
             return false;
         g_Gen.TakeDocument(genome);
     }
     if (options.m_Params) {
         CParameterValues values;
-        if (!ReadInput(*options.m_Params, ParseParameterFile, values))
+        if (!ReadInput(*options.m_Params, ParseParameterFile, values, bytes))
             return false;
         static_cast<CParameterValues&>(g_Param) = values;
         // As the Parameter page does when first shown.
         ApplyNumberOfStates(g_Param);
     }
+    if (options.m_Seed)
+        g_Param.randomSeed = *options.m_Seed;
     if (const std::string why = CEvol::RejectParameters(g_Param, g_Gen.GetNumStates());
         !why.empty()) {
         std::cerr << RejectionLine(options.m_Params.value_or(options.m_Trail), why) << '\n';
@@ -165,16 +107,19 @@ private:
     bool m_bShown = false;
     std::chrono::steady_clock::time_point m_Last{};
 };
-} // namespace
 
-int RunEvolve(const std::vector<std::string>& args) {
-    COptions options;
-    if (!ParseOptions(args, options)) {
-        std::cerr << USAGE;
-        return 2;
-    }
+// Saved whole; false after naming the file.
+bool Save(const std::string& path, std::string_view bytes) {
+    const CSaveResult saved = SaveFileReplacing(path, bytes);
+    if (!saved)
+        ReportUnwritten(path, saved);
+    return static_cast<bool>(saved);
+}
+
+int RunEvolve(const CEvolveOptions& options) {
     ResetGlobals();
-    if (!LoadInputs(options))
+    std::string trailBytes;
+    if (!LoadInputs(options, trailBytes))
         return 1;
     if (options.m_Docu) {
         // A directory that cannot be made shows as the files that cannot be written.
@@ -194,8 +139,6 @@ int RunEvolve(const std::vector<std::string>& args) {
     }
 
     CProgress progress(!options.m_bQuiet);
-    std::vector<int> generations;
-    int successes = 0;
     bool unwritten = false;
     CStandardOutput out;
     CRunRecorder runs(g_Param.randomSeed, g_Param.populationSize, g_Param.maxNumberGenerations);
@@ -207,10 +150,7 @@ int RunEvolve(const std::vector<std::string>& args) {
     };
     observer.m_OnRunEnd = [&](int run, int generation, int fitness) {
         trace.Flush();
-        generations.push_back(generation);
         runs.RunEnded(generation, fitness >= g_Trail.GetStageCount());
-        if (fitness >= g_Trail.GetStageCount())
-            ++successes;
         if (!options.m_bQuiet) {
             progress.Clear();
             std::cout << StatisticsLine(run, generation, fitness) << '\n';
@@ -252,23 +192,40 @@ int RunEvolve(const std::vector<std::string>& args) {
         return 130;
     }
 
-    if (options.m_FinalGenome) {
-        if (const CSaveResult saved =
-                SaveFileReplacing(*options.m_FinalGenome, FormatGenFile(g_Gen.ToDocument()));
-            !saved) {
-            ReportUnwritten(*options.m_FinalGenome, saved);
+    if (options.m_FinalGenome && !Save(*options.m_FinalGenome, FormatGenFile(g_Gen.ToDocument())))
+        unwritten = true;
+    const CRunTable& table = runs.Table();
+    if (options.m_Json) {
+        // The file name without its directory, so that results made elsewhere merge alike.
+        const std::string trailName = std::filesystem::path(options.m_Trail).filename().string();
+        // A file name need not be UTF-8; the JSON text must.
+        const std::string json =
+            ExperimentJson(table, g_Param, TrailJson(trailName, trailBytes))
+                .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+            '\n';
+        if (!Save(*options.m_Json, json))
             unwritten = true;
-        }
     }
 
-    std::cout << "Erfolgreiche Läufe: " << successes << " von " << generations.size()
-              << "\nGenerationen je Lauf:";
-    for (int g : generations)
-        std::cout << ' ' << g;
+    const CExperimentStatistics statistics = ComputeStatistics(table);
+    std::cout << "Erfolgreiche Läufe: " << statistics.m_nSuccessfulRuns << " von "
+              << statistics.m_nRuns << "\nGenerationen je Lauf:";
+    for (const CRunRecord& record : table.m_Runs)
+        std::cout << ' ' << record.m_nGenerations;
     std::cout << '\n';
-    for (const std::string& line : StatisticsSummaryLines(ComputeStatistics(runs.Table())))
+    for (const std::string& line : StatisticsSummaryLines(statistics))
         std::cout << line << '\n';
     if (!out.Report())
         unwritten = true;
     return unwritten ? 1 : 0;
+}
+
+} // namespace
+
+void AddEvolveCommand(CLI::App& program, CCommandAction& action) {
+    CLI::App* command = program.add_subcommand(
+        "evolve", "Ein ganzes Evolutionsexperiment, wie „Start“ auf der Seite Evolution");
+    auto options = std::make_shared<CEvolveOptions>();
+    AddEvolveOptions(*command, *options);
+    command->callback([&action, options] { action = [options] { return RunEvolve(*options); }; });
 }

@@ -56,6 +56,16 @@ nlohmann::json ParametersJson(const CParameterValues& values) {
     return result;
 }
 
+nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& values,
+                              nlohmann::json trail) {
+    json result = StatisticsJson(table);
+    result["seed"] = values.randomSeed;
+    result["parameters"] = ParametersJson(values);
+    result["trail"] = std::move(trail);
+    result["version"] = ZORBEL_VERSION;
+    return result;
+}
+
 nlohmann::json TrailJson(const std::string& fileName, std::string_view bytes) {
     return {{"file", fileName}, {"sha256", Sha256Hex(bytes)}};
 }

@@ -13,5 +13,9 @@
 nlohmann::json StatisticsJson(const CRunTable& table);
 // Every value of a parameter set.
 nlohmann::json ParametersJson(const CParameterValues& values);
+// An experiment's result: its figures and records, its seed, every parameter,
+// its trail (TrailJson) and the program's version.
+nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& values,
+                              nlohmann::json trail);
 // The trail's file name and the SHA-256 of its bytes.
 nlohmann::json TrailJson(const std::string& fileName, std::string_view bytes);

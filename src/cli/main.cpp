@@ -1,20 +1,90 @@
 // zorbel-cli: the engine of the program without a window.
 #include <iostream>
 #include <string>
-#include <vector>
 
+#include <CLI/CLI.hpp>
+
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
+
+namespace {
+const char* const EXIT_STATUSES = "Rückgabewert:\n"
+                                  "  0    erfolgreich\n"
+                                  "  1    eine Eingabe nicht lesbar oder eine Ausgabe nicht "
+                                  "geschrieben\n"
+                                  "  2    falscher Aufruf\n"
+                                  "  130  unterbrochen (SIGINT, SIGTERM)";
+
+// The help in German; the subcommands take the formatter, the footer and the
+// help option's name from the program when they are added.
+void PrepareHelp(CLI::App& program) {
+    auto formatter = std::make_shared<CLI::Formatter>();
+    formatter->label("Usage", "Aufruf");
+    formatter->label("OPTIONS", "OPTIONEN");
+    formatter->label("SUBCOMMAND", "BEFEHL");
+    formatter->label("Positionals", "Argumente");
+    formatter->label("REQUIRED", "(Pflicht)");
+    program.formatter(formatter);
+    program.footer(EXIT_STATUSES);
+    program.set_help_flag("-h,--help", "Diese Hilfe ausgeben");
+    // A flag takes no value: "--quiet=0" would otherwise switch it off. An
+    // option given twice counts the last time, as elsewhere on the command line.
+    program.option_defaults()
+        ->group("Optionen")
+        ->disable_flag_override()
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    program.get_help_ptr()->group("Optionen");
+}
+
+// The group names the help prints, which options and commands take when they are made.
+void NameGroups(CLI::App& program) {
+    for (CLI::App* command : program.get_subcommands([](const CLI::App*) { return true; })) {
+        command->group("Befehle");
+        command->get_help_ptr()->group("Optionen");
+    }
+}
+
+// The parser's complaint in German. Words it could not place come first: it
+// would otherwise say only that what they stand in place of is missing.
+std::string Complaint(CLI::App& program, const CLI::ParseError& error) {
+    const std::vector<std::string> left = program.remaining(true);
+    if (!left.empty())
+        return "unerwartet: " + CLI::detail::join(left, " ");
+    return GermanParseError(error);
+}
+
+// The command the error arose in, for the hint where its help is.
+std::string CommandName(CLI::App& program) {
+    const std::vector<CLI::App*> chosen = program.get_subcommands();
+    return chosen.empty() ? "" : chosen.front()->get_name() + " ";
+}
+} // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "inspect")
-        return RunInspect({args.begin() + 1, args.end()});
-    if (!args.empty() && args[0] == "evolve")
-        return RunEvolve({args.begin() + 1, args.end()});
-    if (!args.empty() && args[0] == "score")
-        return RunScore({args.begin() + 1, args.end()});
-    std::cerr
-        << "Aufruf: zorbel-cli inspect DATEI\n       zorbel-cli evolve PARCOURS.trl [OPTIONEN]\n"
-           "       zorbel-cli score GENOM.gen PARCOURS.trl...\n";
-    return 2;
+    CLI::App program("Zorbel ohne Fenster: Dateien prüfen, Ameisen evolvieren und bewerten.",
+                     "zorbel-cli");
+    PrepareHelp(program);
+    program.set_version_flag("--version", "zorbel-cli " ZORBEL_VERSION, "Versionsnummer ausgeben");
+    program.require_subcommand(1);
+
+    CCommandAction action;
+    AddInspectCommand(program, action);
+    AddEvolveCommand(program, action);
+    AddScoreCommand(program, action);
+    NameGroups(program);
+
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // --help and --version end parsing as "errors" with status 0.
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            program.exit(error, std::cout, std::cerr);
+            return CStandardOutput().Report() ? 0 : 1;
+        }
+        std::cerr << "zorbel-cli: " << Complaint(program, error) << "\nHilfe: zorbel-cli "
+                  << CommandName(program) << "--help\n";
+        return 2;
+    }
+    return action();
 }

@@ -3,29 +3,67 @@
 #include <memory>
 #include <ostream>
 
+#include "platform/DrawAhead.h"
+#include "platform/DrawModulo.h"
+
 // Bytes of every packed genome of the population: 8 x the number of states.
 // Set by the evolution set-up before any individual exists.
 extern std::int32_t g_GenomeLength;
+
+// The divisors of the operators' draws for the genome length, worked out
+// once for many operations.
+struct CGenomeModuli {
+    explicit CGenomeModuli(std::int32_t length)
+        : m_State(static_cast<std::uint32_t>(length / 8)),
+          m_Position(static_cast<std::uint32_t>(length)) {}
+    CDrawModulo m_State;
+    CDrawModulo m_Position;
+};
 
 // One member of the population: a packed genome (byte 8 x state + view) and
 // the fitness of its last evaluation. Every operator makes a fixed sequence
 // of draws so that a seeded experiment repeats exactly.
 class CEvAnt {
 public:
-    CEvAnt() : m_pGenome(std::make_unique_for_overwrite<std::uint8_t[]>(g_GenomeLength)) {}
+    // Bytes past the genome, so that a crossover can copy every segment as
+    // one block longer than any segment.
+    static constexpr std::int32_t SLACK = 16;
+    CEvAnt() : m_pGenome(std::make_unique_for_overwrite<std::uint8_t[]>(g_GenomeLength + SLACK)) {}
     CEvAnt(const CEvAnt&) = delete;
     CEvAnt& operator=(const CEvAnt&) = delete;
     CEvAnt(CEvAnt&&) = default;
     CEvAnt& operator=(CEvAnt&&) = default;
 
+    // The forms without draws take theirs from g_Random; the others from
+    // draws computed ahead, for many operations in a row.
+
     // Two draws: the next state first, then the turn.
     static std::uint8_t RandomRule();
+    template <typename TDraws>
+    static std::uint8_t RandomRule(TDraws& draws, const CGenomeModuli& moduli) {
+        const int nextState = moduli.m_State(draws.Draw());
+        const int turn = draws.Draw() % 4;
+        return static_cast<std::uint8_t>(nextState * 4 + turn);
+    }
     void Randomize();
+    void Randomize(CDrawAhead& draws, const CGenomeModuli& moduli);
     void CopyFrom(const CEvAnt& source);
     // Three draws: the position, then a random rule for it.
     void Mutate();
+    // The same draws, for a caller that stores the rule later.
+    struct CMutation {
+        std::int32_t m_Position;
+        std::uint8_t m_Rule;
+    };
+    template <typename TDraws>
+    static CMutation DrawMutation(TDraws& draws, const CGenomeModuli& moduli) {
+        const int position = moduli.m_Position(draws.Draw());
+        return {position, RandomRule(draws, moduli)};
+    }
     // One draw for the first parent, one per segment of 0 ... 15 bytes.
     static void Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child);
+    static void Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
+                          CDrawAhead& draws);
     // The genome file text; used rules show "*" only while rule marking is on.
     void WriteGenome(std::ostream& stream) const;
 

@@ -11,15 +11,20 @@
 #include "platform/Random.h"
 
 namespace {
-// Below this the threads' hand-over costs more than the walks take.
-constexpr std::int32_t PARALLEL_MIN_POPULATION = 1000;
+// A thread needs a share of a few milliseconds of walking before it gains
+// more than waking it and bringing the fresh genomes to its cache cost, in
+// time and in processor time; populations differ a hundredfold in steps per
+// walk, so the steps decide, not the population.
+constexpr std::int64_t STEPS_PER_THREAD = 1000000;
 constexpr std::int32_t MIN_WALKS_PER_THREAD = 64;
 
 int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
     return b->m_nFitness - a->m_nFitness;
 }
 
-void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi) {
+// Ranges that begin at or after count are left unsorted: sorting them would
+// move nothing before count.
+void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi, int count) {
     int i = 0;
     do {
         i = lo;
@@ -37,16 +42,16 @@ void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi) {
             }
         } while (i <= j);
         if (lo < j)
-            QuickSort(list, lo, j);
+            QuickSort(list, lo, j, count);
         lo = i;
-    } while (i < hi);
+    } while (i < hi && i < count);
 }
 
 } // namespace
 
-void SortByFitness(std::vector<CEvAnt*>& list) {
-    if (!list.empty())
-        QuickSort(list, 0, static_cast<int>(list.size()) - 1);
+void SortByFitness(std::vector<CEvAnt*>& list, std::size_t count) {
+    if (!list.empty() && count > 0)
+        QuickSort(list, 0, static_cast<int>(list.size()) - 1, static_cast<int>(count));
 }
 
 CEvol::CEvol() {
@@ -94,6 +99,7 @@ bool CEvol::Setup() {
         }
     m_pFitnessCount.assign(static_cast<std::size_t>(g_Trail.GetStageCount()) + 1, 0);
     m_nSteps = 0;
+    m_nLastWalkSteps = 0;
     m_DocuFiles.Begin(g_DocuDir);
     ClearPopulationGraph();
     return true;
@@ -115,6 +121,8 @@ void CEvol::Reset() {
     m_Pool.SetThreadCount(DefaultThreadCount());
     m_bLiteralWalk = false;
     m_nSteps = 0;
+    m_nLastWalkSteps = 0;
+    m_nWalkThreads = 1;
     m_DocuFiles = CDocuFiles{};
     m_nMaxFitness = 0;
     m_nPrevMaxFitness = 0;
@@ -127,10 +135,13 @@ void CEvol::InitPopulation() {
         for (CEvAnt& individual : m_pPopulation)
             individual.CopyFrom(*m_pCurrentGenome);
         break;
-    case START_RANDOM:
+    case START_RANDOM: {
+        CDrawAhead draws(g_Random);
+        const CGenomeModuli moduli(g_GenomeLength);
         for (CEvAnt& individual : m_pPopulation)
-            individual.Randomize();
+            individual.Randomize(draws, moduli);
         break;
+    }
     default:
         ZORBEL_ASSERT(false, "Evol");
     }
@@ -152,7 +163,7 @@ void CEvol::Select() {
     m_pSortList.clear();
     for (CEvAnt& individual : m_pPopulation)
         m_pSortList.push_back(&individual);
-    SortByFitness(m_pSortList);
+    SortByFitness(m_pSortList, static_cast<std::size_t>(m_nNumberParents));
     ZORBEL_ASSERT(m_nNumberParents <= m_nPopulationSize, "Evol");
     for (std::int32_t k = 0; k < m_nNumberParents; ++k)
         m_pParents[k].CopyFrom(*m_pSortList[k]);
@@ -165,21 +176,46 @@ void CEvol::Reproduce() {
             individual.CopyFrom(m_pParents[0]);
         return;
     }
+    CDrawAhead draws(g_Random);
+    const CDrawModulo parent(static_cast<std::uint32_t>(m_nNumberParents));
     for (CEvAnt& child : m_pPopulation) {
         int a = 0, b = 0;
         do {
-            a = g_Random.Draw() % m_nNumberParents;
-            b = g_Random.Draw() % m_nNumberParents;
+            CDrawRun pair = draws.Take(2);
+            a = parent(pair.Draw());
+            b = parent(pair.Draw());
         } while (a == b);
-        CEvAnt::Crossover(m_pParents[a], m_pParents[b], child);
+        CEvAnt::Crossover(m_pParents[a], m_pParents[b], child, draws);
     }
 }
 
 void CEvol::MutatePopulation() {
     const std::int32_t mutations =
         m_nPopulationSize * g_GenomeLength * g_Param.mutationRatePercent / 100;
-    for (std::int32_t m = 0; m < mutations; ++m)
-        m_pPopulation[g_Random.Draw() % m_nPopulationSize].Mutate();
+    CDrawAhead draws(g_Random);
+    const CDrawModulo individual(static_cast<std::uint32_t>(m_nPopulationSize));
+    const CGenomeModuli moduli(g_GenomeLength);
+    // A batch drawn, then stored in the order drawn: stores into the genomes
+    // could alias the draws and the population, and would hold up the draws.
+    constexpr std::int32_t BATCH = 256;
+    std::int32_t chosen[BATCH];
+    CEvAnt::CMutation drawn[BATCH];
+    for (std::int32_t done = 0; done < mutations; done += BATCH) {
+        const std::int32_t count = std::min(BATCH, mutations - done);
+        for (std::int32_t k = 0; k < count; ++k) {
+            CDrawRun run = draws.Take(4); // individual, position, state, turn
+            chosen[k] = individual(run.Draw());
+            drawn[k] = CEvAnt::DrawMutation(run, moduli);
+        }
+        // Large populations outgrow the cache: all lines asked for first.
+        std::uint8_t* target[BATCH];
+        for (std::int32_t k = 0; k < count; ++k) {
+            target[k] = m_pPopulation[chosen[k]].Genome() + drawn[k].m_Position;
+            __builtin_prefetch(target[k], 1);
+        }
+        for (std::int32_t k = 0; k < count; ++k)
+            *target[k] = drawn[k].m_Rule;
+    }
 }
 
 std::int32_t CEvol::Evaluate() {
@@ -209,10 +245,13 @@ void CEvol::WalkLiterally() {
 void CEvol::WalkAll() {
     m_Tables.Update(g_Trail);
     const bool mark = g_MarkRuleUsage;
-    const int threads =
-        m_nPopulationSize >= PARALLEL_MIN_POPULATION
-            ? std::min(m_Pool.ThreadCount(), m_nPopulationSize / MIN_WALKS_PER_THREAD)
-            : 1;
+    // The steps of the last evaluation foretell this one's: a generation
+    // differs little from the one before.
+    const std::int64_t useful =
+        std::min<std::int64_t>({m_nLastWalkSteps / STEPS_PER_THREAD,
+                                m_nPopulationSize / MIN_WALKS_PER_THREAD, m_Pool.ThreadCount()});
+    const int threads = static_cast<int>(std::max<std::int64_t>(useful, 1));
+    m_nWalkThreads = threads;
     // One slot per cache line, so that the threads do not share one.
     struct alignas(64) CSteps {
         std::int64_t m_nSteps = 0;
@@ -223,8 +262,10 @@ void CEvol::WalkAll() {
     m_Pool.Run(threads, [&](int thread) {
         steps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last, thread);
     });
+    m_nLastWalkSteps = 0;
     for (const CSteps& s : steps)
-        m_nSteps += s.m_nSteps;
+        m_nLastWalkSteps += s.m_nSteps;
+    m_nSteps += m_nLastWalkSteps;
 
     // What the walk of the last individual leaves behind.
     const CEvAnt& lastIndividual = m_pPopulation.back();

@@ -49,10 +49,12 @@ public:
 
     // The population graph's surface; none means nothing is drawn.
     void AttachPopulationCanvas(CCanvas* canvas) { m_pPopCanvas = canvas; }
-    // Threads for the walks of large populations; 1 walks on the caller only.
+    // Threads for walks long enough to share; 1 walks on the caller only.
     void SetThreadCount(int count) { m_Pool.SetThreadCount(count); }
     int ThreadCount() const { return m_Pool.ThreadCount(); }
     static int DefaultThreadCount();
+    // Threads the walk of the last evaluation used.
+    int WalkThreadCount() const { return m_nWalkThreads; }
     // The walk that follows every step of g_Ant, for comparison.
     void UseLiteralWalk(bool literal) { m_bLiteralWalk = literal; }
     // Ant steps of all walks since set-up.
@@ -81,6 +83,8 @@ private:
     CWorkerPool m_Pool;
     bool m_bLiteralWalk = false;
     std::int64_t m_nSteps = 0;
+    std::int64_t m_nLastWalkSteps = 0;
+    int m_nWalkThreads = 1;
     CDocuFiles m_DocuFiles;
 };
 
@@ -88,4 +92,9 @@ extern CEvol g_Evol;
 
 // Sorts positions 0 ... size - 1 of the list by falling fitness with the
 // engine's quicksort, whose order of equal fitnesses a seeded run depends on.
-void SortByFitness(std::vector<CEvAnt*>& list);
+// With a count, only positions 0 ... count - 1 are sure to hold what the
+// whole sort puts there.
+void SortByFitness(std::vector<CEvAnt*>& list, std::size_t count);
+inline void SortByFitness(std::vector<CEvAnt*>& list) {
+    SortByFitness(list, list.size());
+}

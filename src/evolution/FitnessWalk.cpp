@@ -63,57 +63,53 @@ public:
         // Other threads may have taken every walk.
         if (m_nActive == 0)
             return 0;
-        do {
-            std::uint32_t lane[Lanes];
-            std::uint64_t progress[Lanes];
-            std::uint8_t* genome[Lanes];
+        std::uint32_t lane[Lanes];
+        std::uint64_t progress[Lanes];
+        std::uint8_t* genome[Lanes];
+#pragma GCC unroll 16
+        for (int i = 0; i < Lanes; ++i) {
+            lane[i] = m_Lanes.m_Lane[i];
+            genome[i] = m_Lanes.m_pGenome[i];
+            progress[i] = m_Lanes.m_Progress[i];
+        }
+        const std::uint32_t* const next = m_Next;
+        const std::uint32_t* const keys = m_pKeys;
+        const std::uint64_t* const reached = m_pProgress + 1;
+        // One step of every lane a round; a lane whose walk ends at a step
+        // starts the next walk there and then, for the next round.
+        for (;;) {
+            ++m_Round;
 #pragma GCC unroll 16
             for (int i = 0; i < Lanes; ++i) {
-                lane[i] = m_Lanes.m_Lane[i];
-                genome[i] = m_Lanes.m_pGenome[i];
-                progress[i] = m_Lanes.m_Progress[i];
-            }
-            const std::uint32_t* const next = m_Next;
-            const std::uint32_t* const keys = m_pKeys;
-            const std::uint64_t* const reached = m_pProgress + 1;
-            std::int64_t ended = 0;
-            // One step of every lane a round; a lane whose walk ends at a
-            // step is taken off before its next one.
-            while (ended >= 0) {
-#pragma GCC unroll 16
-                for (int i = 0; i < Lanes; ++i) {
-                    std::uint8_t* const rule = &genome[i][lane[i] >> VIEW_SHIFT];
-                    const std::uint32_t r = *rule;
-                    if constexpr (Mark)
-                        *rule = static_cast<std::uint8_t>(r | 0x80);
-                    lane[i] = next[(lane[i] & CELL_MASK) | ((lane[i] + r) & HEADING_MASK)] |
-                              (r & 0x7C) << STATE_SHIFT;
-                    // A branch the predictor learns: evolved walks repeat their way.
-                    const std::uint32_t stage = static_cast<std::uint32_t>(progress[i]);
-                    progress[i] = (lane[i] & CELL_MASK) == keys[stage] ? reached[stage]
-                                                                       : progress[i] - ONE_STEP;
-                    ended |= static_cast<std::int64_t>(progress[i]);
+                std::uint8_t* const rule = &genome[i][lane[i] >> VIEW_SHIFT];
+                const std::uint32_t r = *rule;
+                if constexpr (Mark)
+                    *rule = static_cast<std::uint8_t>(r | 0x80);
+                lane[i] = next[(lane[i] & CELL_MASK) | ((lane[i] + r) & HEADING_MASK)] |
+                          (r & 0x7C) << STATE_SHIFT;
+                // A branch the predictor learns: evolved walks repeat their way.
+                const std::uint32_t stage = static_cast<std::uint32_t>(progress[i]);
+                progress[i] =
+                    (lane[i] & CELL_MASK) == keys[stage] ? reached[stage] : progress[i] - ONE_STEP;
+                if (static_cast<std::int64_t>(progress[i]) < 0) [[unlikely]] {
+                    m_Lanes.m_Lane[i] = lane[i];
+                    m_Lanes.m_Progress[i] = progress[i];
+                    if (!Restart(i))
+                        return m_Steps;
+                    lane[i] = m_Lanes.m_Lane[i];
+                    genome[i] = m_Lanes.m_pGenome[i];
+                    progress[i] = m_Lanes.m_Progress[i];
                 }
-                ++m_Round;
             }
-#pragma GCC unroll 16
-            for (int i = 0; i < Lanes; ++i) {
-                m_Lanes.m_Lane[i] = lane[i];
-                m_Lanes.m_Progress[i] = progress[i];
-            }
-        } while (Refill());
-        return m_Steps;
+        }
     }
 
 private:
-    // Finishes the walks that have ended and starts the next ones in their
-    // lanes; false when no walk is left.
-    [[gnu::noinline]] bool Refill() {
-        for (int i = 0; i < Lanes; ++i)
-            if (static_cast<std::int64_t>(m_Lanes.m_Progress[i]) < 0) {
-                Finish(i);
-                Begin(i);
-            }
+    // Finishes the lane's walk, which ended in this round, and starts the
+    // next one in it; false when no walk is left.
+    [[gnu::noinline]] bool Restart(int i) {
+        Finish(i);
+        Begin(i);
         return m_nActive > 0;
     }
 
@@ -173,7 +169,7 @@ private:
     std::int64_t m_StartRound[Lanes];
     std::uint8_t m_Parked[GENOME_BYTES] = {};
 
-    // The lanes between two refills.
+    // The lanes as the last walk to end left them.
     struct CLanes {
         std::uint32_t m_Lane[Lanes]; // an entry with the state
         // Negative when the walk has ended.

@@ -8,8 +8,12 @@ CElFile::CElFile(std::string filter, std::string defaultExt, std::string caption
     : m_Filter(std::move(filter)), m_DefaultExt(std::move(defaultExt)), m_ShowDir(showDir),
       m_Caption(std::move(caption)), m_Panel(panel) {}
 
+const std::string& CElFile::StartDir() const {
+    return m_Dir.empty() ? g_FirstDir : m_Dir;
+}
+
 std::string CElFile::ChooseOpenFile(CFileDialog& dialog) {
-    dialog.InitialDir = m_Dir;
+    dialog.InitialDir = StartDir();
     dialog.Filter = m_Filter;
     // File name and default extension stay: the open dialog is shared by all slots.
     if (!dialog.Execute())
@@ -19,7 +23,7 @@ std::string CElFile::ChooseOpenFile(CFileDialog& dialog) {
 }
 
 std::string CElFile::ChooseSaveFile(CFileDialog& dialog) {
-    dialog.InitialDir = m_Dir;
+    dialog.InitialDir = StartDir();
     dialog.FileName = m_FileName;
     dialog.DefaultExt = m_DefaultExt;
     if (!dialog.Execute())

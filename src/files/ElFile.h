@@ -22,6 +22,8 @@ public:
     const std::string& FileName() const { return m_FileName; }
 
 private:
+    const std::string& StartDir() const;
+
     std::string m_Filter;
     std::string m_DefaultExt;
     std::string m_Dir;
@@ -30,3 +32,7 @@ private:
     std::string m_Caption;
     int m_Panel;
 };
+
+// Where a slot's dialogs open before the user has chosen a file in them; empty
+// leaves the platform's default. The window sets it to the examples folder.
+extern std::string g_FirstDir;

@@ -8,6 +8,7 @@
 #include "evolution/Evol.h"
 #include "evolution/EvolTab.h"
 #include "evolution/Parameter.h"
+#include "files/ElFile.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/StatusBar.h"
@@ -24,6 +25,7 @@ CParameter g_Param;
 CEvolTab g_EvolTab;
 CEvol g_Evol;
 std::string g_DocuDir = WorkingDirectoryPrefix();
+std::string g_FirstDir;
 std::int32_t g_GenomeLength = 0;
 bool g_MarkRuleUsage = false;
 bool g_AccelerateEvolution = false;
@@ -38,6 +40,7 @@ void ResetGlobals() {
     g_EvolTab = CEvolTab();
     g_Evol.Reset();
     g_DocuDir = WorkingDirectoryPrefix();
+    g_FirstDir.clear();
     g_GenomeLength = 0;
     g_MarkRuleUsage = false;
     g_AccelerateEvolution = false;

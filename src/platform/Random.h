@@ -18,11 +18,14 @@ public:
         m_State = seed;
         Draw();
     }
+
     // A number from 0 to 32767.
     int Draw() {
         m_State = m_State * MULTIPLIER + INCREMENT;
-        return static_cast<int>((m_State >> 16) & 0x7FFFu);
+        return Value(m_State);
     }
+    // The draw that leaves the generator in this state.
+    static int Value(std::uint32_t state) { return static_cast<int>((state >> 16) & 0x7FFFu); }
     std::uint32_t GetState() const { return m_State; }
     void SetState(std::uint32_t state) { m_State = state; }
     // How many draws lead from one state to the other, modulo the period.

@@ -4,8 +4,9 @@
 #include <chrono>
 
 namespace {
-// About what waking a sleeping thread costs.
-constexpr auto SPIN_TIME = std::chrono::microseconds(100);
+// Long enough for the threads of one call to meet, short enough that
+// waiting between calls costs next to no time of the processors.
+constexpr auto SPIN_TIME = std::chrono::microseconds(5);
 
 // Waits awake until done() holds or the spin time has passed; gives done().
 template <typename F> bool SpinUntil(F done) {

@@ -7,8 +7,9 @@
 #include <vector>
 
 // Threads that share out the jobs of one call. Between calls they wait a
-// short while awake, since the next call often follows within microseconds,
-// and then sleep. They are started on the first call that can use them.
+// few microseconds awake and then sleep, so that idle threads take no
+// processor time from other work. They are started on the first call that
+// can use them.
 class CWorkerPool {
 public:
     CWorkerPool() = default;

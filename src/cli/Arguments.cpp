@@ -1,0 +1,40 @@
+#include "cli/Arguments.h"
+
+#include <regex>
+#include <string>
+#include <utility>
+
+#include "platform/NumberConversion.h"
+
+CLI::Validator DecimalIn(std::int32_t min, std::int32_t max) {
+    const std::string range = std::to_string(min) + " .. " + std::to_string(max);
+    return CLI::Validator(
+        [min, max, range](std::string& text) -> std::string {
+            std::int32_t value = 0;
+            if (!StrToInt32(text, value))
+                return "„" + text + "“ ist keine ganze Zahl";
+            if (value < min || value > max)
+                return text + " liegt außerhalb " + range;
+            text = std::to_string(value);
+            return {};
+        },
+        std::to_string(min) + ".." + std::to_string(max));
+}
+
+const CLI::Validator NON_EMPTY(
+    [](const std::string& text) -> std::string { return text.empty() ? "leerer Name" : ""; }, "");
+
+std::string GermanParseError(const CLI::ParseError& error) {
+    // The parser's own messages on the mistakes made most, in its wording.
+    static const std::pair<std::regex, const char*> MESSAGES[] = {
+        {std::regex("A subcommand is required"), "Befehl fehlt"},
+        {std::regex("(.+) is required"), "$1 fehlt"},
+        {std::regex("(.+): [0-9]+ required .+ missing"), "$1: Wert fehlt"},
+        {std::regex("(.+) was given a disallowed flag override"), "--$1: nimmt keinen Wert"},
+    };
+    const std::string text = error.what();
+    for (const auto& [pattern, german] : MESSAGES)
+        if (std::regex_match(text, pattern))
+            return std::regex_replace(text, pattern, german);
+    return text;
+}

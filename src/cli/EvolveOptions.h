@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "evolution/Evol.h"
+
+namespace CLI {
+class App;
+}
+
+// What zorbel-cli evolve was asked for.
+struct CEvolveOptions {
+    std::string m_Trail;
+    std::optional<std::string> m_Params;
+    std::optional<std::string> m_Genome;
+    std::optional<std::string> m_Docu;
+    std::optional<std::string> m_Trace;
+    std::optional<std::string> m_FinalGenome;
+    std::optional<std::string> m_Json;
+    // Replaces the parameter set's seed and nothing else.
+    std::optional<std::int32_t> m_Seed;
+    bool m_bMarkRuleUsage = false;
+    bool m_bQuiet = false;
+    int m_nThreads = CEvol::DefaultThreadCount();
+};
+
+// The arguments of the evolve command, which fill options while it is parsed.
+void AddEvolveOptions(CLI::App& command, CEvolveOptions& options);

@@ -1,0 +1,37 @@
+#!/bin/sh
+# What the README promises of each lesson, checked with zorbel-cli so that a change
+# to an example (or to the engine) cannot silently take its lesson away.
+# Usage: examples_lessons_test.sh ZORBEL_CLI EXAMPLES_DIR
+set -u
+CLI=$1
+EX=$2
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+# "Erfolgreiche Läufe: S von R" -> "S R"
+successes() { sed -n 's/^Erfolgreiche Läufe: \([0-9]*\) von \([0-9]*\).*/\1 \2/p' "$1"; }
+
+# luck: with ten runs of the standard values some runs succeed and some fail.
+"$CLI" evolve "$EX/luck.trl" --params "$EX/luck-ten-runs.par" --docu "$WORK" --quiet \
+    > "$WORK/luck.out" || fail "luck: evolve"
+set -- $(successes "$WORK/luck.out")
+[ "${2:-}" = 10 ] || fail "luck: not ten runs"
+[ "$1" -gt 0 ] && [ "$1" -lt 10 ] || fail "luck: $1 of 10 succeed, not a mix"
+
+# climb: the standard values solve it, but only after tens of generations, and the
+# best fitness climbs through many values on the way.
+"$CLI" evolve "$EX/climb.trl" --docu "$WORK" --trace "$WORK/climb.csv" --quiet \
+    > "$WORK/climb.out" || fail "climb: evolve"
+[ "$(successes "$WORK/climb.out")" = "1 1" ] || fail "climb: not solved"
+generations=$(tail -n 1 "$WORK/climb.csv" | cut -d, -f2)
+[ "$generations" -ge 20 ] || fail "climb: solved in generation $generations, too soon to watch"
+steps=$(tail -n +2 "$WORK/climb.csv" | cut -d, -f3 | sort -un | wc -l)
+[ "$steps" -ge 6 ] || fail "climb: the best fitness takes only $steps values"
+
+# follower: it solves the trail it was written for and fails on the serpentine.
+"$CLI" score "$EX/follower.gen" "$EX/dashes.trl" "$EX/serpentine.trl" > "$WORK/score.out" ||
+    fail "follower: score"
+grep -q "dashes.trl: Etappen 20 von 20," "$WORK/score.out" || fail "follower should solve dashes"
+grep -q "serpentine.trl: Etappen 14 von 38," "$WORK/score.out" ||
+    fail "follower should stop at stage 14 of the serpentine"
+echo "lessons: ok"
