@@ -17,6 +17,8 @@ using CCommandAction = std::function<int()>;
 void AddInspectCommand(CLI::App& program, CCommandAction& action);
 void AddEvolveCommand(CLI::App& program, CCommandAction& action);
 void AddScoreCommand(CLI::App& program, CCommandAction& action);
+void AddSweepCommand(CLI::App& program, CCommandAction& action);
+void AddMergeCommand(CLI::App& program, CCommandAction& action);
 
 // One line naming the file and what is wrong with it, for standard error.
 std::string RejectionLine(const std::string& file, const std::string& reason);

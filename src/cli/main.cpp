@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     AddInspectCommand(program, action);
     AddEvolveCommand(program, action);
     AddScoreCommand(program, action);
+    AddSweepCommand(program, action);
+    AddMergeCommand(program, action);
     NameGroups(program);
 
     try {

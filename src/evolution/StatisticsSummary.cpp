@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-namespace {
-const char* const NONE = "–";
-
-// One decimal with a comma, none where it is zero: "30", "10,8".
-std::string Decimal(double value) {
+std::string GermanDecimal(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
     std::string result = text;
@@ -18,8 +14,11 @@ std::string Decimal(double value) {
     return result;
 }
 
+namespace {
+const char* const NONE = "–";
+
 std::string Percent(double fraction) {
-    return Decimal(100 * fraction) + " %";
+    return GermanDecimal(100 * fraction) + " %";
 }
 } // namespace
 
@@ -38,7 +37,7 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
     std::string generations = "Generationen der Erfolge: ";
     if (const auto& spread = statistics.m_GenerationsOfSuccesses)
         generations += "min " + std::to_string(spread->m_nMin) + ", Median " +
-                       Decimal(spread->m_Median) + ", max " + std::to_string(spread->m_nMax);
+                       GermanDecimal(spread->m_Median) + ", max " + std::to_string(spread->m_nMax);
     else
         generations += NONE;
     lines.push_back(generations);

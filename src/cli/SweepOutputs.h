@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "cli/SweepSummary.h"
+
+// Makes the directory with its missing parents; false after naming it.
+bool MakeOutputDirectory(const std::string& dir);
+
+// What a sweep and a merge both end with: summary.json, summary.csv,
+// effort.svg and effort.csv in dir, and the summary on standard output.
+// False after naming on standard error what could not be written.
+bool WriteSweepOutputs(const std::string& dir, const CSweepSummary& summary);

@@ -1,0 +1,97 @@
+#include "cli/SweepSummary.h"
+
+#include "cli/StatisticsJson.h"
+#include "evolution/StatisticsSummary.h"
+
+using nlohmann::json;
+
+namespace {
+const char* const NONE = "–";
+
+// Columns of UTF-8 text, whose width is its characters, not its bytes.
+std::string PadLeft(const std::string& text, std::size_t width) {
+    std::size_t characters = 0;
+    for (unsigned char c : text)
+        characters += (c & 0xC0) != 0x80;
+    return std::string(width > characters ? width - characters : 0, ' ') + text;
+}
+
+// The shortest text that reads back as the same number, as in the JSON.
+std::string Number(double value) {
+    return json(value).dump();
+}
+} // namespace
+
+json SummaryJson(const CSweepSummary& summary) {
+    json result = StatisticsJson(CombinedTable(summary.m_Seeds));
+    // Each run's record is in its seed's entry.
+    result.erase("per_run");
+    result["trail"] = summary.m_Inputs.m_Trail;
+    result["parameters"] = summary.m_Inputs.m_Parameters;
+    result["version"] = summary.m_Inputs.m_Version;
+    result["seeds"] = {{"first", summary.m_Inputs.m_Seeds.m_nFirst},
+                       {"last", summary.m_Inputs.m_Seeds.m_nLast}};
+    result["shard"] = {{"index", summary.m_Shard.m_nIndex}, {"count", summary.m_Shard.m_nCount}};
+    json perSeed = json::array();
+    for (const CSeedResult& seed : summary.m_Seeds)
+        perSeed.push_back(SeedResultJson(seed));
+    result["per_seed"] = std::move(perSeed);
+    return result;
+}
+
+std::optional<CSweepSummary> SummaryFromJson(const json& source) {
+    try {
+        CSweepSummary summary;
+        summary.m_Inputs.m_Trail = source.at("trail");
+        summary.m_Inputs.m_Parameters = source.at("parameters");
+        summary.m_Inputs.m_Version = source.at("version").get<std::string>();
+        summary.m_Inputs.m_Seeds = {source.at("seeds").at("first").get<std::int32_t>(),
+                                    source.at("seeds").at("last").get<std::int32_t>()};
+        summary.m_Shard = {source.at("shard").at("index").get<std::int32_t>(),
+                           source.at("shard").at("count").get<std::int32_t>()};
+        for (const json& entry : source.at("per_seed")) {
+            std::optional<CSeedResult> seed = SeedResultFromJson(entry);
+            if (!seed)
+                return std::nullopt;
+            summary.m_Seeds.push_back(std::move(*seed));
+        }
+        return summary;
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string SummaryText(const CSweepSummary& summary) {
+    std::string text = "Saat    Erfolge  Median der Generationen\n";
+    for (const CSeedResult& seed : summary.m_Seeds) {
+        const CExperimentStatistics statistics = ComputeStatistics(seed.m_Table);
+        const auto& spread = statistics.m_GenerationsOfSuccesses;
+        text += SeedName(seed.m_nSeed) + PadLeft(std::to_string(statistics.m_nSuccessfulRuns), 6) +
+                " von " + std::to_string(statistics.m_nRuns) + "  " +
+                PadLeft(spread ? GermanDecimal(spread->m_Median) : NONE, 6) + '\n';
+    }
+    const CRunTable combined = CombinedTable(summary.m_Seeds);
+    text += "\nÜber alle " + std::to_string(summary.m_Seeds.size()) + " Saaten (" +
+            std::to_string(combined.m_Runs.size()) + " Läufe):\n";
+    for (const std::string& line : StatisticsSummaryLines(ComputeStatistics(combined)))
+        text += line + '\n';
+    return text;
+}
+
+std::string SummaryCsv(const CSweepSummary& summary) {
+    std::string csv = "seed,runs,successful_runs,success_rate,median_generations,"
+                      "effort_individuals,effort_generation,repeated_runs,runs_past_period\n";
+    for (const CSeedResult& seed : summary.m_Seeds) {
+        const CExperimentStatistics statistics = ComputeStatistics(seed.m_Table);
+        const auto& spread = statistics.m_GenerationsOfSuccesses;
+        const auto& effort = statistics.m_Effort;
+        csv += std::to_string(seed.m_nSeed) + ',' + std::to_string(statistics.m_nRuns) + ',' +
+               std::to_string(statistics.m_nSuccessfulRuns) + ',' +
+               Number(statistics.m_SuccessRate) + ',' + (spread ? Number(spread->m_Median) : "") +
+               ',' + (effort ? std::to_string(effort->m_nIndividuals) : "") + ',' +
+               (effort ? std::to_string(effort->m_nGeneration) : "") + ',' +
+               std::to_string(statistics.m_nRepeatedRuns) + ',' +
+               std::to_string(statistics.m_nRunsPastPeriod) + '\n';
+    }
+    return csv;
+}

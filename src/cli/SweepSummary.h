@@ -1,0 +1,41 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/SeedRange.h"
+#include "cli/SeedResult.h"
+
+// What every seed of a sweep shares; shards merge only when theirs are equal.
+struct CSweepInputs {
+    // The trail's file name and SHA-256 (TrailJson).
+    nlohmann::json m_Trail;
+    // Every parameter value but the seed, which the range gives (ParametersJson).
+    nlohmann::json m_Parameters;
+    std::string m_Version;
+    CSeedRange m_Seeds;
+
+    bool operator==(const CSweepInputs&) const = default;
+};
+
+// A sweep's or a shard's results, its seeds in ascending order.
+struct CSweepSummary {
+    CSweepInputs m_Inputs;
+    CShard m_Shard;
+    std::vector<CSeedResult> m_Seeds;
+};
+
+// summary.json: the figures over all runs of all seeds (as StatisticsJson gives
+// them, without the run records), the inputs, the seed range, the shard and
+// "per_seed", each seed's own figures and records.
+nlohmann::json SummaryJson(const CSweepSummary& summary);
+// Reads what SummaryJson wrote; none where a part is missing or of the wrong kind.
+std::optional<CSweepSummary> SummaryFromJson(const nlohmann::json& json);
+
+// Standard output: a line per seed (successful runs, median generations of
+// the successes), then the figures over all runs of all seeds.
+std::string SummaryText(const CSweepSummary& summary);
+// summary.csv: a row per seed.
+std::string SummaryCsv(const CSweepSummary& summary);

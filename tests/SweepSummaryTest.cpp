@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "cli/EffortSvg.h"
+#include "cli/SeedRange.h"
+#include "cli/SweepSummary.h"
+#include "platform/Random.h"
+
+using nlohmann::json;
+
+namespace {
+// Two seeds of population 100, at most 6 generations. Seed 4's second run
+// starts where seed 3's first run started, but for the top bit, which no
+// drawn number depends on: a copy across seeds that neither seed sees alone.
+CSweepSummary TwoSeeds() {
+    CSweepSummary summary;
+    summary.m_Inputs = {{{"file", "a.trl"}, {"sha256", "00"}}, {{"evol_runs", 2}}, "1.2.3", {3, 4}};
+    summary.m_Seeds = {{3, {100, 6, {{2, true, 17, 1}, {6, false, 4000000000u, 5000}}}},
+                       {4, {100, 6, {{4, true, 99, 1}, {5, true, 17u | 0x80000000u, 900}}}}};
+    return summary;
+}
+} // namespace
+
+TEST(SweepSummaryTest, ShardsAreContiguousBlocksThatCoverEveryItemOnce) {
+    for (std::size_t items = 0; items <= 40; ++items)
+        for (std::int32_t count = 1; count <= 12; ++count) {
+            std::size_t next = 0;
+            for (std::int32_t index = 1; index <= count; ++index) {
+                const CSlice slice = ShardSlice(items, CShard{index, count});
+                ASSERT_EQ(slice.m_nBegin, next)
+                    << items << " items, shard " << index << "/" << count;
+                const std::size_t size = slice.m_nEnd - slice.m_nBegin;
+                EXPECT_TRUE(size == items / count || size == items / count + 1);
+                next = slice.m_nEnd;
+            }
+            EXPECT_EQ(next, items);
+        }
+}
+
+TEST(SweepSummaryTest, ReadsRangesAndShardsOnlyInTheirPlainForm) {
+    EXPECT_EQ(ParseSeedRange("0-9999"), (CSeedRange{0, 9999}));
+    EXPECT_EQ(ParseSeedRange("42"), (CSeedRange{42, 42}));
+    EXPECT_EQ(ParseShard("2/3"), (CShard{2, 3}));
+    for (const char* bad : {"", "5-4", "1-10000", "-3", "1-", " 1-2", "1-+2", "0x1-2"})
+        EXPECT_FALSE(ParseSeedRange(bad)) << bad;
+    for (const char* bad : {"0/3", "4/3", "1", "1/", "/3", "1/-3"})
+        EXPECT_FALSE(ParseShard(bad)) << bad;
+    EXPECT_EQ(SeedName(7), "0007");
+}
+
+TEST(SweepSummaryTest, CountsCopiesAcrossSeedsAndReadsBackWhatItWrote) {
+    const CSweepSummary summary = TwoSeeds();
+    const json written = SummaryJson(summary);
+    EXPECT_EQ(written["runs"], 4);
+    EXPECT_EQ(written["successful_runs"], 3);
+    EXPECT_EQ(written["repeated_runs"], 1);
+    EXPECT_FALSE(written.contains("per_run"));
+    EXPECT_EQ(written["seeds"], (json{{"first", 3}, {"last", 4}}));
+    EXPECT_EQ(written["shard"], (json{{"index", 1}, {"count", 1}}));
+    ASSERT_EQ(written["per_seed"].size(), 2u);
+    EXPECT_EQ(written["per_seed"][1]["seed"], 4);
+    EXPECT_EQ(written["per_seed"][1]["repeated_runs"], 0);
+    EXPECT_EQ(written["per_seed"][1]["per_run"][1]["start_state"], 17u | 0x80000000u);
+
+    const std::optional<CSweepSummary> read = SummaryFromJson(json::parse(written.dump()));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_Inputs, summary.m_Inputs);
+    EXPECT_EQ(SummaryJson(*read), written);
+    json broken = written;
+    broken["per_seed"][0]["per_run"][0].erase("succeeded");
+    EXPECT_FALSE(SummaryFromJson(broken));
+}
+
+TEST(SweepSummaryTest, TableAndRowsPerSeedThenTheFiguresOverAll) {
+    const std::string text = SummaryText(TwoSeeds());
+    EXPECT_NE(text.find("0003     1 von 2       2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("0004     2 von 2     4,5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Über alle 2 Saaten (4 Läufe):\nErfolgsrate: 75 % (3 von 4"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Wiederholte Läufe: 1 "), std::string::npos) << text;
+    EXPECT_EQ(SummaryCsv(TwoSeeds()),
+              "seed,runs,successful_runs,success_rate,median_generations,effort_individuals,"
+              "effort_generation,repeated_runs,runs_past_period\n"
+              "3,2,1,0.5,2.0,1400,2,0,0\n"
+              "4,2,2,1.0,4.5,500,5,0,0\n");
+}
+
+TEST(SweepSummaryTest, EffortPictureMarksTheMinimumAndNamesItsAxes) {
+    const CRunTable table = CombinedTable(TwoSeeds().m_Seeds);
+    const std::vector<CEffortPoint> curve = EffortCurve(table);
+    const std::string svg = EffortSvg(curve, ComputeStatistics(table).m_Effort);
+    for (const char* part :
+         {"<svg xmlns=\"http://www.w3.org/2000/svg\"", ">Generation<",
+          ">Erfolgswahrscheinlichkeit P(M, i)<", ">Zu verarbeitende Individuen I(M, i, z)<",
+          ">Minimum: 2 000 Individuen (Generation 5)<", "</svg>\n"})
+        EXPECT_NE(svg.find(part), std::string::npos) << part;
+    // P rises 0.25, 0.5, 0.75 at generations 2, 4, 5; I = 100 x i x R:
+    // R = 17, 17, 7, 4 at generations 2, 3, 4, 5, so the minimum is 2000 at 5.
+    const std::string csv = EffortCsv(curve);
+    EXPECT_EQ(csv.substr(0, csv.find("\n5,") + 1),
+              "generation,success_probability,individuals\n1,0.0,\n2,0.25,3400\n3,0.25,5100\n"
+              "4,0.5,2800\n");
+    const std::string none = EffortSvg(EffortCurve(CRunTable{10, 3, {{3, false, 1, 0}}}), {});
+    EXPECT_NE(none.find("Kein Lauf erfolgreich"), std::string::npos);
+    EXPECT_EQ(none.find("Minimum"), std::string::npos);
+}
