@@ -2,12 +2,8 @@
 # What the README promises of each lesson, checked with zorbel-cli so that a change
 # to an example (or to the engine) cannot silently take its lesson away.
 # Usage: examples_lessons_test.sh ZORBEL_CLI EXAMPLES_DIR
-set -u
-CLI=$1
-EX=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/cli_test_setup.sh"
+EX=$FIXTURES
 # "Erfolgreiche Läufe: S von R" -> "S R"
 successes() { sed -n 's/^Erfolgreiche Läufe: \([0-9]*\) von \([0-9]*\).*/\1 \2/p' "$1"; }
 
