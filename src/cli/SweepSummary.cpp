@@ -1,20 +1,13 @@
 #include "cli/SweepSummary.h"
 
 #include "cli/StatisticsJson.h"
+#include "cli/TextColumns.h"
 #include "evolution/StatisticsSummary.h"
 
 using nlohmann::json;
 
 namespace {
 const char* const NONE = "–";
-
-// Columns of UTF-8 text, whose width is its characters, not its bytes.
-std::string PadLeft(const std::string& text, std::size_t width) {
-    std::size_t characters = 0;
-    for (unsigned char c : text)
-        characters += (c & 0xC0) != 0x80;
-    return std::string(width > characters ? width - characters : 0, ' ') + text;
-}
 
 // The shortest text that reads back as the same number, as in the JSON.
 std::string Number(double value) {
