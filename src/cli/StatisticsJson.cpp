@@ -5,8 +5,7 @@
 
 using nlohmann::json;
 
-nlohmann::json StatisticsJson(const CRunTable& table) {
-    const CExperimentStatistics statistics = ComputeStatistics(table);
+nlohmann::json FiguresJson(const CExperimentStatistics& statistics) {
     json result;
     result["runs"] = statistics.m_nRuns;
     result["successful_runs"] = statistics.m_nSuccessfulRuns;
@@ -24,6 +23,11 @@ nlohmann::json StatisticsJson(const CRunTable& table) {
                             {"generation", effort->m_nGeneration}};
     result["repeated_runs"] = statistics.m_nRepeatedRuns;
     result["runs_past_period"] = statistics.m_nRunsPastPeriod;
+    return result;
+}
+
+nlohmann::json StatisticsJson(const CRunTable& table) {
+    json result = FiguresJson(ComputeStatistics(table));
     result["population_size"] = table.m_nPopulationSize;
     result["max_generations"] = table.m_nMaxGenerations;
     json runs = json::array();

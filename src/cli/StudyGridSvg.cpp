@@ -15,7 +15,7 @@ constexpr double TOP = 70;
 constexpr double BOTTOM = 70;
 constexpr double SCALE_W = 150;
 constexpr double SCALE_MIN_H = 150;
-constexpr double MIN_WIDTH = 600;
+constexpr double MIN_WIDTH = 640;
 // The colours of success rates 0 and 1; the rates between mix them linearly,
 // as the scale's gradient does.
 constexpr std::array<int, 3> NO_SUCCESS = {247, 251, 255};
@@ -54,7 +54,7 @@ std::string Cell(double x, double y, const std::optional<CExperimentStatistics>&
                 "class=\"cell\" fill=\"" + RateColour(rate) + "\" stroke=\"white\"") +
            SvgText(cx, y + CELL_H / 2 - 2, "middle", effort ? Grouped(effort->m_nIndividuals) : "–",
                    ink + " font-size=\"15\" font-weight=\"bold\"") +
-           SvgText(cx, y + CELL_H / 2 + 16, "middle", GermanDecimal(100 * rate) + " %",
+           SvgText(cx, y + CELL_H / 2 + 16, "middle", GermanPercent(rate),
                    ink + " font-size=\"11\"");
 }
 
@@ -83,8 +83,8 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
     const double width = std::max(LEFT + gridW + SCALE_W, MIN_WIDTH);
     const double height = TOP + scaleH + BOTTOM;
     std::string svg = SvgStart(width, height);
-    svg += SvgText(LEFT, 30, "start",
-                   "Rechenaufwand (Individuen für z = 99 %) je Einstellung; Farbe: Erfolgsrate",
+    svg += SvgText(20, 30, "start",
+                   "Rechenaufwand je Einstellung (Individuen für z = 99 %), Farbe: Erfolgsrate",
                    " font-weight=\"bold\"");
     for (std::size_t r = 0; r < rowCount; ++r) {
         const double y = TOP + CELL_H * static_cast<double>(r);

@@ -23,18 +23,15 @@ constexpr std::array<CColumn, 8> COLUMNS = {{{"Läufe", 8},
                                              {"Generation", 12},
                                              {"Wiederholt", 12}}};
 
-std::string Percent(double fraction) {
-    return GermanDecimal(100 * fraction) + " %";
-}
-
 std::array<std::string, COLUMNS.size()> Cells(const CExperimentStatistics& statistics) {
     const auto& interval = statistics.m_SuccessRateWilson95;
     const auto& spread = statistics.m_GenerationsOfSuccesses;
     const auto& effort = statistics.m_Effort;
     return {std::to_string(statistics.m_nRuns),
             std::to_string(statistics.m_nSuccessfulRuns),
-            interval ? Percent(statistics.m_SuccessRate) : NONE,
-            interval ? Percent(interval->m_Low) + " … " + Percent(interval->m_High) : NONE,
+            interval ? GermanPercent(statistics.m_SuccessRate) : NONE,
+            interval ? GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High)
+                     : NONE,
             spread ? GermanDecimal(spread->m_Median) : NONE,
             effort ? std::to_string(effort->m_nIndividuals) : NONE,
             effort ? std::to_string(effort->m_nGeneration) : NONE,
