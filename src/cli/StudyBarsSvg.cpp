@@ -16,6 +16,8 @@ constexpr double PLOT_H = HEIGHT - TOP - BOTTOM;
 const char* const RATE_COLOUR = "#1f5fbf";
 const char* const BAR_FILL = "#a9c4ec";
 const char* const EFFORT_COLOUR = "#c0392b";
+// A white edge keeps a label readable over the bars and whiskers it crosses.
+const char* const HALO = " stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"";
 
 class CBarPlot {
 public:
@@ -98,7 +100,8 @@ std::string Effort(const CBarPlot& plot, const CSettingFigures& figures) {
         }
         const auto& effort = figures[k]->m_Effort;
         if (!effort) {
-            marks += SvgText(x, TOP + PLOT_H - 8, "middle", "kein Erfolg", SvgFill(EFFORT_COLOUR));
+            marks += SvgText(x, TOP + PLOT_H - 8, "middle", "kein Erfolg",
+                             SvgFill(EFFORT_COLOUR) + HALO);
             continue;
         }
         const double y = plot.YEffort(static_cast<double>(effort->m_nIndividuals));
@@ -106,7 +109,7 @@ std::string Effort(const CBarPlot& plot, const CSettingFigures& figures) {
         marks += "<circle class=\"effort\" cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) +
                  "\" r=\"4\" fill=\"" + EFFORT_COLOUR + "\"/>\n";
         marks += SvgText(x + 7, y - 8, "start", Grouped(effort->m_nIndividuals),
-                         SvgFill(EFFORT_COLOUR) + " font-size=\"11\"");
+                         SvgFill(EFFORT_COLOUR) + " font-size=\"11\"" + HALO);
     }
     std::string svg;
     if (!points.empty())
