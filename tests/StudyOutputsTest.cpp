@@ -2,17 +2,11 @@
 
 #include <regex>
 
+#include "VariedFixture.h"
 #include "cli/StudySvg.h"
 #include "cli/StudyTable.h"
 
 namespace {
-CVaried Varied(const char* text) {
-    std::string error;
-    const std::optional<CVaried> varied = ParseVaried(text, error);
-    EXPECT_TRUE(varied) << text << ": " << error;
-    return varied.value_or(CVaried{});
-}
-
 // Population 100, at most 6 generations: one of two runs solved in
 // generation 2, so I = 100 x 2 x 7 = 1400 at generation 2.
 CExperimentStatistics HalfSolved() {

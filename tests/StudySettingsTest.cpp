@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "VariedFixture.h"
 #include "cli/StudySettings.h"
 
 namespace {
-CVaried Varied(const char* text) {
-    std::string error;
-    const std::optional<CVaried> varied = ParseVaried(text, error);
-    EXPECT_TRUE(varied) << text << ": " << error;
-    return varied.value_or(CVaried{});
-}
-
 std::vector<std::string> Names(const std::vector<CVaried>& varied) {
     std::vector<std::string> names;
     for (const CSetting& setting : StudySettings(varied))

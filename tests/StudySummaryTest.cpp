@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "VariedFixture.h"
 #include "cli/StudyJson.h"
 #include "cli/SweepWork.h"
 
 using nlohmann::json;
 
 namespace {
-CVaried Varied(const char* text) {
-    std::string error;
-    const std::optional<CVaried> varied = ParseVaried(text, error);
-    EXPECT_TRUE(varied) << text << ": " << error;
-    return varied.value_or(CVaried{});
-}
-
 // Mutation 2 or 8 with start genome "current" or "random", seeds 3 and 4 of
 // population 100 and 6 generations. The two settings of mutation 8 hold
 // runs that start from one state: no copies, as their parameters differ.
