@@ -134,7 +134,8 @@ svg = xml.parse(sys.argv[1]).getroot()
 bars = [r for r in svg.iter("{http://www.w3.org/2000/svg}rect") if r.get("class") == "rate"]
 assert len(bars) == 3, len(bars)
 ' "$WORK/range/study.svg" || fail "range: the picture of one parameter"
-"$CLI" sweep "$TRL" --params "$PAR" --seeds 1 --vary states=3:3:1 --out "$WORK/one" \
+# A list takes one word: the trail after it stays the trail.
+"$CLI" sweep --vary states=3:3:1 "$TRL" --params "$PAR" --seeds 1 --out "$WORK/one" \
     > /dev/null || fail "one value"
 [ "$(cd "$WORK/one" && echo */)" = "states=3/" ] && [ -d "$WORK/one/states=3/seed-0001" ] ||
     fail "one value: $(ls "$WORK/one")"

@@ -67,6 +67,8 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
             "der erste NAME wechselt am langsamsten")
         ->type_name("NAME=LISTE")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        // One list per --vary, so that the trail after it stays the trail.
+        ->allow_extra_args(false)
         ->check(VARIED_LIST);
     command->add_option("--jobs", options->m_nJobs, "Experimente zugleich (sonst einer je Kern)")
         ->type_name("N")
