@@ -1,5 +1,6 @@
 #!/bin/sh
-# The shards of a sweep run by GNU parallel, then merged: the whole sweep.
+# The shards of a sweep and of a parameter study run by GNU parallel, then
+# merged: the whole sweep and the whole study.
 . "$(dirname "$0")/cli_test_setup.sh"
 command -v parallel > /dev/null || { echo "SKIP: GNU parallel is not installed"; exit 77; }
 TRL="$FIXTURES/experiment.trl"
@@ -12,4 +13,16 @@ parallel --will-cite -j3 "$CLI" sweep "$TRL" --params "$PAR" --seeds 10-16 --job
     fail "sweep"
 cmp -s "$WORK/whole.out" "$WORK/merged.out" || fail "standard output differs"
 diff -r "$WORK/whole" "$WORK/merged" > /dev/null || fail "merged directory differs"
+
+STUDY="--vary mutation=2,8 --vary population=20:40:20"
+# shellcheck disable=SC2086
+parallel --will-cite -j3 "$CLI" sweep "$TRL" --params "$PAR" --seeds 10-11 $STUDY --jobs 1 \
+    --shard {}/3 --out "$WORK/study{}" ::: 1 2 3 > /dev/null || fail "parallel: a study's shard failed"
+"$CLI" merge "$WORK"/study* --out "$WORK/study-merged" > "$WORK/study-merged.out" ||
+    fail "merge the study"
+# shellcheck disable=SC2086
+"$CLI" sweep "$TRL" --params "$PAR" --seeds 10-11 $STUDY --out "$WORK/study-whole" \
+    > "$WORK/study-whole.out" || fail "study"
+cmp -s "$WORK/study-whole.out" "$WORK/study-merged.out" || fail "study: standard output differs"
+diff -r "$WORK/study-whole" "$WORK/study-merged" > /dev/null || fail "merged study differs"
 echo ok

@@ -1,7 +1,8 @@
 #!/bin/bash
-# A sweep as a Slurm job array on a one-node cluster started here (private
-# munge, controller and node daemons, all files in the work directory), then
-# merged: the whole sweep. Skips where the daemons cannot be started.
+# A sweep and a parameter study as Slurm job arrays on a one-node cluster
+# started here (private munge, controller and node daemons, all files in the
+# work directory), then merged: the whole sweep and the whole study. Skips
+# where the daemons cannot be started.
 . "$(dirname "$0")/cli_test_setup.sh"
 TRL="$FIXTURES/experiment.trl"
 PAR="$FIXTURES/sweep.par"
@@ -89,4 +90,20 @@ timeout 300 sbatch --array=1-3 --wait --chdir="$WORK" -o "$T/job-%a.log" "$T/job
     fail "sweep"
 cmp -s "$WORK/whole.out" "$WORK/merged.out" || fail "standard output differs"
 diff -r "$WORK/whole" "$WORK/merged" > /dev/null || fail "merged directory differs"
+
+STUDY="--vary population=20,40 --vary start-genome=current,random"
+cat > "$T/study.sh" << JOB
+#!/bin/sh
+exec "$CLI" sweep "$TRL" --params "$PAR" --seeds 20-21 $STUDY --jobs 1 \\
+    --shard \$SLURM_ARRAY_TASK_ID/\$SLURM_ARRAY_TASK_COUNT --out "$WORK/study-\$SLURM_ARRAY_TASK_ID"
+JOB
+timeout 300 sbatch --array=1-3 --wait --chdir="$WORK" -o "$T/study-%a.log" "$T/study.sh" \
+    > /dev/null || fail "the study's job array failed: $(cat "$T"/study-*.log 2> /dev/null)"
+"$CLI" merge "$WORK"/study-* --out "$WORK/study-merged" > "$WORK/study-merged.out" ||
+    fail "merge the study"
+# shellcheck disable=SC2086
+"$CLI" sweep "$TRL" --params "$PAR" --seeds 20-21 $STUDY --out "$WORK/study-whole" \
+    > "$WORK/study-whole.out" || fail "study"
+cmp -s "$WORK/study-whole.out" "$WORK/study-merged.out" || fail "study: standard output differs"
+diff -r "$WORK/study-whole" "$WORK/study-merged" > /dev/null || fail "merged study differs"
 echo ok

@@ -2,162 +2,95 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/SvgText.h"
+#include "cli/TwoAxes.h"
+
 namespace {
-constexpr double WIDTH = 860;
-constexpr double HEIGHT = 520;
-constexpr double LEFT = 90;
-constexpr double RIGHT = 130;
-constexpr double TOP = 70;
-constexpr double BOTTOM = 70;
-constexpr double PLOT_W = WIDTH - LEFT - RIGHT;
-constexpr double PLOT_H = HEIGHT - TOP - BOTTOM;
-const char* const P_COLOUR = "#1f5fbf";
-const char* const I_COLOUR = "#c0392b";
-
-// Coordinates with one decimal, independent of any locale.
-std::string Fixed(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
-// A step of 1, 2 or 5 times a power of ten that cuts 0 ... top into about five parts.
-double NiceStep(double top) {
-    const double raw = std::max(top, 1.0) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= raw)
-            return factor * power;
-    return 10 * power;
-}
-
-// Whole numbers in groups of three: "2 400 000".
-std::string Grouped(std::int64_t value) {
-    const std::string digits = std::to_string(value);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ' ';
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
-std::string Text(double x, double y, const std::string& anchor, const std::string& content,
-                 const std::string& extra = "") {
-    return "<text x=\"" + Fixed(x) + "\" y=\"" + Fixed(y) + "\" text-anchor=\"" + anchor + "\"" +
-           extra + ">" + content + "</text>\n";
-}
-
-std::string Line(double x1, double y1, double x2, double y2, const std::string& style) {
-    return "<line x1=\"" + Fixed(x1) + "\" y1=\"" + Fixed(y1) + "\" x2=\"" + Fixed(x2) +
-           "\" y2=\"" + Fixed(y2) + "\" " + style + "/>\n";
-}
+constexpr double LEFT = CTwoAxes::LEFT;
+constexpr double TOP = CTwoAxes::TOP;
+constexpr double PLOT_W = CTwoAxes::PLOT_W;
+constexpr double PLOT_H = CTwoAxes::PLOT_H;
 
 class CPlot {
 public:
-    CPlot(std::int32_t generations, double individualsTop)
-        : m_nGenerations(std::max(generations, 2)), m_IndividualsTop(individualsTop) {}
+    CPlot(std::int32_t generations, const CTwoAxes& axes)
+        : m_nGenerations(std::max(generations, 2)), m_Axes(axes) {}
     double X(double generation) const {
         return LEFT + (generation - 1) / (m_nGenerations - 1) * PLOT_W;
     }
-    double YProbability(double p) const { return TOP + (1 - p) * PLOT_H; }
-    double YIndividuals(double n) const { return TOP + (1 - n / m_IndividualsTop) * PLOT_H; }
+    static double YProbability(double p) { return CTwoAxes::YRate(p); }
+    double YIndividuals(double n) const { return m_Axes.YIndividuals(n); }
     std::int32_t Generations() const { return m_nGenerations; }
+    const CTwoAxes& Axes() const { return m_Axes; }
 
 private:
     std::int32_t m_nGenerations;
-    double m_IndividualsTop;
+    CTwoAxes m_Axes;
 };
 
-std::string Axes(const CPlot& plot, double individualsStep, double individualsTop, bool anyI) {
-    const std::string grid = "stroke=\"#dddddd\" stroke-width=\"1\"";
-    const std::string axis = "stroke=\"#333333\" stroke-width=\"1.5\"";
-    std::string svg;
-    for (int k = 0; k <= 5; ++k) {
-        const double y = plot.YProbability(k / 5.0);
-        svg += Line(LEFT, y, LEFT + PLOT_W, y, grid);
-        svg += Text(LEFT - 8, y + 4, "end", std::to_string(k * 20) + " %",
-                    std::string(" fill=\"") + P_COLOUR + "\"");
-    }
-    if (anyI)
-        for (double n = 0; n <= individualsTop * 1.0000001; n += individualsStep)
-            svg += Text(LEFT + PLOT_W + 8, plot.YIndividuals(n) + 4, "start",
-                        Grouped(static_cast<std::int64_t>(std::llround(n))),
-                        std::string(" fill=\"") + I_COLOUR + "\"");
+std::string Axes(const CPlot& plot) {
+    std::string svg = plot.Axes().Labels();
     const double generationStep = NiceStep(plot.Generations());
     for (double g = generationStep; g <= plot.Generations(); g += generationStep) {
-        svg += Line(plot.X(g), TOP + PLOT_H, plot.X(g), TOP + PLOT_H + 5, axis);
-        svg +=
-            Text(plot.X(g), TOP + PLOT_H + 20, "middle", std::to_string(static_cast<long long>(g)));
+        svg += SvgLine(plot.X(g), TOP + PLOT_H, plot.X(g), TOP + PLOT_H + 5, AXIS_STYLE);
+        svg += SvgText(plot.X(g), TOP + PLOT_H + 20, "middle",
+                       std::to_string(static_cast<long long>(g)));
     }
-    svg += Text(plot.X(1), TOP + PLOT_H + 20, "middle", "1");
-    svg += Line(LEFT, TOP, LEFT, TOP + PLOT_H, axis);
-    svg += Line(LEFT + PLOT_W, TOP, LEFT + PLOT_W, TOP + PLOT_H, axis);
-    svg += Line(LEFT, TOP + PLOT_H, LEFT + PLOT_W, TOP + PLOT_H, axis);
-    svg += Text(LEFT + PLOT_W / 2, HEIGHT - 22, "middle", "Generation");
-    const std::string middle = Fixed(TOP + PLOT_H / 2);
-    svg +=
-        Text(24, TOP + PLOT_H / 2, "middle", "Erfolgswahrscheinlichkeit P(M, i)",
-             std::string(" fill=\"") + P_COLOUR + "\" transform=\"rotate(-90 24 " + middle + ")\"");
-    const std::string right = Fixed(WIDTH - 20);
-    svg += Text(WIDTH - 20, TOP + PLOT_H / 2, "middle", "Zu verarbeitende Individuen I(M, i, z)",
-                std::string(" fill=\"") + I_COLOUR + "\" transform=\"rotate(90 " + right + " " +
-                    middle + ")\"");
-    return svg;
+    svg += SvgText(plot.X(1), TOP + PLOT_H + 20, "middle", "1");
+    return svg + CTwoAxes::Frame("Generation", "Erfolgswahrscheinlichkeit P(M, i)",
+                                 "Zu verarbeitende Individuen I(M, i, z)");
 }
 
 std::string Curves(const CPlot& plot, const std::vector<CEffortPoint>& curve) {
     std::string probability;
     std::string individuals;
     for (const CEffortPoint& point : curve) {
-        probability += Fixed(plot.X(point.m_nGeneration)) + "," +
-                       Fixed(plot.YProbability(point.m_SuccessProbability)) + " ";
+        probability += SvgNumber(plot.X(point.m_nGeneration)) + "," +
+                       SvgNumber(plot.YProbability(point.m_SuccessProbability)) + " ";
         if (point.m_nIndividuals)
-            individuals += Fixed(plot.X(point.m_nGeneration)) + "," +
-                           Fixed(plot.YIndividuals(static_cast<double>(*point.m_nIndividuals))) +
-                           " ";
+            individuals +=
+                SvgNumber(plot.X(point.m_nGeneration)) + "," +
+                SvgNumber(plot.YIndividuals(static_cast<double>(*point.m_nIndividuals))) + " ";
     }
-    std::string svg = "<polyline fill=\"none\" stroke=\"" + std::string(P_COLOUR) +
+    std::string svg = "<polyline fill=\"none\" stroke=\"" + std::string(RATE_COLOUR) +
                       "\" stroke-width=\"2\" points=\"" + probability + "\"/>\n";
     if (!individuals.empty())
-        svg += "<polyline fill=\"none\" stroke=\"" + std::string(I_COLOUR) +
+        svg += "<polyline fill=\"none\" stroke=\"" + std::string(INDIVIDUALS_COLOUR) +
                "\" stroke-width=\"2\" points=\"" + individuals + "\"/>\n";
     return svg;
 }
 
 std::string Minimum(const CPlot& plot, const std::optional<CEffort>& minimum) {
     if (!minimum)
-        return Text(LEFT + PLOT_W / 2, TOP + PLOT_H / 2, "middle",
-                    "Kein Lauf erfolgreich: kein Rechenaufwand");
+        return SvgText(LEFT + PLOT_W / 2, TOP + PLOT_H / 2, "middle",
+                       "Kein Lauf erfolgreich: kein Rechenaufwand");
     const double x = plot.X(minimum->m_nGeneration);
     const double y = plot.YIndividuals(static_cast<double>(minimum->m_nIndividuals));
     // The label stays inside the plot, on the side with more room.
     const bool leftOfPoint = x > LEFT + PLOT_W / 2;
     const double labelY = y > TOP + 30 ? y - 12 : y + 22;
-    return "<circle cx=\"" + Fixed(x) + "\" cy=\"" + Fixed(y) +
-           "\" r=\"5\" fill=\"none\" stroke=\"" + I_COLOUR + "\" stroke-width=\"2\"/>\n" +
-           Line(x, y, x, TOP + PLOT_H,
-                "stroke=\"" + std::string(I_COLOUR) +
-                    "\" stroke-width=\"1\" stroke-dasharray=\"4 3\"") +
-           Text(leftOfPoint ? x - 8 : x + 8, labelY, leftOfPoint ? "end" : "start",
-                "Minimum: " + Grouped(minimum->m_nIndividuals) + " Individuen (Generation " +
-                    std::to_string(minimum->m_nGeneration) + ")",
-                std::string(" fill=\"") + I_COLOUR + "\" font-weight=\"bold\"");
+    return "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) +
+           "\" r=\"5\" fill=\"none\" stroke=\"" + INDIVIDUALS_COLOUR + "\" stroke-width=\"2\"/>\n" +
+           SvgLine(x, y, x, TOP + PLOT_H,
+                   "stroke=\"" + std::string(INDIVIDUALS_COLOUR) +
+                       "\" stroke-width=\"1\" stroke-dasharray=\"4 3\"") +
+           SvgText(leftOfPoint ? x - 8 : x + 8, labelY, leftOfPoint ? "end" : "start",
+                   "Minimum: " + Grouped(minimum->m_nIndividuals) + " Individuen (Generation " +
+                       std::to_string(minimum->m_nGeneration) + ")",
+                   SvgFill(INDIVIDUALS_COLOUR) + " font-weight=\"bold\"");
 }
 
 std::string Legend() {
     std::string svg;
-    svg += Line(LEFT, 40, LEFT + 30, 40,
-                "stroke=\"" + std::string(P_COLOUR) + "\" stroke-width=\"2\"");
-    svg += Text(LEFT + 38, 44, "start", "P(M, i): Anteil der Läufe, gelöst bis Generation i");
-    svg += Line(LEFT + 380, 40, LEFT + 410, 40,
-                "stroke=\"" + std::string(I_COLOUR) + "\" stroke-width=\"2\"");
-    svg += Text(LEFT + 418, 44, "start", "I(M, i, z): Individuen für z = 99 %");
+    svg += SvgLine(LEFT, 40, LEFT + 30, 40,
+                   "stroke=\"" + std::string(RATE_COLOUR) + "\" stroke-width=\"2\"");
+    svg += SvgText(LEFT + 38, 44, "start", "P(M, i): Anteil der Läufe, gelöst bis Generation i");
+    svg += SvgLine(LEFT + 380, 40, LEFT + 410, 40,
+                   "stroke=\"" + std::string(INDIVIDUALS_COLOUR) + "\" stroke-width=\"2\"");
+    svg += SvgText(LEFT + 418, 44, "start", "I(M, i, z): Individuen für z = 99 %");
     return svg;
 }
 } // namespace
@@ -167,17 +100,9 @@ std::string EffortSvg(const std::vector<CEffortPoint>& curve,
     std::int64_t most = 0;
     for (const CEffortPoint& point : curve)
         most = std::max(most, point.m_nIndividuals.value_or(0));
-    const double step = NiceStep(static_cast<double>(most));
-    const double top = std::max(step, std::ceil(static_cast<double>(most) / step) * step);
-    const CPlot plot(curve.empty() ? 1 : curve.back().m_nGeneration, top);
-    const std::string size = Fixed(WIDTH) + "\" height=\"" + Fixed(HEIGHT);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-           size + "\" viewBox=\"0 0 " + Fixed(WIDTH) + " " + Fixed(HEIGHT) +
-           "\" font-family=\"Arial, Liberation Sans, sans-serif\" font-size=\"13\">\n"
-           "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n" +
-           Legend() + Axes(plot, step, top, most > 0) + Curves(plot, curve) +
-           Minimum(plot, minimum) + "</svg>\n";
+    const CPlot plot(curve.empty() ? 1 : curve.back().m_nGeneration, CTwoAxes(most));
+    return SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend() + Axes(plot) +
+           Curves(plot, curve) + Minimum(plot, minimum) + "</svg>\n";
 }
 
 std::string EffortCsv(const std::vector<CEffortPoint>& curve) {

@@ -2,28 +2,16 @@
 
 #include <cstdio>
 
+#include "cli/DecimalDigits.h"
 #include "evolution/Parameter.h"
-#include "platform/NumberConversion.h"
-
-namespace {
-// Plain decimal digits only: StrToInt32 would also take spaces and signs.
-bool Digits(std::string_view text, std::int32_t& value) {
-    if (text.empty() || text.size() > 9)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return StrToInt32(text, value);
-}
-} // namespace
 
 std::optional<CSeedRange> ParseSeedRange(std::string_view text) {
     CSeedRange range;
     const std::size_t dash = text.find('-');
-    if (!Digits(text.substr(0, dash), range.m_nFirst))
+    if (!ParseDigits(text.substr(0, dash), range.m_nFirst))
         return std::nullopt;
     range.m_nLast = range.m_nFirst;
-    if (dash != std::string_view::npos && !Digits(text.substr(dash + 1), range.m_nLast))
+    if (dash != std::string_view::npos && !ParseDigits(text.substr(dash + 1), range.m_nLast))
         return std::nullopt;
     if (range.m_nFirst > range.m_nLast || range.m_nLast > MAX_SEED)
         return std::nullopt;
@@ -33,8 +21,8 @@ std::optional<CSeedRange> ParseSeedRange(std::string_view text) {
 std::optional<CShard> ParseShard(std::string_view text) {
     CShard shard;
     const std::size_t slash = text.find('/');
-    if (slash == std::string_view::npos || !Digits(text.substr(0, slash), shard.m_nIndex) ||
-        !Digits(text.substr(slash + 1), shard.m_nCount))
+    if (slash == std::string_view::npos || !ParseDigits(text.substr(0, slash), shard.m_nIndex) ||
+        !ParseDigits(text.substr(slash + 1), shard.m_nCount))
         return std::nullopt;
     if (shard.m_nIndex < 1 || shard.m_nIndex > shard.m_nCount)
         return std::nullopt;

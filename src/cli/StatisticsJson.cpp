@@ -5,8 +5,7 @@
 
 using nlohmann::json;
 
-nlohmann::json StatisticsJson(const CRunTable& table) {
-    const CExperimentStatistics statistics = ComputeStatistics(table);
+nlohmann::json FiguresJson(const CExperimentStatistics& statistics) {
     json result;
     result["runs"] = statistics.m_nRuns;
     result["successful_runs"] = statistics.m_nSuccessfulRuns;
@@ -24,6 +23,11 @@ nlohmann::json StatisticsJson(const CRunTable& table) {
                             {"generation", effort->m_nGeneration}};
     result["repeated_runs"] = statistics.m_nRepeatedRuns;
     result["runs_past_period"] = statistics.m_nRunsPastPeriod;
+    return result;
+}
+
+nlohmann::json StatisticsJson(const CRunTable& table) {
+    json result = FiguresJson(ComputeStatistics(table));
     result["population_size"] = table.m_nPopulationSize;
     result["max_generations"] = table.m_nMaxGenerations;
     json runs = json::array();
@@ -36,10 +40,21 @@ nlohmann::json StatisticsJson(const CRunTable& table) {
     return result;
 }
 
-nlohmann::json ParametersJson(const CParameterValues& values) {
+const char* StartGenomeName(int startGenome) {
     static const char* const START_GENOMES[] = {"current", "random"};
+    // The readers and the engine accept no other kinds.
+    ZORBEL_ASSERT(startGenome >= START_CURRENT && startGenome <= START_RANDOM, "StatisticsJson");
+    return START_GENOMES[startGenome];
+}
+
+const char* DocuLevelName(int docuLevel) {
     static const char* const DOCU_LEVELS[] = {"none", "statistics", "max_fit_genomes",
                                               "stage_genomes"};
+    ZORBEL_ASSERT(docuLevel >= DOCU_NONE && docuLevel <= DOCU_STAGE_GENOMES, "StatisticsJson");
+    return DOCU_LEVELS[docuLevel];
+}
+
+nlohmann::json ParametersJson(const CParameterValues& values) {
     json result;
     result["evol_runs"] = values.numberEvolRuns;
     result["max_generations"] = values.maxNumberGenerations;
@@ -48,11 +63,8 @@ nlohmann::json ParametersJson(const CParameterValues& values) {
     result["parents"] = values.numberParents;
     result["mutation_rate_percent"] = values.mutationRatePercent;
     result["random_seed"] = values.randomSeed;
-    // The readers and the engine accept no other kinds.
-    ZORBEL_ASSERT(values.startGenome <= START_RANDOM && values.docuLevel <= DOCU_STAGE_GENOMES,
-                  "StatisticsJson");
-    result["start_genome"] = START_GENOMES[values.startGenome];
-    result["docu_level"] = DOCU_LEVELS[values.docuLevel];
+    result["start_genome"] = StartGenomeName(values.startGenome);
+    result["docu_level"] = DocuLevelName(values.docuLevel);
     return result;
 }
 

@@ -11,6 +11,12 @@
 // so that results of several experiments can be merged exactly. The caller
 // adds the inputs: "seed", "parameters", "trail" and "version".
 nlohmann::json StatisticsJson(const CRunTable& table);
+// The figures alone: "runs" ... "runs_past_period".
+nlohmann::json FiguresJson(const CExperimentStatistics& statistics);
+// The start genome's and the documentation's kinds as the JSON results name
+// them: "random", "max_fit_genomes".
+const char* StartGenomeName(int startGenome);
+const char* DocuLevelName(int docuLevel);
 // Every value of a parameter set.
 nlohmann::json ParametersJson(const CParameterValues& values);
 // An experiment's result: its figures and records, its seed, every parameter,

@@ -29,7 +29,8 @@ nlohmann::json SharedParameters(nlohmann::json parameters) {
 
 std::optional<CSweepInputs> ReadSweepInputs(const std::string& trail,
                                             const std::optional<std::string>& params,
-                                            const CSeedRange& seeds, const std::string& version) {
+                                            const CSeedRange& seeds, const std::string& version,
+                                            CParameterValues& values) {
     std::string trailBytes;
     CTrailDocument document;
     CReadError error;
@@ -39,7 +40,7 @@ std::optional<CSweepInputs> ReadSweepInputs(const std::string& trail,
         std::cerr << RejectionLine(trail, error.Describe()) << '\n';
         return std::nullopt;
     }
-    CParameterValues values;
+    values = CParameterValues{};
     if (params) {
         std::string bytes;
         if (!Read(*params, bytes))
@@ -57,6 +58,11 @@ std::optional<CSweepInputs> ReadSweepInputs(const std::string& trail,
     }
     return CSweepInputs{TrailJson(std::filesystem::path(trail).filename().string(), trailBytes),
                         SharedParameters(ParametersJson(values)), version, seeds};
+}
+
+CSweepInputs SettingInputs(CSweepInputs inputs, const CParameterValues& values) {
+    inputs.m_Parameters = SharedParameters(ParametersJson(values));
+    return inputs;
 }
 
 bool ResultOfInputs(const nlohmann::json& result, const CSweepInputs& inputs, std::int32_t seed) {

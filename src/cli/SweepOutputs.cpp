@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/EffortSvg.h"
 #include "cli/Output.h"
+#include "cli/StudyJson.h"
 #include "platform/TextFile.h"
 
 bool MakeOutputDirectory(const std::string& dir) {
@@ -16,15 +17,12 @@ bool MakeOutputDirectory(const std::string& dir) {
     return false;
 }
 
-bool WriteSweepOutputs(const std::string& dir, const CSweepSummary& summary) {
-    const CRunTable combined = CombinedTable(summary.m_Seeds);
-    const std::vector<CEffortPoint> curve = EffortCurve(combined);
-    const std::pair<const char*, std::string> files[] = {
-        {"summary.json", SummaryJson(summary).dump(2) + '\n'},
-        {"summary.csv", SummaryCsv(summary)},
-        {"effort.svg", EffortSvg(curve, ComputeStatistics(combined).m_Effort)},
-        {"effort.csv", EffortCsv(curve)},
-    };
+namespace {
+using CNamedFile = std::pair<const char*, std::string>;
+
+// The files, then the text on standard output; false after naming what failed.
+bool WriteAll(const std::string& dir, const std::vector<CNamedFile>& files,
+              const std::string& text) {
     bool written = true;
     for (const auto& [name, bytes] : files) {
         const std::string path = (std::filesystem::path(dir) / name).string();
@@ -33,6 +31,28 @@ bool WriteSweepOutputs(const std::string& dir, const CSweepSummary& summary) {
             written = false;
         }
     }
-    std::cout << SummaryText(summary);
+    std::cout << text;
     return CStandardOutput().Report() && written;
+}
+} // namespace
+
+bool WriteSweepOutputs(const std::string& dir, const CSweepSummary& summary) {
+    const CRunTable combined = CombinedTable(summary.m_Seeds);
+    const std::vector<CEffortPoint> curve = EffortCurve(combined);
+    return WriteAll(dir,
+                    {{"summary.json", SummaryJson(summary).dump(2) + '\n'},
+                     {"summary.csv", SummaryCsv(summary)},
+                     {"effort.svg", EffortSvg(curve, ComputeStatistics(combined).m_Effort)},
+                     {"effort.csv", EffortCsv(curve)}},
+                    SummaryText(summary));
+}
+
+bool WriteStudyOutputs(const std::string& dir, const CStudySummary& summary) {
+    if (summary.m_Inputs.m_Varied.empty())
+        return WriteSweepOutputs(dir, SweepOfStudy(summary));
+    std::vector<CNamedFile> files = {{"summary.json", StudySummaryJson(summary).dump(2) + '\n'},
+                                     {"summary.csv", StudySummaryCsv(summary)}};
+    if (std::string svg = StudySvg(summary.m_Inputs.m_Varied, StudyFigures(summary)); !svg.empty())
+        files.emplace_back("study.svg", std::move(svg));
+    return WriteAll(dir, files, StudySummaryText(summary));
 }

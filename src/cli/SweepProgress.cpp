@@ -14,8 +14,8 @@ std::string Clock(double seconds) {
 }
 } // namespace
 
-CSweepProgress::CSweepProgress(std::size_t done, std::size_t all)
-    : m_bEnabled(isatty(STDERR_FILENO) != 0), m_nDone(done), m_nAll(all),
+CSweepProgress::CSweepProgress(std::size_t done, std::size_t all, const char* what)
+    : m_bEnabled(isatty(STDERR_FILENO) != 0), m_What(what), m_nDone(done), m_nAll(all),
       m_Start(std::chrono::steady_clock::now()) {}
 
 void CSweepProgress::Show(std::size_t ran) {
@@ -26,9 +26,9 @@ void CSweepProgress::Show(std::size_t ran) {
         return;
     m_Last = now;
     const double elapsed = std::chrono::duration<double>(now - m_Start).count();
-    std::string line = "\rSaaten " + std::to_string(m_nDone + ran) + " von " +
+    std::string line = std::string("\r") + m_What + ' ' + std::to_string(m_nDone + ran) + " von " +
                        std::to_string(m_nAll) + "  vergangen " + Clock(elapsed);
-    // Only the seeds run now tell how long the others take.
+    // Only the experiments run now tell how long the others take.
     const std::size_t left = m_nAll - m_nDone - ran;
     if (ran > 0)
         line += "  noch etwa " + Clock(elapsed / static_cast<double>(ran) * left);

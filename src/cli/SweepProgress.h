@@ -6,14 +6,16 @@
 // error, only where that is a terminal, a few times a second.
 class CSweepProgress {
 public:
-    // done: seeds whose results were there before; all: the seeds of the sweep.
-    CSweepProgress(std::size_t done, std::size_t all);
-    // ran: seeds finished since the start.
+    // done: experiments whose results were there before; all: the
+    // experiments of the sweep; what: what it counts, "Saaten".
+    CSweepProgress(std::size_t done, std::size_t all, const char* what);
+    // ran: experiments finished since the start.
     void Show(std::size_t ran);
     void Clear();
 
 private:
     bool m_bEnabled;
+    const char* m_What;
     bool m_bShown = false;
     std::size_t m_nDone;
     std::size_t m_nAll;

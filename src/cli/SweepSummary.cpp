@@ -1,6 +1,7 @@
 #include "cli/SweepSummary.h"
 
 #include "cli/StatisticsJson.h"
+#include "cli/TextColumns.h"
 #include "evolution/StatisticsSummary.h"
 
 using nlohmann::json;
@@ -8,30 +9,35 @@ using nlohmann::json;
 namespace {
 const char* const NONE = "–";
 
-// Columns of UTF-8 text, whose width is its characters, not its bytes.
-std::string PadLeft(const std::string& text, std::size_t width) {
-    std::size_t characters = 0;
-    for (unsigned char c : text)
-        characters += (c & 0xC0) != 0x80;
-    return std::string(width > characters ? width - characters : 0, ' ') + text;
-}
-
 // The shortest text that reads back as the same number, as in the JSON.
 std::string Number(double value) {
     return json(value).dump();
 }
 } // namespace
 
+void AddInputsJson(json& result, const CSweepInputs& inputs, const CShard& shard) {
+    result["trail"] = inputs.m_Trail;
+    result["parameters"] = inputs.m_Parameters;
+    result["version"] = inputs.m_Version;
+    result["seeds"] = {{"first", inputs.m_Seeds.m_nFirst}, {"last", inputs.m_Seeds.m_nLast}};
+    result["shard"] = {{"index", shard.m_nIndex}, {"count", shard.m_nCount}};
+}
+
+void ReadInputsJson(const json& source, CSweepInputs& inputs, CShard& shard) {
+    inputs.m_Trail = source.at("trail");
+    inputs.m_Parameters = source.at("parameters");
+    inputs.m_Version = source.at("version").get<std::string>();
+    inputs.m_Seeds = {source.at("seeds").at("first").get<std::int32_t>(),
+                      source.at("seeds").at("last").get<std::int32_t>()};
+    shard = {source.at("shard").at("index").get<std::int32_t>(),
+             source.at("shard").at("count").get<std::int32_t>()};
+}
+
 json SummaryJson(const CSweepSummary& summary) {
     json result = StatisticsJson(CombinedTable(summary.m_Seeds));
     // Each run's record is in its seed's entry.
     result.erase("per_run");
-    result["trail"] = summary.m_Inputs.m_Trail;
-    result["parameters"] = summary.m_Inputs.m_Parameters;
-    result["version"] = summary.m_Inputs.m_Version;
-    result["seeds"] = {{"first", summary.m_Inputs.m_Seeds.m_nFirst},
-                       {"last", summary.m_Inputs.m_Seeds.m_nLast}};
-    result["shard"] = {{"index", summary.m_Shard.m_nIndex}, {"count", summary.m_Shard.m_nCount}};
+    AddInputsJson(result, summary.m_Inputs, summary.m_Shard);
     json perSeed = json::array();
     for (const CSeedResult& seed : summary.m_Seeds)
         perSeed.push_back(SeedResultJson(seed));
@@ -42,13 +48,7 @@ json SummaryJson(const CSweepSummary& summary) {
 std::optional<CSweepSummary> SummaryFromJson(const json& source) {
     try {
         CSweepSummary summary;
-        summary.m_Inputs.m_Trail = source.at("trail");
-        summary.m_Inputs.m_Parameters = source.at("parameters");
-        summary.m_Inputs.m_Version = source.at("version").get<std::string>();
-        summary.m_Inputs.m_Seeds = {source.at("seeds").at("first").get<std::int32_t>(),
-                                    source.at("seeds").at("last").get<std::int32_t>()};
-        summary.m_Shard = {source.at("shard").at("index").get<std::int32_t>(),
-                           source.at("shard").at("count").get<std::int32_t>()};
+        ReadInputsJson(source, summary.m_Inputs, summary.m_Shard);
         for (const json& entry : source.at("per_seed")) {
             std::optional<CSeedResult> seed = SeedResultFromJson(entry);
             if (!seed)
@@ -78,20 +78,26 @@ std::string SummaryText(const CSweepSummary& summary) {
     return text;
 }
 
+const char* const SEED_CSV_COLUMNS =
+    "seed,runs,successful_runs,success_rate,median_generations,effort_individuals,"
+    "effort_generation,repeated_runs,runs_past_period";
+
+std::string SeedCsvFields(const CSeedResult& seed) {
+    const CExperimentStatistics statistics = ComputeStatistics(seed.m_Table);
+    const auto& spread = statistics.m_GenerationsOfSuccesses;
+    const auto& effort = statistics.m_Effort;
+    return std::to_string(seed.m_nSeed) + ',' + std::to_string(statistics.m_nRuns) + ',' +
+           std::to_string(statistics.m_nSuccessfulRuns) + ',' + Number(statistics.m_SuccessRate) +
+           ',' + (spread ? Number(spread->m_Median) : "") + ',' +
+           (effort ? std::to_string(effort->m_nIndividuals) : "") + ',' +
+           (effort ? std::to_string(effort->m_nGeneration) : "") + ',' +
+           std::to_string(statistics.m_nRepeatedRuns) + ',' +
+           std::to_string(statistics.m_nRunsPastPeriod);
+}
+
 std::string SummaryCsv(const CSweepSummary& summary) {
-    std::string csv = "seed,runs,successful_runs,success_rate,median_generations,"
-                      "effort_individuals,effort_generation,repeated_runs,runs_past_period\n";
-    for (const CSeedResult& seed : summary.m_Seeds) {
-        const CExperimentStatistics statistics = ComputeStatistics(seed.m_Table);
-        const auto& spread = statistics.m_GenerationsOfSuccesses;
-        const auto& effort = statistics.m_Effort;
-        csv += std::to_string(seed.m_nSeed) + ',' + std::to_string(statistics.m_nRuns) + ',' +
-               std::to_string(statistics.m_nSuccessfulRuns) + ',' +
-               Number(statistics.m_SuccessRate) + ',' + (spread ? Number(spread->m_Median) : "") +
-               ',' + (effort ? std::to_string(effort->m_nIndividuals) : "") + ',' +
-               (effort ? std::to_string(effort->m_nGeneration) : "") + ',' +
-               std::to_string(statistics.m_nRepeatedRuns) + ',' +
-               std::to_string(statistics.m_nRunsPastPeriod) + '\n';
-    }
+    std::string csv = std::string(SEED_CSV_COLUMNS) + '\n';
+    for (const CSeedResult& seed : summary.m_Seeds)
+        csv += SeedCsvFields(seed) + '\n';
     return csv;
 }

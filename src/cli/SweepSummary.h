@@ -39,3 +39,13 @@ std::optional<CSweepSummary> SummaryFromJson(const nlohmann::json& json);
 std::string SummaryText(const CSweepSummary& summary);
 // summary.csv: a row per seed.
 std::string SummaryCsv(const CSweepSummary& summary);
+
+// The parts of summary.json and summary.csv that a parameter study shares:
+// "trail", "parameters", "version", "seeds" and "shard"; the reader throws
+// json::exception where one is missing or of the wrong kind.
+void AddInputsJson(nlohmann::json& result, const CSweepInputs& inputs, const CShard& shard);
+void ReadInputsJson(const nlohmann::json& source, CSweepInputs& inputs, CShard& shard);
+// A seed's row: its number, runs, successes, rate, median generations,
+// effort and its generation, repeated runs, runs past the period.
+extern const char* const SEED_CSV_COLUMNS;
+std::string SeedCsvFields(const CSeedResult& seed);

@@ -14,25 +14,39 @@ std::string GermanDecimal(double value) {
     return result;
 }
 
-namespace {
-const char* const NONE = "–";
-
-std::string Percent(double fraction) {
+std::string GermanPercent(double fraction) {
     return GermanDecimal(100 * fraction) + " %";
 }
+
+namespace {
+const char* const NONE = "–";
 } // namespace
 
-std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& statistics) {
-    std::vector<std::string> lines;
+std::string SuccessRateLine(const CExperimentStatistics& statistics) {
     std::string rate = "Erfolgsrate: ";
     if (const auto& interval = statistics.m_SuccessRateWilson95)
-        rate += Percent(statistics.m_SuccessRate) + " (" +
+        rate += GermanPercent(statistics.m_SuccessRate) + " (" +
                 std::to_string(statistics.m_nSuccessfulRuns) + " von " +
                 std::to_string(statistics.m_nRuns) + ", 95 %-Intervall " +
-                Percent(interval->m_Low) + " … " + Percent(interval->m_High) + ")";
+                GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High) + ")";
     else
         rate += NONE;
-    lines.push_back(rate);
+    return rate;
+}
+
+std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statistics) {
+    std::vector<std::string> lines;
+    if (statistics.m_nRepeatedRuns > 0)
+        lines.push_back("Wiederholte Läufe: " + std::to_string(statistics.m_nRepeatedRuns) +
+                        " (jeder beginnt, wo ein früherer Lauf begann, und ist dessen Kopie)");
+    if (statistics.m_nRunsPastPeriod > 0)
+        lines.push_back("Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): " +
+                        std::to_string(statistics.m_nRunsPastPeriod));
+    return lines;
+}
+
+std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& statistics) {
+    std::vector<std::string> lines{SuccessRateLine(statistics)};
 
     std::string generations = "Generationen der Erfolge: ";
     if (const auto& spread = statistics.m_GenerationsOfSuccesses)
@@ -50,11 +64,7 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
         effort += NONE;
     lines.push_back(effort);
 
-    if (statistics.m_nRepeatedRuns > 0)
-        lines.push_back("Wiederholte Läufe: " + std::to_string(statistics.m_nRepeatedRuns) +
-                        " (jeder beginnt, wo ein früherer Lauf begann, und ist dessen Kopie)");
-    if (statistics.m_nRunsPastPeriod > 0)
-        lines.push_back("Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): " +
-                        std::to_string(statistics.m_nRunsPastPeriod));
+    for (std::string& line : RepeatedRunsLines(statistics))
+        lines.push_back(std::move(line));
     return lines;
 }

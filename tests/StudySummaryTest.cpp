@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "VariedFixture.h"
+#include "cli/StudyJson.h"
+#include "cli/SweepWork.h"
+
+using nlohmann::json;
+
+namespace {
+// Mutation 2 or 8 with start genome "current" or "random", seeds 3 and 4 of
+// population 100 and 6 generations. The two settings of mutation 8 hold
+// runs that start from one state: no copies, as their parameters differ.
+CStudySummary Study() {
+    CStudySummary study;
+    study.m_Inputs = {{{{"file", "a.trl"}, {"sha256", "00"}}, {{"evol_runs", 1}}, "1.2.3", {3, 4}},
+                      {Varied("mutation=2,8"), Varied("start-genome=current,random")}};
+    study.m_Shard = {1, 1};
+    const auto result = [](std::size_t setting, std::int32_t seed, CRunRecord run) {
+        return CStudyResult{setting, {seed, {100, 6, {run}}}};
+    };
+    study.m_Results = {result(0, 3, {2, true, 11, 1}),  result(0, 4, {6, false, 12, 1}),
+                       result(1, 3, {6, false, 13, 1}), result(1, 4, {6, false, 14, 1}),
+                       result(2, 3, {4, true, 15, 1}),  result(2, 4, {1, true, 16, 1}),
+                       result(3, 3, {1, true, 15, 1}),  result(3, 4, {6, false, 15, 1})};
+    return study;
+}
+} // namespace
+
+TEST(StudySummaryTest, ShardsSliceEverySettingWithEverySeed) {
+    const CSeedRange seeds{3, 5};
+    std::vector<CWorkItem> all;
+    for (std::int32_t k = 1; k <= 4; ++k) {
+        const std::vector<CWorkItem> shard = ShardWork(2, seeds, CShard{k, 4});
+        all.insert(all.end(), shard.begin(), shard.end());
+    }
+    EXPECT_EQ(all, (std::vector<CWorkItem>{{0, 3}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}}));
+    EXPECT_EQ(ShardWork(2, seeds, CShard{2, 4}), (std::vector<CWorkItem>{{0, 4}, {0, 5}}));
+    EXPECT_EQ(ShardWork(1, seeds, CShard{1, 1}), (std::vector<CWorkItem>{{0, 3}, {0, 4}, {0, 5}}));
+}
+
+TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
+    const CStudySummary study = Study();
+    const json written = StudySummaryJson(study);
+    EXPECT_EQ(written["runs"], 8);
+    EXPECT_EQ(written["successful_runs"], 4);
+    EXPECT_EQ(written["repeated_runs"], 1);
+    EXPECT_FALSE(written.contains("effort"));
+    EXPECT_EQ(written["vary"], json::parse(R"([{"name": "mutation", "values": [2, 8]},
+        {"name": "start-genome", "values": ["current", "random"]}])"));
+    ASSERT_EQ(written["per_setting"].size(), 4u);
+    EXPECT_EQ(written["per_setting"][2]["name"], "mutation=8,start-genome=current");
+    EXPECT_EQ(written["per_setting"][2]["setting"],
+              (json{{"mutation", 8}, {"start-genome", "current"}}));
+    EXPECT_EQ(written["per_setting"][2]["successful_runs"], 2);
+    EXPECT_EQ(written["per_setting"][3]["repeated_runs"], 1);
+    EXPECT_EQ(written["per_setting"][1]["effort"], nullptr);
+    // Setting 2 solves both runs by generation 4: 100 x 4 x 1 = 400, less than
+    // the 100 x 1 x 7 of setting 3, which solves half of them in generation 1.
+    EXPECT_EQ(written["least_effort"], (json{{"name", "mutation=8,start-genome=current"},
+                                             {"individuals", 400},
+                                             {"generation", 4}}));
+    EXPECT_EQ(written["per_seed"][5]["setting"],
+              (json{{"mutation", 8}, {"start-genome", "current"}}));
+    EXPECT_EQ(written["per_seed"][5]["seed"], 4);
+
+    const std::optional<CStudySummary> read = StudySummaryFromJson(json::parse(written.dump()));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_Inputs, study.m_Inputs);
+    EXPECT_EQ(StudySummaryJson(*read), written);
+    json outside = written;
+    outside["per_seed"][0]["setting"]["mutation"] = 4;
+    EXPECT_FALSE(StudySummaryFromJson(outside));
+    json twice = written;
+    twice["vary"][1]["values"] = {"random", "Zufallswahl"};
+    EXPECT_FALSE(StudySummaryFromJson(twice));
+}
+
+TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
+    const std::string text = StudySummaryText(Study());
+    EXPECT_NE(
+        text.find(
+            "\nmutation=2,start-genome=random        2        0          0 %      0 % … 65,8 %"
+            "       –              –           –           0\n"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nÜber alle 8 Experimente (4 Einstellungen, 8 Läufe):\n"
+                        "Erfolgsrate: 50 % (4 von 8, 95 %-Intervall 21,5 % … 78,5 %)\n"
+                        "Geringster Rechenaufwand: 400 Individuen (Generation 4) bei "
+                        "mutation=8,start-genome=current\nWiederholte Läufe: 1 "),
+              std::string::npos)
+        << text;
+    const std::string csv = StudySummaryCsv(Study());
+    EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
+              "mutation,start-genome,seed,runs,successful_runs,success_rate,median_generations,"
+              "effort_individuals,effort_generation,repeated_runs,runs_past_period\n"
+              "2,current,3,1,1,1.0,2.0,200,2,0,0\n");
+    EXPECT_NE(csv.find("\n8,random,4,1,0,0.0,,,,0,0\n"), std::string::npos) << csv;
+}
