@@ -331,16 +331,8 @@ void CEvol::WriteBestGenome(std::int32_t number) {
     m_DocuFiles.Save(GenomeFileName(number), genome.str());
 }
 
-std::int32_t CEvol::FindBest() const {
-    std::int32_t best = 0;
-    for (std::int32_t i = 1; i < m_nPopulationSize; ++i)
-        if (m_pPopulation[i].m_nFitness > m_pPopulation[best].m_nFitness)
-            best = i;
-    return best;
-}
-
 void CEvol::BestToGenome() {
-    g_Gen.FromBytes(g_GenomeLength / 8, m_pPopulation[FindBest()].Genome());
+    g_Gen.FromBytes(g_GenomeLength / 8, m_pPopulation[m_nBestIndex].Genome());
 }
 
 void CEvol::WriteBlindHits() {

@@ -39,6 +39,7 @@ public:
     void DrawPopulation();
     void ClearPopulationGraph();
     void DocumentGeneration(std::int32_t run);
+    // The first individual of the highest fitness of the last evaluation.
     void BestToGenome();
     void WriteBlindHits();
 
@@ -74,7 +75,6 @@ public:
     std::int32_t m_nBestIndex = 0;
 
 private:
-    std::int32_t FindBest() const;
     void WalkAll();
     void WalkLiterally();
 
