@@ -8,14 +8,6 @@ PAR="$FIXTURES/sweep.par"
 OUTPUTS="summary.json summary.csv study.svg"
 STUDY="--vary mutation=2:8:6 --vary documentation=Statistics,stage_genomes"
 
-same_study() { # reference, other, what
-    cmp -s "$1.out" "$2.out" || fail "$3: standard output differs"
-    for f in $OUTPUTS; do
-        cmp -s "$1/$f" "$2/$f" || fail "$3: $f differs"
-    done
-    diff -r "$1" "$2" > /dev/null || fail "$3: directories differ"
-}
-
 # The fixture's parameters with another mutation rate and documentation, as a
 # teacher would write them.
 params() { # mutation, documentation keyword
@@ -102,7 +94,7 @@ for order in "1 2 3" "3 1 2" "2 3 1"; do
     set --
     for k in $order; do set -- "$@" "$WORK/shard$k"; done
     "$CLI" merge "$@" --out "$merged" > "$merged.out" || fail "merge $order"
-    same_study "$WORK/whole" "$merged" "merge $order"
+    same_result "$WORK/whole" "$merged" "merge $order" all
 done
 "$CLI" merge "$WORK/shard3" "$WORK/shard1" --out "$WORK/gap" > "$WORK/gap.out" 2> "$WORK/err"
 [ $? -eq 1 ] || fail "missing shard: exit 1"

@@ -11,8 +11,7 @@ parallel --will-cite -j3 "$CLI" sweep "$TRL" --params "$PAR" --seeds 10-16 --job
 "$CLI" merge "$WORK"/shard* --out "$WORK/merged" > "$WORK/merged.out" || fail "merge"
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 10-16 --out "$WORK/whole" > "$WORK/whole.out" ||
     fail "sweep"
-cmp -s "$WORK/whole.out" "$WORK/merged.out" || fail "standard output differs"
-diff -r "$WORK/whole" "$WORK/merged" > /dev/null || fail "merged directory differs"
+same_result "$WORK/whole" "$WORK/merged" "merged sweep" all
 
 STUDY="--vary mutation=2,8 --vary population=20:40:20"
 # shellcheck disable=SC2086
@@ -23,6 +22,5 @@ parallel --will-cite -j3 "$CLI" sweep "$TRL" --params "$PAR" --seeds 10-11 $STUD
 # shellcheck disable=SC2086
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 10-11 $STUDY --out "$WORK/study-whole" \
     > "$WORK/study-whole.out" || fail "study"
-cmp -s "$WORK/study-whole.out" "$WORK/study-merged.out" || fail "study: standard output differs"
-diff -r "$WORK/study-whole" "$WORK/study-merged" > /dev/null || fail "merged study differs"
+same_result "$WORK/study-whole" "$WORK/study-merged" "merged study" all
 echo ok

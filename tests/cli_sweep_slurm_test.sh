@@ -88,8 +88,7 @@ timeout 300 sbatch --array=1-3 --wait --chdir="$WORK" -o "$T/job-%a.log" "$T/job
 "$CLI" merge "$WORK"/shard-* --out "$WORK/merged" > "$WORK/merged.out" || fail "merge"
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 20-26 --out "$WORK/whole" > "$WORK/whole.out" ||
     fail "sweep"
-cmp -s "$WORK/whole.out" "$WORK/merged.out" || fail "standard output differs"
-diff -r "$WORK/whole" "$WORK/merged" > /dev/null || fail "merged directory differs"
+same_result "$WORK/whole" "$WORK/merged" "merged sweep" all
 
 STUDY="--vary population=20,40 --vary start-genome=current,random"
 cat > "$T/study.sh" << JOB
@@ -104,6 +103,5 @@ timeout 300 sbatch --array=1-3 --wait --chdir="$WORK" -o "$T/study-%a.log" "$T/s
 # shellcheck disable=SC2086
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 20-21 $STUDY --out "$WORK/study-whole" \
     > "$WORK/study-whole.out" || fail "study"
-cmp -s "$WORK/study-whole.out" "$WORK/study-merged.out" || fail "study: standard output differs"
-diff -r "$WORK/study-whole" "$WORK/study-merged" > /dev/null || fail "merged study differs"
+same_result "$WORK/study-whole" "$WORK/study-merged" "merged study" all
 echo ok

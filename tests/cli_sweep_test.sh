@@ -8,13 +8,6 @@ TRL="$FIXTURES/experiment.trl"
 PAR="$FIXTURES/sweep.par"
 OUTPUTS="summary.json summary.csv effort.svg effort.csv"
 
-same_sweep() { # reference, other, what
-    cmp -s "$1.out" "$2.out" || fail "$3: standard output differs"
-    for f in $OUTPUTS; do
-        cmp -s "$1/$f" "$2/$f" || fail "$3: $f differs"
-    done
-}
-
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 3-6 --jobs 3 --out "$WORK/whole" > "$WORK/whole.out" ||
     fail "sweep: exit 0"
 for seed in 3 4 5 6; do
@@ -33,7 +26,7 @@ grep -q "^Über alle 4 Saaten (16 Läufe):" "$WORK/whole.out" || fail "summary o
 # One worker at a time prints and writes the same.
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 3-6 --jobs 1 --out "$WORK/one" > "$WORK/one.out" ||
     fail "sweep --jobs 1"
-same_sweep "$WORK/whole" "$WORK/one" "one job"
+same_result "$WORK/whole" "$WORK/one" "one job"
 
 for k in 1 2 3; do
     "$CLI" sweep "$TRL" --params "$PAR" --seeds 3-6 --shard $k/3 --out "$WORK/shard$k" \
@@ -44,8 +37,7 @@ for order in "1 2 3" "3 1 2" "2 3 1"; do
     set --
     for k in $order; do set -- "$@" "$WORK/shard$k"; done
     "$CLI" merge "$@" --out "$merged" > "$merged.out" || fail "merge $order"
-    same_sweep "$WORK/whole" "$merged" "merge $order"
-    diff -r "$WORK/whole" "$merged" > /dev/null || fail "merge $order: seed directories differ"
+    same_result "$WORK/whole" "$merged" "merge $order" all
 done
 
 # Shard 2 of 3 holds seed 4 alone.
@@ -78,7 +70,7 @@ first=$(ls "$WORK"/killed/seed-*/result.json | head -n 1)
 inode=$(ls -i "$first" | cut -d' ' -f1)
 "$CLI" sweep "$GAPS" --params "$SLOW" --seeds 1-8 --jobs 2 --out "$WORK/killed" \
     > "$WORK/killed.out" || fail "restarted sweep"
-same_sweep "$WORK/clean" "$WORK/killed" "restarted sweep"
+same_result "$WORK/clean" "$WORK/killed" "restarted sweep"
 diff -r "$WORK/clean" "$WORK/killed" > /dev/null || fail "restarted sweep: seed directories differ"
 [ "$(ls -i "$first" | cut -d' ' -f1)" = "$inode" ] || fail "restarted sweep ran a finished seed again"
 

@@ -6,3 +6,13 @@ FIXTURES=$2
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# Two results of a sweep or a study alike: the standard output saved beside
+# each as NAME.out, each file of $OUTPUTS (named when it differs), and with
+# "all" the whole directory.
+same_result() { # reference, other, what[, all]
+    cmp -s "$1.out" "$2.out" || fail "$3: standard output differs"
+    for f in ${OUTPUTS:-}; do
+        cmp -s "$1/$f" "$2/$f" || fail "$3: $f differs"
+    done
+    [ "${4:-}" != all ] || diff -r "$1" "$2" > /dev/null || fail "$3: directories differ"
+}
