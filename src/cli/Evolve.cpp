@@ -1,12 +1,10 @@
 // zorbel-cli evolve TRAIL.trl [...]: one whole experiment, as showing the
 // Evolution page and pressing "Start" runs it, until the experiment is over.
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +12,7 @@
 #include "cli/EvolveOptions.h"
 #include "cli/Output.h"
 #include "cli/StatisticsJson.h"
+#include "cli/StatusLine.h"
 #include "cli/Trace.h"
 #include "core/Ant.h"
 #include "core/Gen.h"
@@ -83,29 +82,19 @@ bool LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
 // "Lauf 2/5  Generation 37/200  Fitness 5/12" on one terminal line, a few times a second.
 class CProgress {
 public:
-    explicit CProgress(bool enabled) : m_bEnabled(enabled && isatty(STDERR_FILENO)) {}
+    explicit CProgress(bool enabled) : m_Line(enabled, std::chrono::milliseconds(100)) {}
     void Show(int run, int generation, int fitness) {
-        if (!m_bEnabled)
-            return;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - m_Last < std::chrono::milliseconds(100))
-            return;
-        m_Last = now;
-        std::cerr << "\rLauf " << run << '/' << g_Param.numberEvolRuns << "  Generation "
-                  << generation << '/' << g_Param.maxNumberGenerations << "  Fitness " << fitness
-                  << '/' << g_Trail.GetStageCount() << "   " << std::flush;
-        m_bShown = true;
+        if (m_Line.Due())
+            m_Line.Show("Lauf " + std::to_string(run) + '/' +
+                        std::to_string(g_Param.numberEvolRuns) + "  Generation " +
+                        std::to_string(generation) + '/' +
+                        std::to_string(g_Param.maxNumberGenerations) + "  Fitness " +
+                        std::to_string(fitness) + '/' + std::to_string(g_Trail.GetStageCount()));
     }
-    void Clear() {
-        if (m_bShown)
-            std::cerr << "\r\033[K" << std::flush;
-        m_bShown = false;
-    }
+    void Clear() { m_Line.Clear(); }
 
 private:
-    bool m_bEnabled;
-    bool m_bShown = false;
-    std::chrono::steady_clock::time_point m_Last{};
+    CStatusLine m_Line;
 };
 
 // Saved whole; false after naming the file.

@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstddef>
 
+#include "cli/StatusLine.h"
+
 // "Saaten 12 von 64  vergangen 0:42  noch etwa 2:10" on one line of standard
 // error, only where that is a terminal, a few times a second.
 class CSweepProgress {
@@ -11,14 +13,12 @@ public:
     CSweepProgress(std::size_t done, std::size_t all, const char* what);
     // ran: experiments finished since the start.
     void Show(std::size_t ran);
-    void Clear();
+    void Clear() { m_Line.Clear(); }
 
 private:
-    bool m_bEnabled;
+    CStatusLine m_Line;
     const char* m_What;
-    bool m_bShown = false;
     std::size_t m_nDone;
     std::size_t m_nAll;
     std::chrono::steady_clock::time_point m_Start;
-    std::chrono::steady_clock::time_point m_Last{};
 };
