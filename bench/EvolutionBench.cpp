@@ -8,15 +8,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/Gen.h"
 #include "core/Trail.h"
 #include "core/TrailFile.h"
 #include "evolution/Evol.h"
-#include "evolution/EvolTab.h"
 #include "evolution/Parameter.h"
-#include "model/Globals.h"
 #include "platform/Random.h"
 
 namespace {
@@ -55,9 +54,9 @@ std::vector<COperatorFigures> g_OperatorFigures;
 
 // The population after a number of generations of an experiment with the
 // standard seed, mutation and start genome.
-void Evolve(const CWorkload& workload, const std::string& trailName = "serpentine.trl",
-            int budgetScale = 1, int generations = EVOLVED_GENERATIONS) {
-    ResetGlobals();
+std::unique_ptr<CEvol> Evolve(const CWorkload& workload,
+                              const std::string& trailName = "serpentine.trl", int budgetScale = 1,
+                              int generations = EVOLVED_GENERATIONS) {
     std::ifstream in(std::string(ZORBEL_EXAMPLES_DIR) + "/" + trailName, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     CTrailDocument trail;
@@ -68,19 +67,19 @@ void Evolve(const CWorkload& workload, const std::string& trailName = "serpentin
     }
     for (CStage& stage : trail.m_Stages)
         stage.m_MaxSteps *= budgetScale;
-    g_Trail.TakeDocument(trail);
-    g_Param.populationSize = workload.m_Population;
-    g_Param.numberParents = workload.m_Parents;
-    g_Param.numberAntStates = workload.m_States;
-    ApplyNumberOfStates(g_Param);
-    g_Evol.SetThreadCount(1);
-    g_Evol.Setup();
-    g_Evol.InitPopulation();
-    g_Evol.Evaluate();
+    CParameterValues values;
+    values.populationSize = workload.m_Population;
+    values.numberParents = workload.m_Parents;
+    values.numberAntStates = workload.m_States;
+    auto evol = std::make_unique<CEvol>(FileExperimentSetup(trail, CGenDocument{}, values, true));
+    evol->SetThreadCount(1);
+    evol->InitPopulation();
+    evol->Evaluate();
     for (int g = 0; g < generations; ++g) {
-        g_Evol.NextGeneration();
-        g_Evol.Evaluate();
+        evol->NextGeneration();
+        evol->Evaluate();
     }
+    return evol;
 }
 
 double Seconds(std::chrono::steady_clock::duration d) {
@@ -88,22 +87,25 @@ double Seconds(std::chrono::steady_clock::duration d) {
 }
 
 // Evaluates the evolved population again and again; ns per ant step.
-double TimeWalks(benchmark::State& state, const CWorkload& workload, bool literal, int threads) {
-    if (&workload == &LONG_WALKS)
-        Evolve(workload, "gaps.trl", LONG_BUDGETS, LONG_WALK_GENERATIONS);
-    else
-        Evolve(workload);
-    g_Evol.UseLiteralWalk(literal);
-    g_Evol.SetThreadCount(threads);
-    g_Evol.Evaluate(); // starts the threads and builds the tables
-    const std::int64_t before = g_Evol.StepCount();
+// The threads the last timed walks used.
+double TimeWalks(benchmark::State& state, const CWorkload& workload, bool literal, int threads,
+                 int* usedThreads = nullptr) {
+    const std::unique_ptr<CEvol> evol =
+        &workload == &LONG_WALKS ? Evolve(workload, "gaps.trl", LONG_BUDGETS, LONG_WALK_GENERATIONS)
+                                 : Evolve(workload);
+    evol->UseLiteralWalk(literal);
+    evol->SetThreadCount(threads);
+    evol->Evaluate(); // starts the threads and builds the tables
+    const std::int64_t before = evol->StepCount();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
-        benchmark::DoNotOptimize(g_Evol.Evaluate());
+        benchmark::DoNotOptimize(evol->Evaluate());
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    const double steps = static_cast<double>(g_Evol.StepCount() - before);
+    const double steps = static_cast<double>(evol->StepCount() - before);
     state.counters["ns_per_step"] = seconds * 1e9 / steps;
     state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+    if (usedThreads)
+        *usedThreads = evol->WalkThreadCount();
     return seconds * 1e9 / steps;
 }
 
@@ -117,18 +119,17 @@ void LiteralWalk(benchmark::State& state, const CWorkload* workload) {
 
 void ThreadedWalk(benchmark::State& state, const CWorkload* workload) {
     CFigures& figures = g_Figures[workload->m_Name];
-    figures.m_ThreadedNsPerStep = TimeWalks(state, *workload, false, CEvol::DefaultThreadCount());
-    figures.m_Threads = g_Evol.WalkThreadCount();
+    figures.m_ThreadedNsPerStep =
+        TimeWalks(state, *workload, false, CEvol::DefaultThreadCount(), &figures.m_Threads);
 }
 
 // Whole generations on one thread: selection, crossover, mutation, walks.
 void Generations(benchmark::State& state, const CWorkload* workload) {
-    Evolve(workload[0]);
-    g_AccelerateEvolution = true;
+    const std::unique_ptr<CEvol> evol = Evolve(workload[0]);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        g_Evol.NextGeneration();
-        benchmark::DoNotOptimize(g_Evol.Evaluate());
+        evol->NextGeneration();
+        benchmark::DoNotOptimize(evol->Evaluate());
     }
     const double seconds = Seconds(std::chrono::steady_clock::now() - start);
     const double rate = static_cast<double>(state.iterations()) / seconds;
@@ -150,31 +151,31 @@ std::int64_t DrawsBetween(std::uint32_t from, std::uint32_t to) {
 // reproduction is the selection without its sort, that is the copying of the
 // parents; the crossover includes choosing each child's pair of parents.
 void Operators(benchmark::State& state, const CWorkload* workload) {
-    Evolve(*workload, "gaps.trl");
-    g_AccelerateEvolution = true;
+    const std::unique_ptr<CEvol> evol = Evolve(*workload, "gaps.trl");
+    CRandom& random = evol->Random();
     using Clock = std::chrono::steady_clock;
     Clock::duration walk{}, crossover{}, mutation{}, select{}, sort{};
     std::int64_t draws = 0;
-    const std::int64_t stepsBefore = g_Evol.StepCount();
+    const std::int64_t stepsBefore = evol->StepCount();
     std::vector<CEvAnt*> list;
     for (auto _ : state) {
-        g_Random.Draw(); // the generation's discarded draw
+        random.Draw(); // the generation's discarded draw
         list.clear();
-        for (CEvAnt& individual : g_Evol.m_pPopulation)
+        for (CEvAnt& individual : evol->m_pPopulation)
             list.push_back(&individual);
         const auto t0 = Clock::now();
-        g_Evol.Select();
+        evol->Select();
         const auto t1 = Clock::now();
         // The selection's sort again, on the same order.
         SortByFitness(list, static_cast<std::size_t>(workload->m_Parents));
         const auto t2 = Clock::now();
-        const std::uint32_t before = g_Random.GetState();
-        g_Evol.Reproduce();
+        const std::uint32_t before = random.GetState();
+        evol->Reproduce();
         const auto t3 = Clock::now();
-        g_Evol.MutatePopulation();
+        evol->MutatePopulation();
         const auto t4 = Clock::now();
-        const std::uint32_t after = g_Random.GetState();
-        benchmark::DoNotOptimize(g_Evol.Evaluate());
+        const std::uint32_t after = random.GetState();
+        benchmark::DoNotOptimize(evol->Evaluate());
         const auto t5 = Clock::now();
         select += t1 - t0;
         sort += t2 - t1;
@@ -186,12 +187,12 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
         state.ResumeTiming();
     }
     // The same number of draws alone, one after the other.
-    CRandom random;
-    random.Seed(1);
+    CRandom alone;
+    alone.Seed(1);
     int sum = 0;
     const auto start = Clock::now();
     for (std::int64_t k = 0; k < draws; ++k)
-        sum += random.Draw();
+        sum += alone.Draw();
     benchmark::DoNotOptimize(sum);
     const Clock::duration drawTime = Clock::now() - start;
 
@@ -207,7 +208,7 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
     f.m_Draws = perGeneration(drawTime);
     state.counters["draws_per_generation"] = static_cast<double>(draws) / n;
     state.counters["steps_per_generation"] =
-        static_cast<double>(g_Evol.StepCount() - stepsBefore) / n;
+        static_cast<double>(evol->StepCount() - stepsBefore) / n;
     g_OperatorFigures.push_back(f);
 }
 
@@ -216,9 +217,7 @@ BENCHMARK_CAPTURE(Operators, pop2000_states32, &LARGE)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FastWalk, standard, &STANDARD)->Iterations(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LiteralWalk, standard, &STANDARD)
-    ->Iterations(200)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LiteralWalk, standard, &STANDARD)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Generations, standard, &STANDARD)
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <sstream>
 
 #include "ModelFixture.h"
 #include "evolution/EvAnt.h"
@@ -10,10 +9,8 @@
 namespace {
 class EvAntTest : public ModelTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        g_GenomeLength = 8;
-    }
+    // Bytes of the genomes the test makes.
+    std::int32_t m_nLength = 8;
 
     // Draws made since `from`, found by replaying the generator.
     static int DrawsSince(std::uint32_t from) {
@@ -43,35 +40,35 @@ protected:
     }
 
     static void Fill(CEvAnt& individual, std::uint8_t first) {
-        for (int i = 0; i < g_GenomeLength; ++i)
+        for (int i = 0; i < individual.Length(); ++i)
             individual.Genome()[i] = static_cast<std::uint8_t>(first + i);
     }
 };
 } // namespace
 
 TEST_F(EvAntTest, RandomRuleDrawsTheStateBeforeTheTurn) {
-    g_GenomeLength = 8 * 5;
+    m_nLength = 8 * 5;
     g_Random.Seed(3);
     CRandom expected = g_Random;
     const int state = expected.Draw() % 5;
     const int turn = expected.Draw() % 4;
-    EXPECT_EQ(CEvAnt::RandomRule(), state * 4 + turn);
+    EXPECT_EQ(CEvAnt::RandomRule(g_Random, m_nLength), state * 4 + turn);
     EXPECT_EQ(g_Random.GetState(), expected.GetState());
 }
 
 TEST_F(EvAntTest, OneStateGivesRulesZeroToThreeWithTwoDrawsEach) {
     g_Random.Seed(99);
     const std::uint32_t start = g_Random.GetState();
-    CEvAnt individual;
-    individual.Randomize();
+    CEvAnt individual(m_nLength);
+    individual.Randomize(g_Random);
     EXPECT_EQ(DrawsSince(start), 16);
     for (int i = 0; i < 8; ++i)
         EXPECT_LE(individual.Genome()[i], 3);
 }
 
 TEST_F(EvAntTest, MutateDrawsPositionStateAndTurn) {
-    g_GenomeLength = 16;
-    CEvAnt individual;
+    m_nLength = 16;
+    CEvAnt individual(m_nLength);
     for (int i = 0; i < 16; ++i)
         individual.Genome()[i] = 0x80 | 0x7C;
     g_Random.Seed(5);
@@ -79,13 +76,13 @@ TEST_F(EvAntTest, MutateDrawsPositionStateAndTurn) {
     const int position = expected.Draw() % 16;
     const int state = expected.Draw() % 2;
     const int turn = expected.Draw() % 4;
-    individual.Mutate();
+    individual.Mutate(g_Random);
     EXPECT_EQ(g_Random.GetState(), expected.GetState());
     EXPECT_EQ(individual.Genome()[position], state * 4 + turn);
 }
 
 TEST_F(EvAntTest, CrossoverWithFifteenFirstCopiesOneParentInTwoDraws) {
-    CEvAnt first, second, child;
+    CEvAnt first(m_nLength), second(m_nLength), child(m_nLength);
     Fill(first, 0x81);
     Fill(second, 0x10);
     const std::uint32_t start = StateForLengths({15});
@@ -93,7 +90,7 @@ TEST_F(EvAntTest, CrossoverWithFifteenFirstCopiesOneParentInTwoDraws) {
     CRandom chooser;
     chooser.SetState(start);
     const bool fromFirst = chooser.Draw() % 2 == 0;
-    CEvAnt::Crossover(first, second, child);
+    CEvAnt::Crossover(first, second, child, g_Random);
     EXPECT_EQ(DrawsSince(start), 2);
     const CEvAnt& source = fromFirst ? first : second;
     for (int i = 0; i < 8; ++i)
@@ -101,7 +98,7 @@ TEST_F(EvAntTest, CrossoverWithFifteenFirstCopiesOneParentInTwoDraws) {
 }
 
 TEST_F(EvAntTest, CrossoverFullAtASegmentEndDrawsUntilANonZeroLength) {
-    CEvAnt first, second, child;
+    CEvAnt first(m_nLength), second(m_nLength), child(m_nLength);
     Fill(first, 0x81);
     Fill(second, 0x10);
     const std::uint32_t start = StateForLengths({4, 4});
@@ -114,7 +111,7 @@ TEST_F(EvAntTest, CrossoverFullAtASegmentEndDrawsUntilANonZeroLength) {
     while (replay.Draw() % 16 == 0)
         ++expectedDraws;
     g_Random.SetState(start);
-    CEvAnt::Crossover(first, second, child);
+    CEvAnt::Crossover(first, second, child, g_Random);
     EXPECT_EQ(DrawsSince(start), expectedDraws);
     const CEvAnt& a = fromFirst ? first : second;
     const CEvAnt& b = fromFirst ? second : first;
@@ -126,13 +123,13 @@ TEST_F(EvAntTest, ANewIndividualHasFitnessZeroWhateverItsMemoryHeld) {
     // A start genome is copied, fitness included, before anything walked it.
     alignas(CEvAnt) unsigned char storage[sizeof(CEvAnt)];
     std::memset(storage, 0xA5, sizeof storage);
-    CEvAnt* individual = new (storage) CEvAnt();
+    CEvAnt* individual = new (storage) CEvAnt(m_nLength);
     EXPECT_EQ(individual->m_nFitness, 0);
     individual->~CEvAnt();
 }
 
 TEST_F(EvAntTest, CopyKeepsUsedFlagsAndFitness) {
-    CEvAnt source, copy;
+    CEvAnt source(m_nLength), copy(m_nLength);
     Fill(source, 0x85);
     source.m_nFitness = 9;
     copy.CopyFrom(source);
@@ -140,19 +137,15 @@ TEST_F(EvAntTest, CopyKeepsUsedFlagsAndFitness) {
     EXPECT_EQ(copy.Genome()[0], 0x85);
 }
 
-TEST_F(EvAntTest, WriteGenomeMarksUsedRulesOnlyWhileMarkingIsOn) {
-    CEvAnt individual;
+TEST_F(EvAntTest, GenomeTextMarksUsedRulesOnlyWhenAsked) {
+    CEvAnt individual(m_nLength);
     for (int i = 0; i < 8; ++i)
         individual.Genome()[i] = 0;
     individual.Genome()[1] = 0x80 | 2;
     const std::string plain = "1\r\n0,00 |2,00 |0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |\r\n";
-    std::ostringstream off;
-    individual.WriteGenome(off);
-    EXPECT_EQ(off.str(), plain);
-    g_MarkRuleUsage = true;
-    std::ostringstream on;
-    individual.WriteGenome(on);
-    EXPECT_EQ(on.str(), "1\r\n0,00 |2,00*|0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |\r\n");
+    EXPECT_EQ(individual.GenomeText(false), plain);
+    EXPECT_EQ(individual.GenomeText(true),
+              "1\r\n0,00 |2,00*|0,00 |0,00 |0,00 |0,00 |0,00 |0,00 |\r\n");
 }
 
 namespace {
@@ -169,17 +162,17 @@ std::string Hex(const std::uint8_t* bytes, int count) {
 
 // Fixed results, so that a fault shared by every implementation still shows.
 TEST_F(EvAntTest, CrossoverAtThirtyTwoStatesGivesTheseBytes) {
-    g_GenomeLength = 8 * 32;
-    CEvAnt first, second, child;
-    for (int i = 0; i < g_GenomeLength; ++i) {
+    m_nLength = 8 * 32;
+    CEvAnt first(m_nLength), second(m_nLength), child(m_nLength);
+    for (int i = 0; i < m_nLength; ++i) {
         first.Genome()[i] = static_cast<std::uint8_t>(0xC0 | (i & 0x3F)); // next states 16 ... 31
         second.Genome()[i] = static_cast<std::uint8_t>(0x80 | (i & 0x3F));
     }
     g_Random.Seed(2024);
-    CEvAnt::Crossover(first, second, child);
+    CEvAnt::Crossover(first, second, child, g_Random);
     // Per byte the parent it came from, with bit 7 cleared.
     std::string from;
-    for (int i = 0; i < g_GenomeLength; ++i) {
+    for (int i = 0; i < m_nLength; ++i) {
         const std::uint8_t byte = child.Genome()[i];
         from += byte == (first.Genome()[i] & 0x7F)    ? 'a'
                 : byte == (second.Genome()[i] & 0x7F) ? 'b'
@@ -193,11 +186,11 @@ TEST_F(EvAntTest, CrossoverAtThirtyTwoStatesGivesTheseBytes) {
 }
 
 TEST_F(EvAntTest, RandomGenomeFromAFixedSeedHasTheseBytes) {
-    g_GenomeLength = 8 * 5;
+    m_nLength = 8 * 5;
     g_Random.Seed(7);
-    CEvAnt individual;
-    individual.Randomize();
-    EXPECT_EQ(Hex(individual.Genome(), g_GenomeLength),
+    CEvAnt individual(m_nLength);
+    individual.Randomize(g_Random);
+    EXPECT_EQ(Hex(individual.Genome(), m_nLength),
               "110707110106080e03090a030f0e02130a070106040e041108031013050f0908090201130c0f0801");
 }
 
@@ -212,11 +205,11 @@ TEST_F(EvAntTest, MutateTakesThePositionModuloAnyGenomeLength) {
         {200, 12, "126=97 "}, {248, 77, "140=5 "}, {256, 5, "36=91 "},
     };
     for (const Case& c : cases) {
-        g_GenomeLength = c.m_Length;
-        CEvAnt individual;
+        m_nLength = c.m_Length;
+        CEvAnt individual(m_nLength);
         std::fill_n(individual.Genome(), c.m_Length, 0xFF);
         g_Random.Seed(c.m_Seed);
-        individual.Mutate();
+        individual.Mutate(g_Random);
         std::string changed;
         for (int i = 0; i < c.m_Length; ++i)
             if (individual.Genome()[i] != 0xFF)

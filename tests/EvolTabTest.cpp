@@ -99,11 +99,10 @@ TEST_F(EvolTabTest, AcceleratedTicksMakeTheSameExperiment) {
             g_DocuDir = dir.Path().string() + "/";
             Load(Fixture("experiment.trl"), name + "/params.par");
             std::vector<std::string>& trace = traces[accelerated];
-            g_EvolTab.SetObserver({[&](int r, int g, int f) {
-                                       trace.push_back(std::to_string(r) + "/" + std::to_string(g) +
-                                                       ":" + std::to_string(f));
-                                   },
-                                   nullptr, nullptr});
+            g_EvolTab.AddObserver({.m_OnGeneration = [&](int r, int g, int f) {
+                trace.push_back(std::to_string(r) + "/" + std::to_string(g) + ":" +
+                                std::to_string(f));
+            }});
             g_EvolTab.Show();
             g_EvolTab.Start();
             int timerTicks = 0;
@@ -213,7 +212,7 @@ TEST_F(EvolTabTest, LeavingEndsTheExperimentWithoutItsLastFiles) {
     g_EvolTab.Start();
     g_EvolTab.Tick();
     g_EvolTab.Leave();
-    EXPECT_FALSE(g_Evol.IsSetUp());
+    EXPECT_FALSE(g_EvolTab.Experiment());
     EXPECT_FALSE(g_EvolTab.IsRunning());
     g_EvolTab.Start();
     g_EvolTab.Tick();
@@ -248,7 +247,7 @@ TEST_F(EvolTabTest, UncreatableDocumentationIsSkippedAndNoted) {
     RunToTheEnd();
     EXPECT_TRUE(g_EvolTab.IsOver());
     std::vector<std::string> failed;
-    for (const CDocuFailure& failure : g_Evol.DocuFiles().Failed())
+    for (const CDocuFailure& failure : g_EvolTab.Experiment()->Evol().DocuFiles().Failed())
         failed.push_back(failure.m_Path);
     ASSERT_FALSE(failed.empty());
     EXPECT_EQ(failed.front(), g_DocuDir + "evol0001.gen");
@@ -267,7 +266,7 @@ TEST_F(EvolTabTest, AFailedGenomeSaveKeepsTheEarlierFile) {
         RunToTheEnd();
     }
     EXPECT_EQ(ReadBytes(m_Dir.File("evol0001.gen")), expected);
-    const std::vector<CDocuFailure>& failed = g_Evol.DocuFiles().Failed();
+    const std::vector<CDocuFailure>& failed = g_EvolTab.Experiment()->Evol().DocuFiles().Failed();
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].m_Path, g_DocuDir + "evol0001.gen");
     EXPECT_EQ(failed[0].m_Result.m_Status, ESaveStatus::DiskFull);
@@ -278,9 +277,9 @@ TEST_F(EvolTabTest, AFailedStatisticsLineIsNotedAndEndsTheFile) {
     Load(Fixture("experiment.trl"), Fixture("experiments/stage-genomes/params.par"));
     g_Param.docuLevel = DOCU_STATISTICS;
     std::vector<std::vector<CDocuFailure>> reports;
-    g_EvolTab.SetObserver({nullptr, nullptr, [&](const std::vector<CDocuFailure>& failed) {
-                               reports.push_back(failed);
-                           }});
+    g_EvolTab.AddObserver({.m_OnDocuFailures = [&](const std::vector<CDocuFailure>& failed) {
+        reports.push_back(failed);
+    }});
     {
         const CFileFaultScope full(EFileStep::Write, 2, ENOSPC);
         RunToTheEnd();

@@ -22,10 +22,19 @@ protected:
         LoadTrail(Fixture("experiment.trl"));
     }
 
-    std::vector<std::uint8_t> Bytes(int individual) const {
-        const std::uint8_t* genome = g_Evol.m_pPopulation[individual].Genome();
-        return {genome, genome + g_GenomeLength};
+    // A new experiment of the window's values.
+    bool NewEvol() {
+        m_pEvol = WindowEvol();
+        return m_pEvol != nullptr;
     }
+    CEvol& Evol() { return *m_pEvol; }
+
+    std::vector<std::uint8_t> Bytes(int individual) const {
+        const std::uint8_t* genome = m_pEvol->m_pPopulation[individual].Genome();
+        return {genome, genome + m_pEvol->GenomeLength()};
+    }
+
+    std::unique_ptr<CEvol> m_pEvol;
 };
 
 struct CSortCase {
@@ -46,9 +55,10 @@ TEST_F(SortByFitnessTest, KeepsTheQuicksortOrderOfTies) {
         {{4, 4, 1, 4, 7, 1, 4}, {4, 3, 6, 0, 1, 2, 5}},
         {{0, 0, 0, 1, 0, 0, 0, 0, 1}, {3, 8, 5, 7, 6, 1, 0, 4, 2}},
     };
-    g_GenomeLength = 8;
     for (const CSortCase& c : cases) {
-        std::vector<CEvAnt> individuals(c.m_Fitness.size());
+        std::vector<CEvAnt> individuals;
+        for (std::size_t i = 0; i < c.m_Fitness.size(); ++i)
+            individuals.emplace_back(8);
         std::vector<CEvAnt*> list;
         for (std::size_t i = 0; i < individuals.size(); ++i) {
             individuals[i].m_nFitness = c.m_Fitness[i];
@@ -74,8 +84,9 @@ TEST_F(SortByFitnessTest, KeepsTheQuicksortOrderOfTies) {
 }
 
 TEST(SortByFitness, FirstFewOfAPopulationAsTheWholeSortGivesThem) {
-    g_GenomeLength = 8;
-    std::vector<CEvAnt> individuals(200);
+    std::vector<CEvAnt> individuals;
+    for (int i = 0; i < 200; ++i)
+        individuals.emplace_back(8);
     CRandom random;
     random.Seed(5);
     for (CEvAnt& individual : individuals)
@@ -114,25 +125,24 @@ TEST_F(EvolTest, SetupRefusesValuesTheEngineCannotRun) {
     EXPECT_TRUE(reject([](CParameterValues&) {}, 33));
     EXPECT_TRUE(reject([](CParameterValues& v) { v.docuLevel = 4; }));
     g_Param.numberParents = 500;
-    EXPECT_FALSE(g_Evol.Setup());
-    EXPECT_FALSE(g_Evol.IsSetUp());
+    EXPECT_FALSE(NewEvol());
 }
 
 TEST_F(EvolTest, BlindSearchIsOneDiscardedDrawAndAFreshStartPopulation) {
     g_Param.numberParents = 0;
     g_Param.populationSize = 3;
-    ASSERT_TRUE(g_Evol.Setup());
-    g_Evol.InitPopulation();
-    g_Evol.Evaluate();
-    CRandom expected = g_Random;
+    ASSERT_TRUE(NewEvol());
+    Evol().InitPopulation();
+    Evol().Evaluate();
+    CRandom expected = Evol().Random();
     expected.Draw();
-    g_Evol.NextGeneration();
+    Evol().NextGeneration();
     for (int i = 0; i < 3; ++i)
         for (std::uint8_t byte : Bytes(i)) {
             const int state = expected.Draw() % 4;
             EXPECT_EQ(byte, state * 4 + expected.Draw() % 4);
         }
-    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+    EXPECT_EQ(Evol().Random().GetState(), expected.GetState());
 }
 
 TEST_F(EvolTest, OneParentIsCopiedWithItsUsedFlagsAndMutationMakesExactlyMDraws) {
@@ -140,59 +150,61 @@ TEST_F(EvolTest, OneParentIsCopiedWithItsUsedFlagsAndMutationMakesExactlyMDraws)
     g_Param.numberParents = 1;
     g_Param.populationSize = 5;
     g_Param.mutationRatePercent = 0;
-    ASSERT_TRUE(g_Evol.Setup());
-    g_Evol.InitPopulation();
-    g_Evol.Evaluate();
+    ASSERT_TRUE(NewEvol());
+    Evol().InitPopulation();
+    Evol().Evaluate();
     std::vector<CEvAnt*> sorted;
-    for (CEvAnt& individual : g_Evol.m_pPopulation)
+    for (CEvAnt& individual : Evol().m_pPopulation)
         sorted.push_back(&individual);
     SortByFitness(sorted);
-    const int best = static_cast<int>(sorted[0] - g_Evol.m_pPopulation.data());
+    const int best = static_cast<int>(sorted[0] - Evol().m_pPopulation.data());
     const std::vector<std::uint8_t> parent = Bytes(best);
     ASSERT_TRUE(std::any_of(parent.begin(), parent.end(), [](auto b) { return b & 0x80; }));
-    CRandom expected = g_Random;
+    CRandom expected = Evol().Random();
     expected.Draw();
-    g_Evol.NextGeneration();
-    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+    Evol().NextGeneration();
+    EXPECT_EQ(Evol().Random().GetState(), expected.GetState());
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Bytes(i), parent);
 
     // M = P x L x rate / 100 = 5 x 32 x 7 / 100 = 11 mutations of four draws.
     g_Param.mutationRatePercent = 7;
-    g_Evol.Evaluate();
+    ASSERT_TRUE(NewEvol());
+    Evol().InitPopulation();
+    Evol().Evaluate();
+    expected = Evol().Random();
     for (int n = 0; n < 1 + 11 * 4; ++n)
         expected.Draw();
-    g_Evol.NextGeneration();
-    EXPECT_EQ(g_Random.GetState(), expected.GetState());
+    Evol().NextGeneration();
+    EXPECT_EQ(Evol().Random().GetState(), expected.GetState());
 }
 
 TEST_F(EvolTest, AllIndividualsAsParentsStillSortAndCross) {
     g_Param.populationSize = 6;
     g_Param.numberParents = 6;
-    ASSERT_TRUE(g_Evol.Setup());
-    g_Evol.InitPopulation();
-    g_Evol.Evaluate();
-    g_Evol.NextGeneration();
-    ASSERT_EQ(g_Evol.m_pParents.size(), 6u);
+    ASSERT_TRUE(NewEvol());
+    Evol().InitPopulation();
+    Evol().Evaluate();
+    Evol().NextGeneration();
+    ASSERT_EQ(Evol().m_pParents.size(), 6u);
     for (std::size_t k = 1; k < 6; ++k)
-        EXPECT_GE(g_Evol.m_pParents[k - 1].m_nFitness, g_Evol.m_pParents[k].m_nFitness);
+        EXPECT_GE(Evol().m_pParents[k - 1].m_nFitness, Evol().m_pParents[k].m_nFitness);
 }
 
 TEST_F(EvolTest, BestIsTheFirstOfTheHighestFitness) {
     g_Param.populationSize = 4;
     g_Param.numberParents = 2;
-    ASSERT_TRUE(g_Evol.Setup());
-    g_Evol.InitPopulation();
-    for (CEvAnt& individual : g_Evol.m_pPopulation)
-        for (int i = 0; i < g_GenomeLength; ++i)
+    ASSERT_TRUE(NewEvol());
+    Evol().InitPopulation();
+    for (CEvAnt& individual : Evol().m_pPopulation)
+        for (int i = 0; i < Evol().GenomeLength(); ++i)
             individual.Genome()[i] = 0; // straight on: reaches the stages on row 0
-    for (int i = 0; i < g_GenomeLength; ++i)
-        g_Evol.m_pPopulation[0].Genome()[i] = 3; // always right: misses the first stage
-    const int fitness = g_Evol.Evaluate();
+    for (int i = 0; i < Evol().GenomeLength(); ++i)
+        Evol().m_pPopulation[0].Genome()[i] = 3; // always right: misses the first stage
+    const int fitness = Evol().Evaluate();
     EXPECT_EQ(fitness, 2);
-    EXPECT_EQ(g_Evol.m_nBestIndex, 1);
-    g_Evol.BestToGenome();
-    EXPECT_EQ(g_Gen.Rule(0, 0).m_Turn, 0);
+    EXPECT_EQ(Evol().m_nBestIndex, 1);
+    EXPECT_EQ(&Evol().Best(), &Evol().m_pPopulation[1]);
 }
 
 TEST_F(EvolTest, MutationCountTruncatesEvenAFractionAboveOneHalf) {
@@ -206,13 +218,13 @@ TEST_F(EvolTest, MutationCountTruncatesEvenAFractionAboveOneHalf) {
         g_Param.numberParents = 1;
         g_Param.populationSize = c.m_Population;
         g_Param.mutationRatePercent = c.m_Rate;
-        ASSERT_TRUE(g_Evol.Setup());
-        g_Evol.InitPopulation();
-        g_Evol.Evaluate();
-        CRandom expected = g_Random;
+        ASSERT_TRUE(NewEvol());
+        Evol().InitPopulation();
+        Evol().Evaluate();
+        CRandom expected = Evol().Random();
         for (int n = 0; n < 1 + c.m_Mutations * 4; ++n)
             expected.Draw();
-        g_Evol.NextGeneration();
-        EXPECT_EQ(g_Random.GetState(), expected.GetState()) << c.m_Mutations << " mutations";
+        Evol().NextGeneration();
+        EXPECT_EQ(Evol().Random().GetState(), expected.GetState()) << c.m_Mutations << " mutations";
     }
 }

@@ -62,22 +62,23 @@ CAfterEvaluation Evaluate(const CWalkCase& c, bool literal, int threads) {
     g_Param.numberParents = c.m_Population / 4;
     g_Param.startGenome = c.m_Start;
     g_MarkRuleUsage = c.m_bMark;
-    g_Evol.UseLiteralWalk(literal);
-    g_Evol.SetThreadCount(threads);
-    EXPECT_TRUE(g_Evol.Setup());
-    g_Evol.InitPopulation();
-    g_Evol.Evaluate();
+    const std::unique_ptr<CEvol> evol = WindowEvol();
+    evol->UseLiteralWalk(literal);
+    evol->SetThreadCount(threads);
+    evol->InitPopulation();
+    evol->Evaluate();
     for (int generation = 0; generation < 3; ++generation) {
-        g_Evol.NextGeneration();
-        g_Evol.Evaluate();
+        evol->NextGeneration();
+        evol->Evaluate();
     }
+    ShowInWindow(*evol);
     CAfterEvaluation after;
-    for (const CEvAnt& individual : g_Evol.m_pPopulation) {
+    for (const CEvAnt& individual : evol->m_pPopulation) {
         after.m_Fitness.push_back(individual.m_nFitness);
         after.m_Bytes.insert(after.m_Bytes.end(), individual.Genome(),
-                             individual.Genome() + g_GenomeLength);
+                             individual.Genome() + evol->GenomeLength());
     }
-    after.m_Counts.assign(g_Evol.m_pFitnessCount.begin(), g_Evol.m_pFitnessCount.end());
+    after.m_Counts.assign(evol->m_pFitnessCount.begin(), evol->m_pFitnessCount.end());
     after.m_Gen = g_Gen.ToDocument();
     for (int s = 0; s < MAX_STATES; ++s)
         for (int v = 0; v < ANT_VIEWS; ++v)
@@ -88,7 +89,7 @@ CAfterEvaluation Evaluate(const CWalkCase& c, bool literal, int threads) {
     after.m_AntHeading = g_Ant.m_Heading;
     after.m_StageIndex = g_Trail.CurrentStageIndex();
     after.m_GenStatus = g_StatusBar.PanelText(2);
-    after.m_Steps = g_Evol.StepCount();
+    after.m_Steps = evol->StepCount();
     return after;
 }
 
@@ -133,10 +134,12 @@ TEST_F(FitnessWalkTest, ThreadsGiveBitIdenticalResults) {
 
 TEST_F(FitnessWalkTest, AWalkerThatFindsTheQueueEmptyChangesNothing) {
     g_Trail.TakeDocument(ExampleTrail("serpentine.trl"));
-    g_GenomeLength = 8 * 4;
-    std::vector<CEvAnt> population(20);
+    const std::int32_t length = 8 * 4;
+    std::vector<CEvAnt> population;
+    for (int i = 0; i < 20; ++i)
+        population.emplace_back(length);
     for (CEvAnt& individual : population) {
-        individual.Randomize();
+        individual.Randomize(g_Random);
         individual.m_nFitness = -1;
     }
     CWalkTables tables;
@@ -148,7 +151,7 @@ TEST_F(FitnessWalkTest, AWalkerThatFindsTheQueueEmptyChangesNothing) {
     CWalkEnd untouched;
     untouched.m_Row = 99;
     const std::vector<std::uint8_t> before(population.back().Genome(),
-                                           population.back().Genome() + g_GenomeLength);
+                                           population.back().Genome() + length);
     population.back().m_nFitness = -1;
     EXPECT_EQ(WalkPopulation(tables, queue, true, untouched), 0);
     EXPECT_EQ(untouched.m_Row, 99);
@@ -161,7 +164,9 @@ using WalkQueueTest = ModelTest;
 TEST_F(WalkQueueTest, HandsOutEveryIndividualOnceWhicheverPartsAsk) {
     for (int count : {0, 1, 7, 8, 9, 100, 2001})
         for (int parts : {1, 3, 15}) {
-            std::vector<CEvAnt> population(static_cast<std::size_t>(count));
+            std::vector<CEvAnt> population;
+            for (int i = 0; i < count; ++i)
+                population.emplace_back(8);
             CWalkQueue queue(population.data(), population.data() + count, parts);
             std::vector<int> taken(static_cast<std::size_t>(count), 0);
             CEvAnt* first = nullptr;
@@ -189,14 +194,16 @@ TEST_F(FitnessWalkTest, AWalkEndsInAStateAboveFifteenAsTheAntWouldLeaveIt) {
         g_Param.populationSize = 3;
         g_Param.numberParents = 1;
         g_Param.startGenome = START_CURRENT;
-        g_Evol.UseLiteralWalk(literal);
-        ASSERT_TRUE(g_Evol.Setup());
-        g_Evol.InitPopulation();
-        EXPECT_EQ(g_Evol.Evaluate(), 0);
+        const std::unique_ptr<CEvol> evol = WindowEvol();
+        ASSERT_TRUE(evol);
+        evol->UseLiteralWalk(literal);
+        evol->InitPopulation();
+        EXPECT_EQ(evol->Evaluate(), 0);
+        ShowInWindow(*evol);
         EXPECT_EQ(g_Ant.m_State, 19) << literal;
         EXPECT_EQ(g_Ant.m_Row, 0);
         EXPECT_EQ(g_Ant.m_Col, 19);
         EXPECT_EQ(g_Ant.m_Heading, 0);
-        EXPECT_EQ(g_Evol.StepCount(), 3 * 19);
+        EXPECT_EQ(evol->StepCount(), 3 * 19);
     }
 }

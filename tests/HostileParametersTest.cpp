@@ -2,7 +2,7 @@
 // every experiment runs to its end, and the fast walk agrees with the literal one.
 #include "ModelFixture.h"
 #include "evolution/Evol.h"
-#include "evolution/EvolTab.h"
+#include "model/EvolTab.h"
 
 namespace {
 using HostileParametersTest = ModelTest;
@@ -25,7 +25,7 @@ CParameterValues Values(int population, int parents, int mutation, int generatio
     return values;
 }
 
-// Runs the experiment as "Start" does; gives the statistics file.
+// Runs the whole experiment; gives the statistics file.
 std::string RunExperiment(const CEdgeCase& edge, bool literal, const TempDir& dir) {
     ResetGlobals();
     g_DocuDir = dir.Path().string() + "/";
@@ -36,16 +36,16 @@ std::string RunExperiment(const CEdgeCase& edge, bool literal, const TempDir& di
     g_Trail.TakeDocument(trail);
     static_cast<CParameterValues&>(g_Param) = edge.m_Values;
     g_Gen.SetNumStates(edge.m_States);
-    g_Evol.UseLiteralWalk(literal);
-    g_EvolTab.Show();
-    g_EvolTab.Start();
-    int ticks = 0;
-    while (g_EvolTab.IsRunning() && ticks++ < 1000)
-        g_EvolTab.Tick();
-    EXPECT_TRUE(g_EvolTab.IsOver()) << edge.m_Why;
-    EXPECT_LE(g_EvolTab.m_nCurrentFitness, g_Trail.GetStageCount()) << edge.m_Why;
-    EXPECT_GE(g_EvolTab.m_nCurrentFitness, 0) << edge.m_Why;
-    g_EvolTab.Leave();
+    CExperiment experiment(WindowExperimentSetup());
+    experiment.Evol().UseLiteralWalk(literal);
+    experiment.Begin();
+    int steps = 0;
+    while (!experiment.IsOver() && steps++ < 1000)
+        experiment.Step();
+    EXPECT_TRUE(experiment.IsOver()) << edge.m_Why;
+    EXPECT_LE(experiment.Fitness(), g_Trail.GetStageCount()) << edge.m_Why;
+    EXPECT_GE(experiment.Fitness(), 0) << edge.m_Why;
+    experiment.End();
     return ReadBytes(dir.File("statistics.txt"));
 }
 } // namespace
@@ -87,10 +87,10 @@ TEST_F(HostileParametersTest, ValuesOutsideTheRangesNeverReachTheEngine) {
         ResetGlobals();
         static_cast<CParameterValues&>(g_Param) = edge.m_Values;
         g_EvolTab.Show();
-        EXPECT_FALSE(g_Evol.IsSetUp()) << edge.m_Why;
+        EXPECT_FALSE(g_EvolTab.Experiment()) << edge.m_Why;
         EXPECT_FALSE(g_EvolTab.Page().ButtonsEnabled()) << edge.m_Why;
         g_EvolTab.Start();
-        g_EvolTab.Tick(); // must not touch a released engine
-        EXPECT_FALSE(g_Evol.IsSetUp()) << edge.m_Why;
+        g_EvolTab.Tick(); // must not touch a missing engine
+        EXPECT_FALSE(g_EvolTab.Experiment()) << edge.m_Why;
     }
 }

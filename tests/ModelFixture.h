@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/Ant.h"
@@ -9,9 +10,10 @@
 #include "core/Trail.h"
 #include "evolution/Documentation.h"
 #include "evolution/Evol.h"
-#include "evolution/EvolTab.h"
 #include "evolution/Parameter.h"
+#include "model/EvolTab.h"
 #include "model/Globals.h"
+#include "model/WindowExperiment.h"
 #include "platform/FileDialog.h"
 
 // Every model test starts from a fresh process state; the globals it may touch
@@ -20,6 +22,14 @@ class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetGlobals(); }
 };
+
+// The engine of the experiment the window's trail, genome and parameters
+// describe; none for values it cannot run.
+inline std::unique_ptr<CEvol> WindowEvol() {
+    if (!CEvol::RejectParameters(g_Param, g_Gen.GetNumStates()).empty())
+        return nullptr;
+    return std::make_unique<CEvol>(WindowExperimentSetup());
+}
 
 // A private directory that disappears with the test.
 class TempDir {

@@ -27,24 +27,25 @@ TEST_F(ModelTest, RunStartingFromAnEarlierRunsStateRepeatsItAndIsCounted) {
 
     CRunRecorder recorder(11, 60, 25);
     std::vector<std::string> traces[3];
-    CEvolObserver observer;
+    CExperiment experiment(WindowExperimentSetup());
+    CExperimentObserver observer;
     observer.m_OnGeneration = [&](int run, int generation, int fitness) {
         traces[run - 1].push_back(std::to_string(generation) + ":" + std::to_string(fitness));
     };
     observer.m_OnRunEnd = [&](int, int generation, int fitness) {
-        recorder.RunEnded(generation, fitness >= g_Trail.GetStageCount());
+        recorder.RunEnded(generation, fitness >= experiment.Evol().StageCount());
     };
     observer.m_OnRunStart = [&](int run, std::uint32_t state) {
+        CRandom& random = experiment.Evol().Random();
         if (run == 3)
-            g_Random.SetState(recorder.Table().m_Runs[0].m_StartState ^ 0x80000000u);
-        recorder.RunStarted(run == 3 ? g_Random.GetState() : state);
+            random.SetState(recorder.Table().m_Runs[0].m_StartState ^ 0x80000000u);
+        recorder.RunStarted(run == 3 ? random.GetState() : state);
     };
-    g_EvolTab.SetObserver(observer);
-    g_EvolTab.Show();
-    g_EvolTab.Start();
-    while (g_EvolTab.IsRunning())
-        g_EvolTab.Tick();
-    g_EvolTab.Leave();
+    experiment.AddObserver(observer);
+    experiment.Begin();
+    while (!experiment.IsOver())
+        experiment.Step();
+    experiment.End();
 
     const std::vector<CRunRecord>& runs = recorder.Table().m_Runs;
     ASSERT_EQ(runs.size(), 3u);

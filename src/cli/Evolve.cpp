@@ -1,5 +1,5 @@
-// zorbel-cli evolve TRAIL.trl [...]: one whole experiment, as showing the
-// Evolution page and pressing "Start" runs it, until the experiment is over.
+// zorbel-cli evolve TRAIL.trl [...]: one whole experiment, the one the
+// Evolution page runs after "Start" with the same files, until it is over.
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -14,18 +14,12 @@
 #include "cli/StatisticsJson.h"
 #include "cli/StatusLine.h"
 #include "cli/Trace.h"
-#include "core/Ant.h"
-#include "core/Gen.h"
 #include "core/GenFile.h"
-#include "core/Trail.h"
 #include "core/TrailFile.h"
 #include "evolution/Documentation.h"
-#include "evolution/Evol.h"
-#include "evolution/EvolTab.h"
-#include "evolution/Parameter.h"
+#include "evolution/Experiment.h"
 #include "evolution/ParameterFile.h"
 #include "evolution/StatisticsSummary.h"
-#include "model/Globals.h"
 #include "platform/Interrupt.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -43,58 +37,53 @@ bool ReadInput(const std::string& path, Parse parse, Document& document, std::st
     return false;
 }
 
-// The trail's bytes are kept for the JSON result.
-bool LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
+// The experiment the files describe; the trail's bytes are kept for the JSON result.
+std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
     CTrailDocument trail;
     if (!ReadInput(options.m_Trail, ParseTrailFile, trail, trailBytes))
-        return false;
-    g_Trail.TakeDocument(trail);
+        return std::nullopt;
     std::string bytes;
-    if (options.m_Genome) {
-        CGenDocument genome;
-        if (!ReadInput(*options.m_Genome, ParseGenFile, genome, bytes))
-            return false;
-        g_Gen.TakeDocument(genome);
-    }
-    if (options.m_Params) {
-        CParameterValues values;
-        if (!ReadInput(*options.m_Params, ParseParameterFile, values, bytes))
-            return false;
-        static_cast<CParameterValues&>(g_Param) = values;
-        // As the Parameter page does when first shown.
-        ApplyNumberOfStates(g_Param);
-    }
+    CGenDocument genome;
+    if (options.m_Genome && !ReadInput(*options.m_Genome, ParseGenFile, genome, bytes))
+        return std::nullopt;
+    CParameterValues values;
+    if (options.m_Params && !ReadInput(*options.m_Params, ParseParameterFile, values, bytes))
+        return std::nullopt;
     if (options.m_Seed)
-        g_Param.randomSeed = *options.m_Seed;
-    if (const std::string why = CEvol::RejectParameters(g_Param, g_Gen.GetNumStates());
-        !why.empty()) {
+        values.randomSeed = *options.m_Seed;
+    // As the Parameter page does when first shown.
+    CExperimentSetup setup =
+        FileExperimentSetup(trail, genome, values, options.m_Params.has_value());
+    if (const std::string why = CEvol::RejectParameters(values, setup.m_nStates); !why.empty()) {
         std::cerr << RejectionLine(options.m_Params.value_or(options.m_Trail), why) << '\n';
-        return false;
+        return std::nullopt;
     }
-    if (options.m_Genome && g_Param.startGenome != START_CURRENT)
+    if (options.m_Genome && values.startGenome != START_CURRENT)
         std::cerr << RejectionLine(*options.m_Genome,
                                    "nicht als Startgenom verwendet, denn das Startgenom der "
                                    "Parameter ist „Zufallswahl“.")
                   << '\n';
-    return true;
+    return setup;
 }
 
 // "Lauf 2/5  Generation 37/200  Fitness 5/12" on one terminal line, a few times a second.
 class CProgress {
 public:
-    explicit CProgress(bool enabled) : m_Line(enabled, std::chrono::milliseconds(100)) {}
+    CProgress(bool enabled, const CEvol& evol)
+        : m_Line(enabled, std::chrono::milliseconds(100)), m_Evol(evol) {}
     void Show(int run, int generation, int fitness) {
         if (m_Line.Due())
             m_Line.Show("Lauf " + std::to_string(run) + '/' +
-                        std::to_string(g_Param.numberEvolRuns) + "  Generation " +
+                        std::to_string(m_Evol.Values().numberEvolRuns) + "  Generation " +
                         std::to_string(generation) + '/' +
-                        std::to_string(g_Param.maxNumberGenerations) + "  Fitness " +
-                        std::to_string(fitness) + '/' + std::to_string(g_Trail.GetStageCount()));
+                        std::to_string(m_Evol.Values().maxNumberGenerations) + "  Fitness " +
+                        std::to_string(fitness) + '/' + std::to_string(m_Evol.StageCount()));
     }
     void Clear() { m_Line.Clear(); }
 
 private:
     CStatusLine m_Line;
+    const CEvol& m_Evol;
 };
 
 // Saved whole; false after naming the file.
@@ -106,18 +95,22 @@ bool Save(const std::string& path, std::string_view bytes) {
 }
 
 int RunEvolve(const CEvolveOptions& options) {
-    ResetGlobals();
     std::string trailBytes;
-    if (!LoadInputs(options, trailBytes))
+    std::optional<CExperimentSetup> setup = LoadInputs(options, trailBytes);
+    if (!setup)
         return 1;
+    setup->m_DocuDir = WorkingDirectoryPrefix();
     if (options.m_Docu) {
         // A directory that cannot be made shows as the files that cannot be written.
         std::error_code ignored;
         std::filesystem::create_directories(*options.m_Docu, ignored);
         SetDocuDir(*options.m_Docu);
+        setup->m_DocuDir = g_DocuDir;
     }
-    g_MarkRuleUsage = options.m_bMarkRuleUsage;
-    g_Evol.SetThreadCount(options.m_nThreads);
+    setup->m_bMarkRuleUsage = options.m_bMarkRuleUsage;
+    const CParameterValues& values = setup->m_Values;
+    CExperiment experiment(*setup);
+    experiment.Evol().SetThreadCount(options.m_nThreads);
 
     CTrace trace;
     if (options.m_Trace) {
@@ -127,11 +120,11 @@ int RunEvolve(const CEvolveOptions& options) {
         }
     }
 
-    CProgress progress(!options.m_bQuiet);
+    CProgress progress(!options.m_bQuiet, experiment.Evol());
     bool unwritten = false;
     CStandardOutput out;
-    CRunRecorder runs(g_Param.randomSeed, g_Param.populationSize, g_Param.maxNumberGenerations);
-    CEvolObserver observer;
+    CRunRecorder runs(values.randomSeed, values.populationSize, values.maxNumberGenerations);
+    CExperimentObserver observer;
     observer.m_OnRunStart = [&](int, std::uint32_t state) { runs.RunStarted(state); };
     observer.m_OnGeneration = [&](int run, int generation, int fitness) {
         trace.Add(run, generation, fitness);
@@ -139,7 +132,7 @@ int RunEvolve(const CEvolveOptions& options) {
     };
     observer.m_OnRunEnd = [&](int run, int generation, int fitness) {
         trace.Flush();
-        runs.RunEnded(generation, fitness >= g_Trail.GetStageCount());
+        runs.RunEnded(generation, fitness >= experiment.Evol().StageCount());
         if (!options.m_bQuiet) {
             progress.Clear();
             std::cout << StatisticsLine(run, generation, fitness) << '\n';
@@ -152,36 +145,33 @@ int RunEvolve(const CEvolveOptions& options) {
             ReportUnwritten(failure.m_Path, failure.m_Result);
         unwritten = true;
     };
-    g_EvolTab.SetObserver(observer);
-
-    // No one sees the population graph here, and nothing else depends on it.
-    g_EvolTab.SetPopulationGraphShown(false);
+    experiment.AddObserver(observer);
     {
         // Between two generations everything written so far is whole.
         const CInterruptCatcher interrupt;
-        g_EvolTab.Show();
-        g_EvolTab.Start();
-        while (!g_EvolTab.IsOver() && g_EvolTab.IsRunning() && !interrupt.Requested())
-            g_EvolTab.Tick();
+        experiment.Begin();
+        while (!experiment.IsOver() && !interrupt.Requested())
+            experiment.Step();
     }
     progress.Clear();
     trace.Flush();
-    const bool interrupted = !g_EvolTab.IsOver();
-    const int run = g_EvolTab.m_nCurrentRun;
-    const int generation = g_EvolTab.m_nCurrentGeneration;
-    g_EvolTab.Leave();
+    const bool interrupted = !experiment.IsOver();
+    experiment.End();
     if (options.m_Trace && !trace.Result()) {
         ReportUnwritten(*options.m_Trace, trace.Result());
         unwritten = true;
     }
     if (interrupted) {
-        std::cerr << "zorbel-cli: unterbrochen nach Lauf " << run << ", Generation " << generation
-                  << ".\n";
+        std::cerr << "zorbel-cli: unterbrochen nach Lauf " << experiment.Run() << ", Generation "
+                  << experiment.Generation() << ".\n";
         out.Report();
         return 130;
     }
 
-    if (options.m_FinalGenome && !Save(*options.m_FinalGenome, FormatGenFile(g_Gen.ToDocument())))
+    const CEvol& evol = experiment.Evol();
+    if (options.m_FinalGenome &&
+        !Save(*options.m_FinalGenome,
+              FormatPackedGenome(evol.Best().Genome(), evol.States(), true)))
         unwritten = true;
     const CRunTable& table = runs.Table();
     if (options.m_Json) {
@@ -189,7 +179,7 @@ int RunEvolve(const CEvolveOptions& options) {
         const std::string trailName = std::filesystem::path(options.m_Trail).filename().string();
         // A file name need not be UTF-8; the JSON text must.
         const std::string json =
-            ExperimentJson(table, g_Param, TrailJson(trailName, trailBytes))
+            ExperimentJson(table, values, TrailJson(trailName, trailBytes))
                 .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
             '\n';
         if (!Save(*options.m_Json, json))

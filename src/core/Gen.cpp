@@ -22,17 +22,31 @@ void CGen::RandomFill() {
     MarkModified();
 }
 
+namespace {
+// Next states past the last state become 0; the states past it are cleared.
+void LimitRules(CRule (&rules)[MAX_STATES][ANT_VIEWS], int n) {
+    for (int s = 0; s < n; ++s)
+        for (auto& rule : rules[s])
+            if (rule.m_NextState >= n)
+                rule.m_NextState = 0;
+    for (int s = n; s < MAX_STATES; ++s)
+        for (auto& rule : rules[s])
+            rule = CRule{};
+}
+} // namespace
+
+void LimitStates(CGenDocument& document, int n) {
+    if (n == document.m_NoOfStates)
+        return;
+    document.m_NoOfStates = n;
+    LimitRules(document.m_Rules, n);
+}
+
 void CGen::SetNumStates(int n) {
     if (n == m_NoOfStates)
         return;
     m_NoOfStates = n;
-    for (int s = 0; s < n; ++s)
-        for (auto& rule : m_Rules[s])
-            if (rule.m_NextState >= n)
-                rule.m_NextState = 0;
-    for (int s = n; s < MAX_STATES; ++s)
-        for (auto& rule : m_Rules[s])
-            rule = CRule{};
+    LimitRules(m_Rules, n);
     MarkModified();
 }
 

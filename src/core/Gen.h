@@ -32,6 +32,9 @@ struct CGenDocument {
     bool operator==(const CGenDocument&) const = default;
 };
 
+// Gives the rules n states as the genome's SetNumStates does.
+void LimitStates(CGenDocument& document, int n);
+
 class CGen {
 public:
     CGen();

@@ -3,38 +3,40 @@
 #include <cstring>
 #include <string>
 
-#include "core/Ant.h"
+#include "core/Gen.h"
 #include "core/GenFile.h"
+#include "platform/Assert.h"
 #include "platform/Random.h"
 
-std::uint8_t CEvAnt::RandomRule() {
-    CDrawAhead draws(g_Random);
-    return RandomRule(draws, CGenomeModuli(g_GenomeLength));
+std::uint8_t CEvAnt::RandomRule(CRandom& random, std::int32_t length) {
+    CDrawAhead draws(random);
+    return RandomRule(draws, CGenomeModuli(length));
 }
 
-void CEvAnt::Randomize() {
-    CDrawAhead draws(g_Random);
-    Randomize(draws, CGenomeModuli(g_GenomeLength));
+void CEvAnt::Randomize(CRandom& random) {
+    CDrawAhead draws(random);
+    Randomize(draws, CGenomeModuli(m_nLength));
 }
 
 void CEvAnt::Randomize(CDrawAhead& draws, const CGenomeModuli& moduli) {
-    for (std::int32_t i = 0; i < g_GenomeLength; ++i)
+    for (std::int32_t i = 0; i < m_nLength; ++i)
         m_pGenome[i] = RandomRule(draws, moduli);
 }
 
 void CEvAnt::CopyFrom(const CEvAnt& source) {
-    std::memcpy(m_pGenome.get(), source.m_pGenome.get(), static_cast<std::size_t>(g_GenomeLength));
+    ZORBEL_ASSERT(source.m_nLength == m_nLength, "EvAnt");
+    std::memcpy(m_pGenome.get(), source.m_pGenome.get(), static_cast<std::size_t>(m_nLength));
     m_nFitness = source.m_nFitness;
 }
 
-void CEvAnt::Mutate() {
-    CDrawAhead draws(g_Random);
-    const CMutation mutation = DrawMutation(draws, CGenomeModuli(g_GenomeLength));
+void CEvAnt::Mutate(CRandom& random) {
+    CDrawAhead draws(random);
+    const CMutation mutation = DrawMutation(draws, CGenomeModuli(m_nLength));
     m_pGenome[mutation.m_Position] = mutation.m_Rule;
 }
 
-void CEvAnt::Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child) {
-    CDrawAhead draws(g_Random);
+void CEvAnt::Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child, CRandom& random) {
+    CDrawAhead draws(random);
     Crossover(first, second, child, draws);
 }
 
@@ -42,12 +44,11 @@ namespace {
 // The child's bytes are never the draws' own, which lets the draws stay in
 // registers while the segments are copied.
 void CrossInto(const std::uint8_t* first, const std::uint8_t* second,
-               std::uint8_t* __restrict child, CDrawAhead& draws) {
+               std::uint8_t* __restrict child, std::int32_t length, CDrawAhead& draws) {
     using CBlock = std::uint8_t __attribute__((vector_size(CEvAnt::SLACK)));
     // Draws a run at a time, so that a segment checks nothing but its length.
     constexpr int RUN = 8;
     const std::uint8_t* const parents[2] = {first, second};
-    const std::int32_t length = g_GenomeLength;
     int parent = draws.Draw() % 2;
     std::int32_t i = 0;
     for (;;) {
@@ -76,11 +77,12 @@ void CrossInto(const std::uint8_t* first, const std::uint8_t* second,
 
 void CEvAnt::Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
                        CDrawAhead& draws) {
-    CrossInto(first.m_pGenome.get(), second.m_pGenome.get(), child.m_pGenome.get(), draws);
+    ZORBEL_ASSERT(first.m_nLength == child.m_nLength && second.m_nLength == child.m_nLength,
+                  "EvAnt");
+    CrossInto(first.m_pGenome.get(), second.m_pGenome.get(), child.m_pGenome.get(), child.m_nLength,
+              draws);
 }
 
-void CEvAnt::WriteGenome(std::ostream& stream) const {
-    const std::string text =
-        FormatPackedGenome(m_pGenome.get(), g_GenomeLength / 8, g_MarkRuleUsage);
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+std::string CEvAnt::GenomeText(bool markUsed) const {
+    return FormatPackedGenome(m_pGenome.get(), m_nLength / ANT_VIEWS, markUsed);
 }

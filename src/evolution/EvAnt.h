@@ -1,14 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <ostream>
+#include <string>
 
 #include "platform/DrawAhead.h"
 #include "platform/DrawModulo.h"
-
-// Bytes of every packed genome of the population: 8 x the number of states.
-// Set by the evolution set-up before any individual exists.
-extern std::int32_t g_GenomeLength;
 
 // The divisors of the operators' draws for the genome length, worked out
 // once for many operations.
@@ -28,28 +24,31 @@ public:
     // Bytes past the genome, so that a crossover can copy every segment as
     // one block longer than any segment.
     static constexpr std::int32_t SLACK = 16;
-    CEvAnt() : m_pGenome(std::make_unique_for_overwrite<std::uint8_t[]>(g_GenomeLength + SLACK)) {}
+    // length: bytes of the packed genome, 8 x the number of states.
+    explicit CEvAnt(std::int32_t length)
+        : m_pGenome(std::make_unique_for_overwrite<std::uint8_t[]>(length + SLACK)),
+          m_nLength(length) {}
     CEvAnt(const CEvAnt&) = delete;
     CEvAnt& operator=(const CEvAnt&) = delete;
     CEvAnt(CEvAnt&&) = default;
     CEvAnt& operator=(CEvAnt&&) = default;
 
-    // The forms without draws take theirs from g_Random; the others from
-    // draws computed ahead, for many operations in a row.
+    // The forms with a generator draw from it one operation at a time; the
+    // others take draws computed ahead, for many operations in a row.
 
     // Two draws: the next state first, then the turn.
-    static std::uint8_t RandomRule();
+    static std::uint8_t RandomRule(CRandom& random, std::int32_t length);
     template <typename TDraws>
     static std::uint8_t RandomRule(TDraws& draws, const CGenomeModuli& moduli) {
         const int nextState = moduli.m_State(draws.Draw());
         const int turn = draws.Draw() % 4;
         return static_cast<std::uint8_t>(nextState * 4 + turn);
     }
-    void Randomize();
+    void Randomize(CRandom& random);
     void Randomize(CDrawAhead& draws, const CGenomeModuli& moduli);
     void CopyFrom(const CEvAnt& source);
     // Three draws: the position, then a random rule for it.
-    void Mutate();
+    void Mutate(CRandom& random);
     // The same draws, for a caller that stores the rule later.
     struct CMutation {
         std::int32_t m_Position;
@@ -61,15 +60,20 @@ public:
         return {position, RandomRule(draws, moduli)};
     }
     // One draw for the first parent, one per segment of 0 ... 15 bytes.
-    static void Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child);
+    static void Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
+                          CRandom& random);
     static void Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
                           CDrawAhead& draws);
-    // The genome file text; used rules show "*" only while rule marking is on.
-    void WriteGenome(std::ostream& stream) const;
+    // The genome file text; used rules show "*" only with markUsed.
+    std::string GenomeText(bool markUsed) const;
 
     std::uint8_t* Genome() { return m_pGenome.get(); }
     const std::uint8_t* Genome() const { return m_pGenome.get(); }
+    std::int32_t Length() const { return m_nLength; }
 
     std::unique_ptr<std::uint8_t[]> m_pGenome;
     std::int32_t m_nFitness = 0;
+
+private:
+    std::int32_t m_nLength;
 };

@@ -1,14 +1,10 @@
 #include "evolution/Evol.h"
 
 #include <algorithm>
-#include <sstream>
 #include <thread>
 
 #include "core/Ant.h"
-#include "evolution/EvolTab.h"
 #include "evolution/ParameterFile.h"
-#include "platform/Canvas.h"
-#include "platform/Random.h"
 
 namespace {
 // A thread needs a share of a few milliseconds of walking before it gains
@@ -54,10 +50,6 @@ void SortByFitness(std::vector<CEvAnt*>& list, std::size_t count) {
         QuickSort(list, 0, static_cast<int>(list.size()) - 1, static_cast<int>(count));
 }
 
-CEvol::CEvol() {
-    m_Pool.SetThreadCount(DefaultThreadCount());
-}
-
 int CEvol::DefaultThreadCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
@@ -76,68 +68,42 @@ std::string CEvol::RejectParameters(const CParameterValues& values, int states) 
     return {};
 }
 
-bool CEvol::Setup() {
-    Release();
-    if (!RejectParameters(g_Param, g_Gen.GetNumStates()).empty())
-        return false;
-    m_nPopulationSize = g_Param.populationSize;
-    m_nNumberParents = g_Param.numberParents;
-    g_Random.Seed(static_cast<std::uint32_t>(g_Param.randomSeed));
-    g_GenomeLength = 8 * g_Gen.GetNumStates();
-    m_pPopulation.resize(static_cast<std::size_t>(m_nPopulationSize));
-    m_pParents.resize(static_cast<std::size_t>(m_nNumberParents));
-    m_nPrevMaxFitness = 0;
-    m_nMaxFitness = 0;
-    m_nBestIndex = 0;
-    m_pCurrentGenome = std::make_unique<CEvAnt>();
-    for (int s = 0; s < g_Gen.GetNumStates(); ++s)
-        for (int v = 0; v < ANT_VIEWS; ++v) {
-            const CRule& rule = g_Gen.Rule(s, v);
-            // The fast walk indexes by the next state without a check.
-            ZORBEL_ASSERT(rule.m_NextState >= 0 && rule.m_NextState < g_Gen.GetNumStates(), "Evol");
-            m_pCurrentGenome->Genome()[s * ANT_VIEWS + v] = PackRule(rule);
-        }
-    m_pFitnessCount.assign(static_cast<std::size_t>(g_Trail.GetStageCount()) + 1, 0);
-    m_nSteps = 0;
-    m_nLastWalkSteps = 0;
-    m_DocuFiles.Begin(g_DocuDir);
-    ClearPopulationGraph();
-    return true;
-}
-
-void CEvol::Release() {
-    m_pPopulation.clear();
-    m_pParents.clear();
-    m_pCurrentGenome.reset();
-    m_pFitnessCount.clear();
-    m_pSortList.clear();
-    m_nPopulationSize = 0;
-    m_nNumberParents = 0;
-}
-
-void CEvol::Reset() {
-    Release();
-    m_pPopCanvas = nullptr;
+CEvol::CEvol(const CExperimentSetup& setup)
+    : m_nPopulationSize(setup.m_Values.populationSize),
+      m_nNumberParents(setup.m_Values.numberParents), m_Values(setup.m_Values),
+      m_nGenomeLength(ANT_VIEWS * setup.m_nStates),
+      m_nStages(static_cast<std::int32_t>(setup.m_Trail.m_Stages.size())),
+      m_bMarkRuleUsage(setup.m_bMarkRuleUsage) {
+    ZORBEL_ASSERT(RejectParameters(setup.m_Values, setup.m_nStates).empty(), "Evol");
+    m_Random.Seed(static_cast<std::uint32_t>(m_Values.randomSeed));
+    m_pPopulation.reserve(static_cast<std::size_t>(m_nPopulationSize));
+    for (std::int32_t i = 0; i < m_nPopulationSize; ++i)
+        m_pPopulation.emplace_back(m_nGenomeLength);
+    m_pParents.reserve(static_cast<std::size_t>(m_nNumberParents));
+    for (std::int32_t i = 0; i < m_nNumberParents; ++i)
+        m_pParents.emplace_back(m_nGenomeLength);
+    m_pCurrentGenome = std::make_unique<CEvAnt>(m_nGenomeLength);
+    for (std::int32_t i = 0; i < m_nGenomeLength; ++i) {
+        // The fast walk indexes by the next state without a check.
+        ZORBEL_ASSERT(UnpackRule(setup.m_StartRules[i]).m_NextState < setup.m_nStates, "Evol");
+        m_pCurrentGenome->Genome()[i] = setup.m_StartRules[i];
+    }
+    m_Trail.TakeDocument(setup.m_Trail);
+    m_Tables.Update(m_Trail);
+    m_pFitnessCount.assign(static_cast<std::size_t>(m_nStages) + 1, 0);
     m_Pool.SetThreadCount(DefaultThreadCount());
-    m_bLiteralWalk = false;
-    m_nSteps = 0;
-    m_nLastWalkSteps = 0;
-    m_nWalkThreads = 1;
-    m_DocuFiles = CDocuFiles{};
-    m_nMaxFitness = 0;
-    m_nPrevMaxFitness = 0;
-    m_nBestIndex = 0;
+    m_DocuFiles.Begin(setup.m_DocuDir);
 }
 
 void CEvol::InitPopulation() {
-    switch (g_Param.startGenome) {
+    switch (m_Values.startGenome) {
     case START_CURRENT:
         for (CEvAnt& individual : m_pPopulation)
             individual.CopyFrom(*m_pCurrentGenome);
         break;
     case START_RANDOM: {
-        CDrawAhead draws(g_Random);
-        const CGenomeModuli moduli(g_GenomeLength);
+        CDrawAhead draws(m_Random);
+        const CGenomeModuli moduli(m_nGenomeLength);
         for (CEvAnt& individual : m_pPopulation)
             individual.Randomize(draws, moduli);
         break;
@@ -148,8 +114,7 @@ void CEvol::InitPopulation() {
 }
 
 void CEvol::NextGeneration() {
-    ClearPopulationGraph();
-    g_Random.Draw();
+    m_Random.Draw();
     if (m_nNumberParents == 0) {
         InitPopulation();
         return;
@@ -176,7 +141,7 @@ void CEvol::Reproduce() {
             individual.CopyFrom(m_pParents[0]);
         return;
     }
-    CDrawAhead draws(g_Random);
+    CDrawAhead draws(m_Random);
     const CDrawModulo parent(static_cast<std::uint32_t>(m_nNumberParents));
     for (CEvAnt& child : m_pPopulation) {
         int a = 0, b = 0;
@@ -191,10 +156,10 @@ void CEvol::Reproduce() {
 
 void CEvol::MutatePopulation() {
     const std::int32_t mutations =
-        m_nPopulationSize * g_GenomeLength * g_Param.mutationRatePercent / 100;
-    CDrawAhead draws(g_Random);
+        m_nPopulationSize * m_nGenomeLength * m_Values.mutationRatePercent / 100;
+    CDrawAhead draws(m_Random);
     const CDrawModulo individual(static_cast<std::uint32_t>(m_nPopulationSize));
-    const CGenomeModuli moduli(g_GenomeLength);
+    const CGenomeModuli moduli(m_nGenomeLength);
     // A batch drawn, then stored in the order drawn: stores into the genomes
     // could alias the draws and the population, and would hold up the draws.
     constexpr std::int32_t BATCH = 256;
@@ -238,13 +203,15 @@ std::int32_t CEvol::Evaluate() {
 }
 
 void CEvol::WalkLiterally() {
+    // TEMPORARY until the literal walk takes its trail.
     for (CEvAnt& individual : m_pPopulation)
-        individual.m_nFitness = LiteralFitnessWalk(individual.Genome(), g_GenomeLength, m_nSteps);
+        individual.m_nFitness = LiteralFitnessWalk(individual.Genome(), m_nGenomeLength, m_nSteps);
+    m_LastWalkEnd = CWalkEnd{g_Ant.m_State, g_Ant.m_Row, g_Ant.m_Col, g_Ant.m_Heading,
+                             std::max(g_Trail.CurrentStageIndex(), 0)};
 }
 
 void CEvol::WalkAll() {
-    m_Tables.Update(g_Trail);
-    const bool mark = g_MarkRuleUsage;
+    const bool mark = m_bMarkRuleUsage;
     // The steps of the last evaluation foretell this one's: a generation
     // differs little from the one before.
     const std::int64_t useful =
@@ -262,58 +229,20 @@ void CEvol::WalkAll() {
     m_Pool.Run(threads, [&](int thread) {
         steps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last, thread);
     });
+    m_LastWalkEnd = last;
     m_nLastWalkSteps = 0;
     for (const CSteps& s : steps)
         m_nLastWalkSteps += s.m_nSteps;
     m_nSteps += m_nLastWalkSteps;
-
-    // What the walk of the last individual leaves behind.
-    const CEvAnt& lastIndividual = m_pPopulation.back();
-    g_Gen.FromBytes(g_GenomeLength / 8, lastIndividual.Genome());
-    g_Ant.Init();
-    CStage stage;
-    if (!g_Trail.GetFirstStage(stage))
-        return;
-    if (mark && stage.m_MaxSteps > 0)
-        g_Gen.MarkModified();
-    g_Ant.m_State = last.m_State;
-    g_Ant.m_Row = last.m_Row;
-    g_Ant.m_Col = last.m_Col;
-    g_Ant.m_Heading = last.m_Heading;
-    for (std::int32_t k = 0; k < last.m_StageIndex; ++k)
-        g_Trail.GetNextStage(stage);
-}
-
-void CEvol::ClearPopulationGraph() {
-    if (g_AccelerateEvolution || !m_pPopCanvas)
-        return;
-    m_pPopCanvas->BrushColor = clGray;
-    m_pPopCanvas->FillRect(0, 0, m_pPopCanvas->Width(), m_pPopCanvas->Height());
-}
-
-void CEvol::DrawPopulation() {
-    const std::int32_t stages = g_Trail.GetStageCount();
-    if (stages == 0 || g_AccelerateEvolution || !m_pPopCanvas)
-        return;
-    const double w = m_pPopCanvas->Width();
-    const double h = m_pPopCanvas->Height();
-    m_pPopCanvas->PenColor = clYellow;
-    for (std::int32_t i = 0; i < m_nPopulationSize; ++i) {
-        const int x = static_cast<int>(w / m_nPopulationSize * i);
-        const int y =
-            static_cast<int>((1.0 - static_cast<double>(m_pPopulation[i].m_nFitness) / stages) * h);
-        m_pPopCanvas->MoveTo(x, static_cast<int>(h));
-        m_pPopCanvas->LineTo(x, y);
-    }
 }
 
 void CEvol::DocumentGeneration(std::int32_t run) {
-    switch (g_Param.docuLevel) {
+    switch (m_Values.docuLevel) {
     case DOCU_NONE:
     case DOCU_STATISTICS:
         break;
     case DOCU_MAX_FIT_GENOMES:
-        if (m_nMaxFitness == g_Trail.GetStageCount())
+        if (m_nMaxFitness == m_nStages)
             WriteBestGenome(run);
         break;
     case DOCU_STAGE_GENOMES:
@@ -326,20 +255,15 @@ void CEvol::DocumentGeneration(std::int32_t run) {
 }
 
 void CEvol::WriteBestGenome(std::int32_t number) {
-    std::ostringstream genome;
-    m_pPopulation[m_nBestIndex].WriteGenome(genome);
-    m_DocuFiles.Save(GenomeFileName(number), genome.str());
-}
-
-void CEvol::BestToGenome() {
-    g_Gen.FromBytes(g_GenomeLength / 8, m_pPopulation[m_nBestIndex].Genome());
+    m_DocuFiles.Save(GenomeFileName(number), Best().GenomeText(m_bMarkRuleUsage));
 }
 
 void CEvol::WriteBlindHits() {
     if (m_nNumberParents != 0)
         return;
-    std::ostringstream hits;
+    std::string hits;
     for (std::size_t f = 0; f < m_pFitnessCount.size(); ++f)
-        hits << "Fitness = " << f << ": " << m_pFitnessCount[f] << " Genome" << DOCU_LINE_END;
-    m_DocuFiles.Save("blindHits.txt", hits.str());
+        hits += "Fitness = " + std::to_string(f) + ": " + std::to_string(m_pFitnessCount[f]) +
+                " Genome" + std::string(DOCU_LINE_END);
+    m_DocuFiles.Save("blindHits.txt", hits);
 }

@@ -4,43 +4,34 @@
 #include <string>
 #include <vector>
 
+#include "core/Trail.h"
 #include "evolution/Documentation.h"
 #include "evolution/EvAnt.h"
+#include "evolution/ExperimentSetup.h"
 #include "evolution/FitnessWalk.h"
 #include "evolution/Parameter.h"
+#include "platform/Random.h"
 #include "platform/WorkerPool.h"
 
-class CCanvas;
-
-// The genetic algorithm on one population: set-up from g_Param, selection,
-// crossover, mutation, fitness walks on g_Trail, the population graph and
-// the documentation files under g_DocuDir.
+// The genetic algorithm on one population: selection, crossover, mutation,
+// fitness walks and the genome documentation files. Owns its generator,
+// walk tables, values and population, so experiments run side by side.
 class CEvol {
 public:
-    CEvol();
-
     // Why the engine cannot run these values with a genome of so many states;
     // empty when it can.
     static std::string RejectParameters(const CParameterValues& values, int states);
 
-    // Seeds the generator and replaces everything held before. False (and
-    // the engine left empty) for values the engine cannot run.
-    bool Setup();
-    void Release();
-    // Empty, with the settings of a new process.
-    void Reset();
-    bool IsSetUp() const { return m_pCurrentGenome != nullptr; }
+    // Seeds the generator. The setup must be one RejectParameters accepts.
+    explicit CEvol(const CExperimentSetup& setup);
+    CEvol(const CEvol&) = delete;
+    CEvol& operator=(const CEvol&) = delete;
 
     void InitPopulation();
     void NextGeneration();
-    // Gives the best fitness. Leaves g_Gen, g_Ant and the trail's current
-    // stage as the walk of the last individual left them.
+    // Gives the best fitness.
     std::int32_t Evaluate();
-    void DrawPopulation();
-    void ClearPopulationGraph();
     void DocumentGeneration(std::int32_t run);
-    // The first individual of the highest fitness of the last evaluation.
-    void BestToGenome();
     void WriteBlindHits();
 
     void Select();
@@ -48,20 +39,34 @@ public:
     void MutatePopulation();
     void WriteBestGenome(std::int32_t number);
 
-    // The population graph's surface; none means nothing is drawn.
-    void AttachPopulationCanvas(CCanvas* canvas) { m_pPopCanvas = canvas; }
+    const CParameterValues& Values() const { return m_Values; }
+    std::int32_t States() const { return m_nGenomeLength / ANT_VIEWS; }
+    std::int32_t GenomeLength() const { return m_nGenomeLength; }
+    std::int32_t StageCount() const { return m_nStages; }
+    // The first individual of the highest fitness of the last evaluation.
+    const CEvAnt& Best() const { return m_pPopulation[m_nBestIndex]; }
+    // Where the walk of the last individual of the last evaluation stopped.
+    const CWalkEnd& LastWalkEnd() const { return m_LastWalkEnd; }
+    // The experiment's generator; a draw from outside changes what it draws next.
+    const CRandom& Random() const { return m_Random; }
+    CRandom& Random() { return m_Random; }
+
+    // Rule marking may be switched between generations.
+    void SetMarkRuleUsage(bool mark) { m_bMarkRuleUsage = mark; }
+    bool MarkRuleUsage() const { return m_bMarkRuleUsage; }
     // Threads for walks long enough to share; 1 walks on the caller only.
     void SetThreadCount(int count) { m_Pool.SetThreadCount(count); }
     int ThreadCount() const { return m_Pool.ThreadCount(); }
     static int DefaultThreadCount();
     // Threads the walk of the last evaluation used.
     int WalkThreadCount() const { return m_nWalkThreads; }
-    // The walk that follows every step of g_Ant, for comparison.
+    // The walk that follows every step of an ant, for comparison.
     void UseLiteralWalk(bool literal) { m_bLiteralWalk = literal; }
     // Ant steps of all walks since set-up.
     std::int64_t StepCount() const { return m_nSteps; }
 
     CDocuFiles& DocuFiles() { return m_DocuFiles; }
+    const CDocuFiles& DocuFiles() const { return m_DocuFiles; }
 
     std::vector<CEvAnt> m_pPopulation;
     std::vector<CEvAnt> m_pParents;
@@ -78,17 +83,22 @@ private:
     void WalkAll();
     void WalkLiterally();
 
-    CCanvas* m_pPopCanvas = nullptr;
+    CParameterValues m_Values;
+    std::int32_t m_nGenomeLength;
+    CRandom m_Random;
+    // The literal walk's trail; the fast walk reads its tables.
+    CTrail m_Trail;
+    std::int32_t m_nStages;
     CWalkTables m_Tables;
+    CWalkEnd m_LastWalkEnd;
     CWorkerPool m_Pool;
+    bool m_bMarkRuleUsage;
     bool m_bLiteralWalk = false;
     std::int64_t m_nSteps = 0;
     std::int64_t m_nLastWalkSteps = 0;
     int m_nWalkThreads = 1;
     CDocuFiles m_DocuFiles;
 };
-
-extern CEvol g_Evol;
 
 // Sorts positions 0 ... size - 1 of the list by falling fitness with the
 // engine's quicksort, whose order of equal fitnesses a seeded run depends on.

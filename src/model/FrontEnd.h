@@ -14,7 +14,7 @@
 // - CAnt::SetViewPictures: the pictures of the eight views, lent while the window lives.
 // - g_Trail.AttachCanvas: the surface the trail draws on; cleared when the window goes.
 #include "core/Ant.h"
-#include "evolution/EvolTab.h"
+#include "model/EvolTab.h"
 #include "platform/Assert.h"
 #include "platform/Beep.h"
 #include "platform/Canvas.h"

@@ -5,10 +5,9 @@
 #include "core/Trail.h"
 #include "evolution/Documentation.h"
 #include "evolution/EvAnt.h"
-#include "evolution/Evol.h"
-#include "evolution/EvolTab.h"
 #include "evolution/Parameter.h"
 #include "files/ElFile.h"
+#include "model/EvolTab.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/StatusBar.h"
@@ -23,10 +22,8 @@ CTrail g_Trail;
 CAnt g_Ant;
 CParameter g_Param;
 CEvolTab g_EvolTab;
-CEvol g_Evol;
 std::string g_DocuDir = WorkingDirectoryPrefix();
 std::string g_FirstDir;
-std::int32_t g_GenomeLength = 0;
 bool g_MarkRuleUsage = false;
 bool g_AccelerateEvolution = false;
 
@@ -38,10 +35,8 @@ void ResetGlobals() {
     g_Ant = CAnt();
     g_Param = CParameter();
     g_EvolTab = CEvolTab();
-    g_Evol.Reset();
     g_DocuDir = WorkingDirectoryPrefix();
     g_FirstDir.clear();
-    g_GenomeLength = 0;
     g_MarkRuleUsage = false;
     g_AccelerateEvolution = false;
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "evolution/EvolTab.h"
+#include "model/EvolTab.h"
 
 class QLabel;
 class QPushButton;

@@ -20,8 +20,8 @@
 #include "core/Ant.h"
 #include "core/Gen.h"
 #include "core/Trail.h"
-#include "evolution/EvolTab.h"
 #include "evolution/Parameter.h"
+#include "model/EvolTab.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/GenSheet.h"
@@ -121,7 +121,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
     g_EvolTab.Page().SetChangeHandler(nullptr);
-    g_EvolTab.SetObserver({});
+    g_EvolTab.ClearObservers();
     if (Form1 == this) {
         // The pictures and the trail's surface go with the window's controls.
         CAnt::SetViewPictures({});
@@ -267,11 +267,11 @@ void TForm1::BindEvolutionPage() {
     connect(page->ButtonEvolStart, &QPushButton::clicked, this, [] { g_EvolTab.Start(); });
     connect(page->ButtonEvolHalt, &QPushButton::clicked, this, [] { g_EvolTab.Halt(); });
     connect(TimerEvolve, &QTimer::timeout, this, [] { g_EvolTab.TimerTick(); });
-    CEvolObserver observer;
+    CExperimentObserver observer;
     observer.m_OnDocuFailures = [this](const std::vector<CDocuFailure>& failed) {
         ShowErrorBox(this, DocuFailureText(failed));
     };
-    g_EvolTab.SetObserver(std::move(observer));
+    g_EvolTab.AddObserver(std::move(observer));
 }
 
 void TForm1::MirrorEvolutionPage() {

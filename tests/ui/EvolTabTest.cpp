@@ -21,9 +21,9 @@
 #include "core/TrailFile.h"
 #include "evolution/Documentation.h"
 #include "evolution/Evol.h"
-#include "evolution/EvolTab.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
+#include "model/EvolTab.h"
 #include "ui/EvolSheet.h"
 #include "ui/ParamSheet.h"
 #include "ui/TrailSheet.h"
@@ -113,11 +113,12 @@ std::string CirclingGenome() {
 
 // The first individual of the highest fitness in the population, as a genome file.
 QByteArray BestIndividual() {
-    const CEvAnt* best = &g_Evol.m_pPopulation.front();
-    for (const CEvAnt& individual : g_Evol.m_pPopulation)
+    const CEvol& evol = g_EvolTab.Experiment()->Evol();
+    const CEvAnt* best = &evol.m_pPopulation.front();
+    for (const CEvAnt& individual : evol.m_pPopulation)
         if (individual.m_nFitness > best->m_nFitness)
             best = &individual;
-    return QByteArray::fromStdString(FormatPackedGenome(best->Genome(), g_GenomeLength / 8, true));
+    return QByteArray::fromStdString(FormatPackedGenome(best->Genome(), evol.States(), true));
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -205,7 +206,7 @@ void EvolTabTest::showingStartsAnExperiment() {
     g_Param.numberParents = 5;
     QCOMPARE(Text(EEvolLabel::LabelEvolMaxRuns), QStringLiteral("9999"));
     ShowPage();
-    QVERIFY(g_Evol.IsSetUp());
+    QVERIFY(g_EvolTab.Experiment());
     QVERIFY(!Form1->TimerEvolve->isActive());
     QCOMPARE(Form1->TimerEvolve->interval(), 5);
     QVERIFY(ButtonsEnabled());
@@ -285,11 +286,10 @@ void EvolTabTest::leavingThePageEndsTheExperiment() {
     Click(Page().ButtonEvolStart);
     QTRY_VERIFY(g_EvolTab.m_nCurrentGeneration >= 2);
     Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
-    QVERIFY(!g_Evol.IsSetUp());
+    QVERIFY(!g_EvolTab.Experiment());
     QVERIFY(!Form1->TimerEvolve->isActive());
-    QVERIFY(!g_EvolTab.m_pStatistics);
     QVERIFY(ButtonsEnabled()); // as left
-    // A button of the left page drives no released engine.
+    // A button of the left page drives no engine.
     const int generation = g_EvolTab.m_nCurrentGeneration;
     for (QPushButton* button :
          {Page().ButtonEvolGen, Page().ButtonEvolRun, Page().ButtonEvolStart}) {
@@ -302,7 +302,7 @@ void EvolTabTest::leavingThePageEndsTheExperiment() {
     QVERIFY(!QFile::exists(m_Dir->filePath(QStringLiteral("blindHits.txt"))));
     // Shown again: a new experiment.
     ShowPage();
-    QVERIFY(g_Evol.IsSetUp());
+    QVERIFY(g_EvolTab.Experiment());
     QCOMPARE(g_EvolTab.m_nCurrentGeneration, 1);
 }
 
@@ -317,7 +317,7 @@ void EvolTabTest::loadsWhileShownStartANewExperiment() {
     QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
     QCOMPARE(Text(EEvolLabel::LabelEvolMaxFit1), QString::number(g_Trail.GetStageCount()));
     QVERIFY(g_Trail.GetStageCount() > 1);
-    QVERIFY(g_Evol.IsSetUp());
+    QVERIFY(g_EvolTab.Experiment());
 
     Click(Page().ButtonEvolGen);
     QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));

@@ -12,7 +12,7 @@
 #include "UiFixture.h"
 #include "core/Ant.h"
 #include "core/Trail.h"
-#include "evolution/EvolTab.h"
+#include "model/EvolTab.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/SplashWindow.h"

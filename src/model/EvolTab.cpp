@@ -1,10 +1,8 @@
-#include "evolution/EvolTab.h"
+#include "model/EvolTab.h"
 
 #include "core/Trail.h"
-#include "evolution/Documentation.h"
-#include "evolution/Evol.h"
 #include "evolution/Parameter.h"
-#include "platform/Random.h"
+#include "model/WindowExperiment.h"
 
 void CEvolTab::ShowNumber(EEvolLabel label, std::int32_t number) {
     m_Page.SetCaption(label, std::to_string(number));
@@ -16,7 +14,10 @@ void CEvolTab::SetMode(std::uint8_t mode) {
 }
 
 void CEvolTab::Show() {
-    ReportDocuFailures();
+    // The experiment before reports what it could not write first.
+    if (m_pExperiment)
+        m_pExperiment->End();
+    m_pExperiment.reset();
     m_Mode = MODE_IDLE;
     m_nCurrentRun = 1;
     m_nSuccessfulRuns = 0;
@@ -31,68 +32,74 @@ void CEvolTab::Show() {
     ShowNumber(EEvolLabel::LabelEvolMaxGen1, g_Param.maxNumberGenerations);
     ShowNumber(EEvolLabel::LabelEvolMaxGen2, g_Param.maxNumberGenerations);
     ShowNumber(EEvolLabel::LabelEvolPopulSize, g_Param.populationSize);
-    m_pStatistics.reset();
 
-    g_Evol.AttachPopulationCanvas(m_bPopulationGraphShown ? &m_Page.ImageEvolPop : nullptr);
-    if (!g_Evol.Setup()) {
+    if (!CEvol::RejectParameters(g_Param, g_Gen.GetNumStates()).empty()) {
         // Values the engine cannot run: no experiment to drive.
         m_bOver = true;
         m_Page.SetButtonsEnabled(false);
         return;
     }
-    m_bDocuReported = false;
-    ShowFirstGeneration();
+    m_pExperiment = std::make_unique<CExperiment>(WindowExperimentSetup());
+    m_pExperiment->AddObserver(WindowExperimentObserver(*m_pExperiment));
+    m_pExperiment->AddObserver(PageObserver());
+    for (const CExperimentObserver& observer : m_Observers)
+        m_pExperiment->AddObserver(observer);
+    ClearPopulationGraph();
+    m_pExperiment->Begin();
 
     CCanvas& fitness = m_Page.ImageEvolFitness;
     fitness.BrushColor = clGray;
     fitness.FillRect(0, 0, fitness.Width(), fitness.Height());
     m_pFitnessPoints.clear();
     NewFitnessCurve();
-
-    if (g_Param.docuLevel != DOCU_NONE) {
-        auto file = std::make_unique<CAppendFile>();
-        if (g_Evol.DocuFiles().Create(*file, STATISTICS_FILE))
-            m_pStatistics = std::move(file);
-    }
 }
 
-void CEvolTab::ShowFirstGeneration() {
-    if (m_Observer.m_OnRunStart)
-        m_Observer.m_OnRunStart(m_nCurrentRun, g_Random.GetState());
-    g_Evol.InitPopulation();
-    EvaluateGeneration();
-    ShowGeneration();
-    g_Evol.DrawPopulation();
-    g_Evol.DocumentGeneration(m_nCurrentRun);
-}
-
-// The genome holds the generation's best, so that "Genom speichern" during an
-// experiment saves it; no draw depends on the genome after the set-up.
-void CEvolTab::EvaluateGeneration() {
-    m_nCurrentFitness = g_Evol.Evaluate();
-    g_Evol.BestToGenome();
+CExperimentObserver CEvolTab::PageObserver() {
+    CExperimentObserver observer;
+    observer.m_OnRunStart = [this](int run, std::uint32_t) {
+        if (run > 1)
+            NewFitnessCurve();
+    };
+    observer.m_OnGeneration = [this](int run, int generation, int fitness) {
+        m_nCurrentRun = run;
+        m_nCurrentGeneration = generation;
+        m_nCurrentFitness = fitness;
+        ShowGeneration();
+        // A run's first generation draws over the graph of the run before.
+        if (generation > 1)
+            ClearPopulationGraph();
+        DrawPopulation();
+    };
+    observer.m_OnRunEnd = [this](int, int, int fitness) {
+        if (fitness >= m_pExperiment->Evol().StageCount()) {
+            m_nSuccessfulRuns = m_pExperiment->SuccessfulRuns();
+            ShowNumber(EEvolLabel::LabelEvolSuccessRuns, m_nSuccessfulRuns);
+        }
+    };
+    observer.m_OnOver = [this] { EndExperiment(); };
+    return observer;
 }
 
 void CEvolTab::Leave() {
     SetMode(MODE_IDLE);
-    ReportDocuFailures();
-    g_Evol.Release();
-    m_pStatistics.reset();
+    if (m_pExperiment)
+        m_pExperiment->End();
+    m_pExperiment.reset();
 }
 
-// A released engine is not driven: the buttons act only on an open experiment.
+// Without an experiment the buttons do nothing.
 void CEvolTab::StepGeneration() {
-    if (g_Evol.IsSetUp() && !m_bOver)
+    if (m_pExperiment && !m_bOver)
         SetMode(MODE_GENERATION);
 }
 
 void CEvolTab::StepRun() {
-    if (g_Evol.IsSetUp() && !m_bOver)
+    if (m_pExperiment && !m_bOver)
         SetMode(MODE_RUN);
 }
 
 void CEvolTab::Start() {
-    if (g_Evol.IsSetUp() && !m_bOver)
+    if (m_pExperiment && !m_bOver)
         SetMode(MODE_ALL);
 }
 
@@ -101,36 +108,21 @@ void CEvolTab::Halt() {
 }
 
 void CEvolTab::Tick() {
-    if (m_Mode == MODE_IDLE || !g_Evol.IsSetUp())
+    if (m_Mode == MODE_IDLE || !m_pExperiment)
         return;
-    const std::int32_t stages = g_Trail.GetStageCount();
-    if (m_nCurrentFitness >= stages) {
-        ++m_nSuccessfulRuns;
-        ShowNumber(EEvolLabel::LabelEvolSuccessRuns, m_nSuccessfulRuns);
-    }
-    if (m_nCurrentFitness < stages && m_nCurrentGeneration < g_Param.maxNumberGenerations) {
-        ++m_nCurrentGeneration;
-        g_Evol.NextGeneration();
-        EvaluateGeneration();
-        ShowGeneration();
-        g_Evol.DrawPopulation();
-        g_Evol.DocumentGeneration(m_nCurrentRun);
+    BeforeWindowExperimentStep(*m_pExperiment);
+    switch (m_pExperiment->Step()) {
+    case CExperiment::EStep::GENERATION:
         if (m_Mode == MODE_GENERATION)
             SetMode(MODE_IDLE);
-        return;
+        break;
+    case CExperiment::EStep::NEXT_RUN:
+        if (m_Mode == MODE_GENERATION || m_Mode == MODE_RUN)
+            SetMode(MODE_IDLE);
+        break;
+    case CExperiment::EStep::OVER:
+        break;
     }
-    WriteStatistics(m_nCurrentRun, m_nCurrentGeneration, m_nCurrentFitness);
-    g_Evol.BestToGenome();
-    if (m_nCurrentRun >= g_Param.numberEvolRuns) {
-        EndExperiment();
-        return;
-    }
-    ++m_nCurrentRun;
-    m_nCurrentGeneration = 1;
-    NewFitnessCurve();
-    ShowFirstGeneration();
-    if (m_Mode == MODE_GENERATION || m_Mode == MODE_RUN)
-        SetMode(MODE_IDLE);
 }
 
 int CEvolTab::TickFor(std::chrono::steady_clock::duration budget) {
@@ -139,7 +131,7 @@ int CEvolTab::TickFor(std::chrono::steady_clock::duration budget) {
     do {
         Tick();
         ++ticks;
-    } while ((m_Mode == MODE_RUN || m_Mode == MODE_ALL) && g_Evol.IsSetUp() &&
+    } while ((m_Mode == MODE_RUN || m_Mode == MODE_ALL) && m_pExperiment &&
              std::chrono::steady_clock::now() - start < budget);
     return ticks;
 }
@@ -153,20 +145,9 @@ void CEvolTab::TimerTick() {
 
 void CEvolTab::EndExperiment() {
     m_Mode = MODE_IDLE;
-    g_Evol.WriteBlindHits();
     m_Page.SetTimerEnabled(false);
     m_Page.SetButtonsEnabled(false);
     m_bOver = true;
-    ReportDocuFailures();
-}
-
-void CEvolTab::ReportDocuFailures() {
-    if (m_bDocuReported)
-        return;
-    m_bDocuReported = true;
-    const std::vector<CDocuFailure>& failed = g_Evol.DocuFiles().Failed();
-    if (!failed.empty() && m_Observer.m_OnDocuFailures)
-        m_Observer.m_OnDocuFailures(failed);
 }
 
 void CEvolTab::ShowGeneration() {
@@ -177,15 +158,14 @@ void CEvolTab::ShowGeneration() {
     CCanvas& canvas = m_Page.ImageEvolFitness;
     const double w = canvas.Width();
     const double h = canvas.Height();
-    const std::int32_t stages = g_Trail.GetStageCount();
-    const int x = static_cast<int>(w * m_nCurrentGeneration / g_Param.maxNumberGenerations);
+    const std::int32_t stages = m_pExperiment->Evol().StageCount();
+    const int x = static_cast<int>(w * m_nCurrentGeneration /
+                                   m_pExperiment->Evol().Values().maxNumberGenerations);
     const int y =
         stages == 0 ? 1
                     : static_cast<int>((1.0 - static_cast<double>(m_nCurrentFitness) / stages) * h);
     canvas.LineTo(x, y);
     m_pFitnessPoints.push_back(CLocation{x, y});
-    if (m_Observer.m_OnGeneration)
-        m_Observer.m_OnGeneration(m_nCurrentRun, m_nCurrentGeneration, m_nCurrentFitness);
 }
 
 void CEvolTab::NewFitnessCurve() {
@@ -201,14 +181,30 @@ void CEvolTab::NewFitnessCurve() {
     canvas.MoveTo(0, h);
 }
 
-void CEvolTab::WriteStatistics(std::int32_t run, std::int32_t generation, std::int32_t fitness) {
-    if (m_Observer.m_OnRunEnd)
-        m_Observer.m_OnRunEnd(run, generation, fitness);
-    if (g_Param.docuLevel == DOCU_NONE || !m_pStatistics)
+void CEvolTab::ClearPopulationGraph() {
+    if (g_AccelerateEvolution)
         return;
-    const std::string line = StatisticsLine(run, generation, fitness) + std::string(DOCU_LINE_END);
-    if (!g_Evol.DocuFiles().Append(*m_pStatistics, STATISTICS_FILE, line))
-        m_pStatistics.reset();
+    CCanvas& canvas = m_Page.ImageEvolPop;
+    canvas.BrushColor = clGray;
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+}
+
+void CEvolTab::DrawPopulation() {
+    const CEvol& evol = m_pExperiment->Evol();
+    const std::int32_t stages = evol.StageCount();
+    if (stages == 0 || g_AccelerateEvolution)
+        return;
+    CCanvas& canvas = m_Page.ImageEvolPop;
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    canvas.PenColor = clYellow;
+    for (std::int32_t i = 0; i < evol.m_nPopulationSize; ++i) {
+        const int x = static_cast<int>(w / evol.m_nPopulationSize * i);
+        const int y = static_cast<int>(
+            (1.0 - static_cast<double>(evol.m_pPopulation[i].m_nFitness) / stages) * h);
+        canvas.MoveTo(x, static_cast<int>(h));
+        canvas.LineTo(x, y);
+    }
 }
 
 void CEvolTab::ToggleAccelerate() {

@@ -1,4 +1,4 @@
-#include "evolution/EvolPage.h"
+#include "model/EvolPage.h"
 
 CEvolPage::CEvolPage()
     : ImageEvolFitness(GRAPH_WIDTH, GRAPH_HEIGHT), ImageEvolPop(GRAPH_WIDTH, GRAPH_HEIGHT) {

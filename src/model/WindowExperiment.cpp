@@ -1,0 +1,51 @@
+#include "model/WindowExperiment.h"
+
+#include "core/Ant.h"
+#include "core/Gen.h"
+#include "core/Trail.h"
+#include "evolution/Parameter.h"
+#include "platform/Random.h"
+
+CExperimentSetup WindowExperimentSetup() {
+    CExperimentSetup setup;
+    setup.m_Values = g_Param.Values();
+    PackStartGenome(g_Gen, setup);
+    setup.m_Trail = g_Trail.ToDocument();
+    setup.m_DocuDir = g_DocuDir;
+    setup.m_bMarkRuleUsage = g_MarkRuleUsage;
+    return setup;
+}
+
+void ShowInWindow(const CEvol& evol) {
+    // The ant and the trail's current stage stay where the walk of the
+    // last individual left them, as when every walk ran on them.
+    g_Ant.Init();
+    CStage stage;
+    if (g_Trail.GetFirstStage(stage)) {
+        const CWalkEnd& end = evol.LastWalkEnd();
+        // That walk marked the rules it used in the window's genome.
+        if (evol.MarkRuleUsage() && stage.m_MaxSteps > 0)
+            g_Gen.MarkModified();
+        g_Ant.m_State = end.m_State;
+        g_Ant.m_Row = end.m_Row;
+        g_Ant.m_Col = end.m_Col;
+        g_Ant.m_Heading = end.m_Heading;
+        for (std::int32_t k = 0; k < end.m_StageIndex; ++k)
+            g_Trail.GetNextStage(stage);
+    }
+    // "Genom speichern", the genome page and the test walk work on the
+    // generation's best during an experiment and on the last one's after it.
+    g_Gen.FromBytes(evol.States(), evol.Best().Genome());
+    // The genome page's random rules go on from where the experiment's draws ended.
+    g_Random.SetState(evol.Random().GetState());
+}
+
+CExperimentObserver WindowExperimentObserver(const CExperiment& experiment) {
+    CExperimentObserver observer;
+    observer.m_OnGeneration = [&experiment](int, int, int) { ShowInWindow(experiment.Evol()); };
+    return observer;
+}
+
+void BeforeWindowExperimentStep(CExperiment& experiment) {
+    experiment.Evol().SetMarkRuleUsage(g_MarkRuleUsage);
+}
