@@ -8,19 +8,20 @@
 #include "evolution/Evol.h"
 #include "platform/TextFile.h"
 
-// Reports of an experiment for one that follows it; any report may be left empty.
+// Reports of an experiment for one that follows it; any report may be left
+// empty, so an observer names only the ones it needs.
 struct CExperimentObserver {
     // Before a run's first draw: run, the generator's state.
-    std::function<void(int, std::uint32_t)> m_OnRunStart;
+    std::function<void(int, std::uint32_t)> m_OnRunStart = nullptr;
     // After every evaluation: run, generation, best fitness.
-    std::function<void(int, int, int)> m_OnGeneration;
+    std::function<void(int, int, int)> m_OnGeneration = nullptr;
     // When a run ends: run, its last generation, that generation's best fitness.
-    std::function<void(int, int, int)> m_OnRunEnd;
+    std::function<void(int, int, int)> m_OnRunEnd = nullptr;
     // After the last run has ended.
-    std::function<void()> m_OnOver;
+    std::function<void()> m_OnOver = nullptr;
     // Once, when the experiment is over or ended early: the documentation
     // files it could not write, when there are any.
-    std::function<void(const std::vector<CDocuFailure>&)> m_OnDocuFailures;
+    std::function<void(const std::vector<CDocuFailure>&)> m_OnDocuFailures = nullptr;
 };
 
 // The runs of generations of one experiment, one step at a time, with
