@@ -28,6 +28,8 @@
 #include "model/Globals.h"
 #include "platform/Interrupt.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveResult.h"
 #include "platform/TextFile.h"
 
 namespace {

@@ -13,6 +13,8 @@
 #include "cli/SweepProgress.h"
 #include "cli/SweepWork.h"
 #include "evolution/ParameterFile.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveResult.h"
 #include "platform/TextFile.h"
 
 namespace fs = std::filesystem;

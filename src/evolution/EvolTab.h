@@ -9,6 +9,7 @@
 
 #include "evolution/Documentation.h"
 #include "evolution/EvolPage.h"
+#include "platform/SaveFile.h"
 
 // Reports of an experiment for a caller that follows it.
 struct CEvolObserver {
