@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <sstream>
-#include <thread>
 
 #include "core/Ant.h"
 #include "evolution/EvolTab.h"
 #include "evolution/ParameterFile.h"
 #include "platform/Canvas.h"
 #include "platform/Random.h"
+#include "platform/UsableCpus.h"
 
 namespace {
 // A thread needs a share of a few milliseconds of walking before it gains
@@ -59,7 +59,7 @@ CEvol::CEvol() {
 }
 
 int CEvol::DefaultThreadCount() {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return UsableCpuCount();
 }
 
 std::string CEvol::RejectParameters(const CParameterValues& values, int states) {
