@@ -14,7 +14,8 @@
 #include "ModelFixture.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileFaults.h"
-#include "platform/TextFile.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveResult.h"
 
 namespace fs = std::filesystem;
 

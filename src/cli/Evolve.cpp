@@ -22,6 +22,8 @@
 #include "evolution/StatisticsSummary.h"
 #include "platform/Interrupt.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveResult.h"
 #include "platform/TextFile.h"
 
 namespace {

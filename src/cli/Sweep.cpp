@@ -1,13 +1,12 @@
 // zorbel-cli sweep TRAIL.trl --seeds A-B [--vary NAME=LIST ...] [...]: one
 // experiment per setting and seed on several worker processes, then the
 // figures over all of them.
-#include <thread>
-
 #include <CLI/CLI.hpp>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/SweepRun.h"
+#include "platform/UsableCpus.h"
 
 namespace {
 constexpr int MAX_JOBS = 256;
@@ -34,7 +33,7 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
         "sweep", "Ein Experiment je Saat (mit --vary je Einstellung und Saat) auf mehreren "
                  "Prozessen, dann die Kennzahlen über alle");
     auto options = std::make_shared<CSweepOptions>();
-    options->m_nJobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    options->m_nJobs = UsableCpuCount();
     command->add_option("PARCOURS.trl", options->m_Trail, "Der Parcours der Ameise")
         ->type_name("")
         ->required()

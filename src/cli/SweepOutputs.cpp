@@ -7,7 +7,8 @@
 #include "cli/EffortSvg.h"
 #include "cli/Output.h"
 #include "cli/StudyJson.h"
-#include "platform/TextFile.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveResult.h"
 
 bool MakeOutputDirectory(const std::string& dir) {
     std::error_code error;

@@ -1,8 +1,8 @@
 #include "cli/SweepRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -13,7 +13,10 @@
 #include "cli/SweepProgress.h"
 #include "cli/SweepWork.h"
 #include "evolution/ParameterFile.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveResult.h"
 #include "platform/TextFile.h"
+#include "platform/UsableCpus.h"
 
 namespace fs = std::filesystem;
 
@@ -109,7 +112,7 @@ bool WriteParameterFiles(const CSweepOptions& options, const std::vector<CSettin
 int RunMissing(const CSweepOptions& options, const std::vector<CSettingRun>& runs,
                const std::vector<CWorkItem>& missing, std::size_t done, std::size_t all) {
     // The cores are shared out among the workers; the results do not depend on it.
-    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int cores = UsableCpuCount();
     const int threads = std::max(1, cores / options.m_nJobs);
     std::vector<std::vector<std::string>> commands;
     for (const CWorkItem& item : missing) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/SaveFile.h"
 #include "platform/SaveResult.h"
-#include "platform/TextFile.h"
 
 // "run,generation,fitness" per evaluated generation, handed to the file in
 // whole lines after each run, so that neither a reader following the file nor

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TextFile.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveResult.h"
 
 // The documentation files of an evolution experiment: where they go, their
 // names and lines, and which of them could not be written.

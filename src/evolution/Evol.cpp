@@ -1,10 +1,10 @@
 #include "evolution/Evol.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "core/Ant.h"
 #include "evolution/ParameterFile.h"
+#include "platform/UsableCpus.h"
 
 namespace {
 // A thread needs a share of a few milliseconds of walking before it gains
@@ -51,7 +51,7 @@ void SortByFitness(std::vector<CEvAnt*>& list, std::size_t count) {
 }
 
 int CEvol::DefaultThreadCount() {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return UsableCpuCount();
 }
 
 std::string CEvol::RejectParameters(const CParameterValues& values, int states) {

@@ -6,7 +6,7 @@
 
 #include "evolution/Documentation.h"
 #include "evolution/Evol.h"
-#include "platform/TextFile.h"
+#include "platform/SaveFile.h"
 
 // Reports of an experiment for one that follows it; any report may be left
 // empty, so an observer names only the ones it needs.

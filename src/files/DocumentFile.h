@@ -4,6 +4,8 @@
 
 #include "files/ElFile.h"
 #include "files/ReadError.h"
+#include "platform/SaveFile.h"
+#include "platform/SaveResult.h"
 #include "platform/TextFile.h"
 
 // Open: the slot's dialog chooses, the whole file is parsed into a temporary,

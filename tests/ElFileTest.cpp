@@ -1,9 +1,10 @@
+#include "files/ElFile.h"
 #include "ModelFixture.h"
 #include "platform/StatusBar.h"
 
-using FileSlotTest = ModelTest;
+using ElFileTest = ModelTest;
 
-TEST_F(FileSlotTest, SplitTakesTheLastSeparatorBeforeTheFinalCharacter) {
+TEST_F(ElFileTest, SplitTakesTheLastSeparatorBeforeTheFinalCharacter) {
     struct Case {
         const char* full;
         const char* dir;
@@ -24,7 +25,7 @@ TEST_F(FileSlotTest, SplitTakesTheLastSeparatorBeforeTheFinalCharacter) {
     }
 }
 
-TEST_F(FileSlotTest, DialogsArePresetPerSlotAndCancelChangesNothing) {
+TEST_F(ElFileTest, DialogsArePresetPerSlotAndCancelChangesNothing) {
     CFileDialog dialog = ScriptedDialog("/home/x/t1.trl");
     EXPECT_EQ(g_Trail.m_File.ChooseOpenFile(dialog), "/home/x/t1.trl");
     EXPECT_EQ(dialog.Filter, "Parcours-Dateien (*.trl)|*.TRL");
@@ -42,7 +43,7 @@ TEST_F(FileSlotTest, DialogsArePresetPerSlotAndCancelChangesNothing) {
     EXPECT_EQ(save.FileName, "t1.trl");
 }
 
-TEST_F(FileSlotTest, StatusTexts) {
+TEST_F(ElFileTest, StatusTexts) {
     g_Trail.m_File.SplitFullName("/data/lang.trl");
     g_Trail.m_File.ShowStatus(false);
     EXPECT_EQ(g_StatusBar.PanelText(0), "Parcours: lang.trl");
@@ -56,7 +57,7 @@ TEST_F(FileSlotTest, StatusTexts) {
     EXPECT_EQ(g_StatusBar.PanelText(2), "Genom: *");
 }
 
-TEST_F(FileSlotTest, DialogsStartInTheFirstDirUntilTheSlotHasADirOfItsOwn) {
+TEST_F(ElFileTest, DialogsStartInTheFirstDirUntilTheSlotHasADirOfItsOwn) {
     g_FirstDir = "/usr/share/zorbel/examples/";
     CFileDialog open = ScriptedDialog("/home/x/t1.trl");
     g_Trail.m_File.ChooseOpenFile(open);

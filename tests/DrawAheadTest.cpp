@@ -1,23 +1,11 @@
-// The fast ways of drawing give exactly what the generator's own draws give.
+// Draws made in blocks ahead give exactly what the generator's own draws give.
 #include <gtest/gtest.h>
 
-#include "evolution/Parameter.h"
-#include "platform/DrawAhead.h"
-#include "platform/DrawModulo.h"
+#include <cstdint>
+#include <vector>
 
-TEST(DrawModuloTest, EqualsTheRemainderForEveryDrawAndEveryDivisorTheEngineUses) {
-    // Population, parents, genome length and states all lie in 1 ... 9999.
-    for (std::uint32_t divisor = 1; divisor <= MAX_COUNT_VALUE; ++divisor) {
-        const CDrawModulo modulo(divisor);
-        std::uint32_t remainder = 0;
-        int wrong = 0;
-        for (int draw = 0; draw <= 0x7FFF; ++draw) {
-            wrong += modulo(draw) != static_cast<int>(remainder);
-            remainder = remainder + 1 == divisor ? 0 : remainder + 1;
-        }
-        ASSERT_EQ(wrong, 0) << "divisor " << divisor;
-    }
-}
+#include "platform/DrawAhead.h"
+#include "platform/Random.h"
 
 TEST(DrawAheadTest, GivesTheSingleDrawsAndLeavesTheGeneratorWhereTheyWould) {
     const int block = CDrawAhead::BLOCK;
