@@ -72,7 +72,7 @@ void Evolve(const CWorkload& workload, const std::string& trailName = "serpentin
     g_Param.populationSize = workload.m_Population;
     g_Param.numberParents = workload.m_Parents;
     g_Param.numberAntStates = workload.m_States;
-    ApplyNumberOfStates(g_Param);
+    ApplyNumberOfStates(g_Param, g_Gen);
     g_Evol.SetThreadCount(1);
     g_Evol.Setup();
     g_Evol.InitPopulation();

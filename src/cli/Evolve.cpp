@@ -62,7 +62,7 @@ bool LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
             return false;
         static_cast<CParameterValues&>(g_Param) = values;
         // As the Parameter page does when first shown.
-        ApplyNumberOfStates(g_Param);
+        ApplyNumberOfStates(g_Param, g_Gen);
     }
     if (options.m_Seed)
         g_Param.randomSeed = *options.m_Seed;
@@ -114,7 +114,7 @@ int RunEvolve(const CEvolveOptions& options) {
         // A directory that cannot be made shows as the files that cannot be written.
         std::error_code ignored;
         std::filesystem::create_directories(*options.m_Docu, ignored);
-        SetDocuDir(*options.m_Docu);
+        g_DocuDir = DocuDirPrefix(*options.m_Docu);
     }
     g_MarkRuleUsage = options.m_bMarkRuleUsage;
     g_Evol.SetThreadCount(options.m_nThreads);
