@@ -237,9 +237,32 @@ std::int32_t CEvol::Evaluate() {
     return m_nMaxFitness;
 }
 
+namespace {
+// What the walk of the last individual leaves behind.
+void LeaveLastWalk(const CEvAnt& lastIndividual, const CWalkEnd& last, bool mark) {
+    g_Gen.FromBytes(g_GenomeLength / 8, lastIndividual.Genome());
+    g_Ant.Init();
+    CStage stage;
+    if (!g_Trail.GetFirstStage(stage))
+        return;
+    if (mark && stage.m_MaxSteps > 0)
+        g_Gen.MarkModified();
+    g_Ant.m_State = last.m_State;
+    g_Ant.m_Row = last.m_Row;
+    g_Ant.m_Col = last.m_Col;
+    g_Ant.m_Heading = last.m_Heading;
+    for (std::int32_t k = 0; k < last.m_StageIndex; ++k)
+        g_Trail.GetNextStage(stage);
+}
+} // namespace
+
 void CEvol::WalkLiterally() {
+    const bool mark = g_MarkRuleUsage;
+    CWalkEnd last;
     for (CEvAnt& individual : m_pPopulation)
-        individual.m_nFitness = LiteralFitnessWalk(individual.Genome(), g_GenomeLength, m_nSteps);
+        individual.m_nFitness =
+            LiteralFitnessWalk(g_Trail, individual.Genome(), g_GenomeLength, mark, m_nSteps, last);
+    LeaveLastWalk(m_pPopulation.back(), last, mark);
 }
 
 void CEvol::WalkAll() {
@@ -267,21 +290,7 @@ void CEvol::WalkAll() {
         m_nLastWalkSteps += s.m_nSteps;
     m_nSteps += m_nLastWalkSteps;
 
-    // What the walk of the last individual leaves behind.
-    const CEvAnt& lastIndividual = m_pPopulation.back();
-    g_Gen.FromBytes(g_GenomeLength / 8, lastIndividual.Genome());
-    g_Ant.Init();
-    CStage stage;
-    if (!g_Trail.GetFirstStage(stage))
-        return;
-    if (mark && stage.m_MaxSteps > 0)
-        g_Gen.MarkModified();
-    g_Ant.m_State = last.m_State;
-    g_Ant.m_Row = last.m_Row;
-    g_Ant.m_Col = last.m_Col;
-    g_Ant.m_Heading = last.m_Heading;
-    for (std::int32_t k = 0; k < last.m_StageIndex; ++k)
-        g_Trail.GetNextStage(stage);
+    LeaveLastWalk(m_pPopulation.back(), last, mark);
 }
 
 void CEvol::ClearPopulationGraph() {

@@ -22,6 +22,7 @@
 #include "evolution/Documentation.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
+#include "platform/Random.h"
 #include "ui/GenSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/TrailTab.h"
@@ -186,7 +187,7 @@ void FileMenuTest::rejectedLoadChangesNothing() {
     g_TrailTab.Click(55, 55);
     g_TrailTab.SetMarkMode();
     g_TrailTab.Click(5, 5);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     const QString path = m_Dir.filePath(QStringLiteral("bad"));
     WriteFile(path, bytes.toStdString());
     const CSnapshot before;
