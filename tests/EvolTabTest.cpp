@@ -47,7 +47,7 @@ protected:
         CParameterValues values;
         ASSERT_TRUE(ParseParameterFile(ReadBytes(params), values, error));
         static_cast<CParameterValues&>(g_Param) = values;
-        ApplyNumberOfStates(values);
+        ApplyNumberOfStates(values, g_Gen);
     }
 
     static void RunToTheEnd() {

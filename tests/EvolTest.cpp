@@ -103,6 +103,13 @@ TEST(SortByFitness, FirstFewOfAPopulationAsTheWholeSortGivesThem) {
     }
 }
 
+TEST(DocuDir, IsADirectoryWithItsTrailingSeparator) {
+    EXPECT_EQ(DocuDirPrefix("out"), "out/");
+    EXPECT_EQ(DocuDirPrefix("/tmp/out/"), "/tmp/out/");
+    EXPECT_EQ(DocuDirOfFile("/tmp/out/std.par"), "/tmp/out/");
+    EXPECT_EQ(DocuDirOfFile("std.par"), "");
+}
+
 TEST(GenomeFileName, PutsTheLastDigitOnTheLastZero) {
     EXPECT_EQ(GenomeFileName(3), "evol0003.gen");
     EXPECT_EQ(GenomeFileName(12), "evol0012.gen");

@@ -1,7 +1,8 @@
-// The fast walk over packed bytes against the walk that steps g_Ant.
+// The fast walk over packed bytes against the walk that steps an ant.
 #include "ModelFixture.h"
 #include "core/TrailFile.h"
 #include "evolution/Evol.h"
+#include "platform/Random.h"
 #include "platform/StatusBar.h"
 
 namespace {
@@ -54,7 +55,7 @@ CTrailDocument LineTrail(std::vector<CStage> stages) {
 CAfterEvaluation Evaluate(const CWalkCase& c, bool literal, int threads) {
     ResetGlobals();
     g_Trail.TakeDocument(c.m_Trail);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     g_Gen.SetNumStates(c.m_States);
     g_Gen.Rule(0, 2).m_Used = 1;
     g_StatusBar.ResetTexts();
@@ -93,11 +94,9 @@ CAfterEvaluation Evaluate(const CWalkCase& c, bool literal, int threads) {
     return after;
 }
 
-class FitnessWalkTest : public ModelTest {};
-} // namespace
-
-TEST_F(FitnessWalkTest, FastWalkLeavesWhatTheLiteralWalkLeaves) {
-    const CWalkCase cases[] = {
+// Trails with and without stages, budgets at their edges, with and without marking.
+std::vector<CWalkCase> WalkCases() {
+    return {
         {"serpentine", ExampleTrail("serpentine.trl"), 4, 37, START_RANDOM, false},
         {"serpentine marked", ExampleTrail("serpentine.trl"), 6, 37, START_RANDOM, true},
         {"gaps, 32 states", ExampleTrail("gaps.trl"), 32, 61, START_RANDOM, false},
@@ -112,9 +111,56 @@ TEST_F(FitnessWalkTest, FastWalkLeavesWhatTheLiteralWalkLeaves) {
         {"budget hit on the last step", LineTrail({{0, 3, 3}, {0, 6, 3}, {31, 6, 1}}), 2, 40,
          START_RANDOM, false},
     };
-    for (const CWalkCase& c : cases) {
+}
+
+class FitnessWalkTest : public ModelTest {};
+} // namespace
+
+TEST_F(FitnessWalkTest, FastWalkLeavesWhatTheLiteralWalkLeaves) {
+    for (const CWalkCase& c : WalkCases()) {
         const CAfterEvaluation literal = Evaluate(c, true, 1);
         EXPECT_TRUE(Evaluate(c, false, 1) == literal) << c.m_Name;
+    }
+}
+
+TEST_F(FitnessWalkTest, LiteralWalkEndsAsTheFastWalkAndLeavesTheTrailsStage) {
+    for (const CWalkCase& c : WalkCases()) {
+        ResetGlobals();
+        const std::int32_t length = 8 * c.m_States;
+        CTrail trail;
+        trail.TakeDocument(c.m_Trail);
+        trail.SelectNextStage();
+        const int stageIndex = trail.CurrentStageIndex();
+        std::vector<CEvAnt> fast;
+        std::vector<CEvAnt> literal;
+        for (int i = 0; i < c.m_Population; ++i) {
+            fast.emplace_back(length);
+            literal.emplace_back(length);
+        }
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            fast[i].Randomize(g_Random);
+            literal[i].CopyFrom(fast[i]);
+        }
+        CWalkTables tables;
+        tables.Update(trail);
+        CWalkQueue queue(fast.data(), fast.data() + fast.size());
+        CWalkEnd fastEnd;
+        const std::int64_t fastSteps = WalkPopulation(tables, queue, c.m_bMark, fastEnd);
+
+        std::int64_t literalSteps = 0;
+        CWalkEnd literalEnd;
+        for (CEvAnt& individual : literal)
+            individual.m_nFitness = LiteralFitnessWalk(trail, individual.Genome(), length,
+                                                       c.m_bMark, literalSteps, literalEnd);
+        EXPECT_EQ(literalSteps, fastSteps) << c.m_Name;
+        EXPECT_TRUE(literalEnd == fastEnd) << c.m_Name;
+        EXPECT_EQ(trail.CurrentStageIndex(), stageIndex) << c.m_Name;
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            EXPECT_EQ(literal[i].m_nFitness, fast[i].m_nFitness) << c.m_Name << " " << i;
+            EXPECT_TRUE(
+                std::equal(fast[i].Genome(), fast[i].Genome() + length, literal[i].Genome()))
+                << c.m_Name << " " << i;
+        }
     }
 }
 

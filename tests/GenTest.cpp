@@ -56,12 +56,12 @@ TEST_F(GenTest, SetNumStatesDownAndUp) {
 TEST_F(GenTest, RandomFillIsReproducibleAndKeepsNextStatesInRange) {
     g_Gen.SetNumStates(5);
     g_Random.Seed(99);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     const CGenDocument first = g_Gen.ToDocument();
     const std::uint32_t after = g_Random.GetState();
     g_Random.Seed(99);
     g_Gen.ZeroRules();
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     EXPECT_EQ(g_Random.GetState(), after);
     bool turnsVary = false;
     for (int s = 0; s < MAX_STATES; ++s)
@@ -84,14 +84,14 @@ TEST_F(GenTest, RandomFillReseedsOncePerStateInThisOrder) {
     reference.Seed(static_cast<std::uint32_t>(reference.Draw()));
     const int turn = reference.Draw() % 4;
     const int next = reference.Draw() % 32;
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     EXPECT_EQ(g_Gen.Rule(0, 0), (CRule{static_cast<std::int8_t>(turn), next, 0}));
 }
 
 TEST_F(GenTest, RandomFillWithOneStateAlwaysPointsToStateZero) {
     g_Gen.SetNumStates(1);
     g_Random.Seed(3);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     std::set<int> turns;
     for (int s = 0; s < MAX_STATES; ++s)
         for (int v = 0; v < ANT_VIEWS; ++v) {
@@ -105,7 +105,7 @@ TEST_F(GenTest, RandomFillFromAFixedSeedGivesTheseRules) {
     // View 0 of every state, packed: each state starts from its own reseed.
     g_Gen.SetNumStates(5);
     g_Random.Seed(42);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     std::string packed;
     for (int s = 0; s < MAX_STATES; ++s)
         packed += std::to_string(PackRule(g_Gen.Rule(s, 0))) + " ";

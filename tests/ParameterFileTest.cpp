@@ -113,26 +113,29 @@ TEST_F(ParameterFileTest, RejectedLoadKeepsEveryValue) {
     EXPECT_EQ(g_StatusBar.PanelText(1), "Parameter");
 }
 
-TEST_F(ParameterFileTest, SaveMovesTheDocumentationDirectoryAndReadsBack) {
+TEST_F(ParameterFileTest, SaveReadsBackAndLeavesGenomeAndDocumentationToTheCaller) {
     TempDir dir;
     const std::string path = dir.File("std.par");
     g_Param.randomSeed = 9999;
+    g_Param.numberAntStates = 9;
     g_Param.docuLevel = DOCU_STATISTICS;
     const CParameterValues saved = g_Param.Values();
+    const std::string docuDir = g_DocuDir;
     CFileDialog save = ScriptedDialog(path);
-    ASSERT_EQ(g_Param.SaveToFile(save).m_Result, EFileResult::Done);
-    EXPECT_EQ(g_DocuDir, dir.Path().string() + "/");
+    const CFileOutcome outcome = g_Param.SaveToFile(save);
+    ASSERT_EQ(outcome.m_Result, EFileResult::Done);
+    EXPECT_EQ(DocuDirOfFile(outcome.m_FileName), dir.Path().string() + "/");
+    EXPECT_EQ(g_DocuDir, docuDir);
     EXPECT_EQ(g_StatusBar.PanelText(1), "Parameter: " + path);
 
     g_Param.SetStandardValues();
     CFileDialog open = ScriptedDialog(path);
     ASSERT_EQ(g_Param.LoadFromFile(open).m_Result, EFileResult::Done);
     EXPECT_EQ(g_Param.Values(), saved);
+    EXPECT_EQ(g_Gen.GetNumStates(), 4);
 
-    const std::string docuDir = g_DocuDir;
     CFileDialog failing = ScriptedDialog(dir.File("missing/x.par"));
     EXPECT_EQ(g_Param.SaveToFile(failing).m_Result, EFileResult::Failed);
-    EXPECT_EQ(g_DocuDir, docuDir);
 }
 
 TEST_F(ParameterFileTest, DocumentationDirectoryStartsAsTheWorkingDirectory) {

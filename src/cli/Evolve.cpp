@@ -106,8 +106,7 @@ int RunEvolve(const CEvolveOptions& options) {
         // A directory that cannot be made shows as the files that cannot be written.
         std::error_code ignored;
         std::filesystem::create_directories(*options.m_Docu, ignored);
-        SetDocuDir(*options.m_Docu);
-        setup->m_DocuDir = g_DocuDir;
+        setup->m_DocuDir = DocuDirPrefix(*options.m_Docu);
     }
     setup->m_bMarkRuleUsage = options.m_bMarkRuleUsage;
     const CParameterValues& values = setup->m_Values;

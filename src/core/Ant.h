@@ -24,17 +24,16 @@ public:
         m_Heading = 0;
     }
 
-    // View, rule of the old state, new state, then turn and move.
-    void Step() {
-        const int view = g_Trail.GetView(m_Row, m_Col, m_Heading);
+    // View, rule of the old state, new state, then turn and move. Marking sets
+    // the rule's used flag only; showing the genome as modified is the caller's.
+    void Step(const CTrail& trail, CGen& genome, bool markUsed) {
+        const int view = GetView(trail);
         ZORBEL_ASSERT(view < ANT_VIEWS, "Ant");
-        CRule& rule = g_Gen.Rule(m_State, view);
-        if (g_MarkRuleUsage) [[unlikely]] {
+        CRule& rule = genome.Rule(m_State, view);
+        if (markUsed) [[unlikely]]
             rule.m_Used = 1;
-            g_Gen.MarkModified();
-        }
         m_State = rule.m_NextState;
-        ZORBEL_ASSERT(m_State < g_Gen.GetNumStates(), "Ant");
+        ZORBEL_ASSERT(m_State < genome.GetNumStates(), "Ant");
         TurnAndMove(rule.m_Turn);
     }
 
@@ -56,11 +55,11 @@ public:
         }
     }
 
-    int GetView() const { return g_Trail.GetView(m_Row, m_Col, m_Heading); }
+    int GetView(const CTrail& trail) const { return trail.GetView(m_Row, m_Col, m_Heading); }
 
     // The picture of the view in front of the ant.
-    const CCanvas& GetViewImage() const {
-        const int view = GetView();
+    const CCanvas& GetViewImage(const CTrail& trail) const {
+        const int view = GetView(trail);
         if (view < 0 || view >= ANT_VIEWS || s_ViewPictures[view] == nullptr)
             ZORBEL_ASSERT(false, "Ant");
         return *s_ViewPictures[view];

@@ -10,12 +10,12 @@ void CGen::ZeroRules() {
             rule = CRule{};
 }
 
-void CGen::RandomFill() {
+void CGen::RandomFill(CRandom& random) {
     for (auto& state : m_Rules) {
-        g_Random.Seed(static_cast<std::uint32_t>(g_Random.Draw()));
+        random.Seed(static_cast<std::uint32_t>(random.Draw()));
         for (auto& rule : state) {
-            rule.m_Turn = static_cast<std::int8_t>(g_Random.Draw() % 4);
-            rule.m_NextState = g_Random.Draw() % m_NoOfStates;
+            rule.m_Turn = static_cast<std::int8_t>(random.Draw() % 4);
+            rule.m_NextState = random.Draw() % m_NoOfStates;
             rule.m_Used = 0;
         }
     }

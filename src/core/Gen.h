@@ -5,6 +5,8 @@
 #include "files/ReadError.h"
 #include "platform/Assert.h"
 
+class CRandom;
+
 constexpr int MAX_STATES = 32;
 constexpr int ANT_VIEWS = 8;
 
@@ -44,7 +46,7 @@ public:
     CRule& Rule(int state, int view) { return m_Rules[state][view]; }
 
     void ZeroRules();
-    void RandomFill();
+    void RandomFill(CRandom& random);
     void SetNumStates(int n);
     void ClearUsedFlags();
     void FromBytes(int n, const std::uint8_t* bytes);

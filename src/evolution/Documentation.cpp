@@ -4,14 +4,14 @@
 
 #include "platform/Paths.h"
 
-void SetDocuDir(std::string dir) {
+std::string DocuDirPrefix(std::string dir) {
     if (dir.empty() || !IsPathSeparator(dir.back()))
         dir += PreferredSeparator();
-    g_DocuDir = std::move(dir);
+    return dir;
 }
 
-void SetDocuDirOfFile(const std::string& path) {
-    g_DocuDir = DirectoryPrefix(path);
+std::string DocuDirOfFile(const std::string& path) {
+    return DirectoryPrefix(path);
 }
 
 std::string GenomeFileName(std::int32_t number) {

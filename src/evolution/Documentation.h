@@ -13,10 +13,10 @@
 // Prefix of every documentation file name: a directory with its trailing separator.
 extern std::string g_DocuDir;
 
-// A directory named by the user; its trailing separator is added when missing.
-void SetDocuDir(std::string dir);
-// The directory of a saved parameter file, where the next experiments document.
-void SetDocuDirOfFile(const std::string& path);
+// The prefix of a directory named by the user: its trailing separator is added when missing.
+std::string DocuDirPrefix(std::string dir);
+// The prefix of a saved parameter file's directory, where the next experiments document.
+std::string DocuDirOfFile(const std::string& path);
 
 // Documentation files end every line with CR LF, on every platform.
 constexpr std::string_view DOCU_LINE_END = "\r\n";
@@ -35,7 +35,7 @@ struct CDocuFailure {
 class CDocuFiles {
 public:
     // A new experiment documents under the directory it starts with, even
-    // when a later parameter save moves g_DocuDir.
+    // when a later parameter save moves the window's documentation directory.
     void Begin(std::string dir) {
         m_Dir = std::move(dir);
         m_Failed.clear();

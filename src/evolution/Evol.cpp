@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Ant.h"
 #include "evolution/ParameterFile.h"
 #include "platform/UsableCpus.h"
 
@@ -203,11 +202,9 @@ std::int32_t CEvol::Evaluate() {
 }
 
 void CEvol::WalkLiterally() {
-    // TEMPORARY until the literal walk takes its trail.
     for (CEvAnt& individual : m_pPopulation)
-        individual.m_nFitness = LiteralFitnessWalk(individual.Genome(), m_nGenomeLength, m_nSteps);
-    m_LastWalkEnd = CWalkEnd{g_Ant.m_State, g_Ant.m_Row, g_Ant.m_Col, g_Ant.m_Heading,
-                             std::max(g_Trail.CurrentStageIndex(), 0)};
+        individual.m_nFitness = LiteralFitnessWalk(m_Trail, individual.Genome(), m_nGenomeLength,
+                                                   m_bMarkRuleUsage, m_nSteps, m_LastWalkEnd);
 }
 
 void CEvol::WalkAll() {

@@ -246,25 +246,33 @@ std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool m
     return CWalker<LANES, false>(tables, queue, part, last).Run();
 }
 
-std::int32_t LiteralFitnessWalk(std::uint8_t* genome, std::int32_t length, std::int64_t& steps) {
-    g_Gen.FromBytes(length / 8, genome);
-    g_Ant.Init();
-    CStage stage;
-    if (!g_Trail.GetFirstStage(stage))
+std::int32_t LiteralFitnessWalk(const CTrail& trail, std::uint8_t* genome, std::int32_t length,
+                                bool markUsed, std::int64_t& steps, CWalkEnd& end) {
+    CGen gen;
+    gen.FromBytes(length / 8, genome);
+    CAnt ant;
+    ant.Init();
+    end = CWalkEnd{};
+    const std::vector<CStage>& stages = trail.Stages();
+    if (stages.empty())
         return 0;
+    const std::int32_t lastStage = static_cast<std::int32_t>(stages.size()) - 1;
     std::int32_t fitness = 0;
+    std::int32_t stageIndex = 0;
     std::int32_t stageSteps = 0;
-    while (stageSteps < stage.m_MaxSteps) {
-        g_Ant.Step();
+    while (stageSteps < stages[stageIndex].m_MaxSteps) {
+        ant.Step(trail, gen, markUsed);
         ++stageSteps;
         ++steps;
-        if (g_Ant.m_Row == stage.m_Row && g_Ant.m_Col == stage.m_Col) {
+        if (ant.m_Row == stages[stageIndex].m_Row && ant.m_Col == stages[stageIndex].m_Col) {
             ++fitness;
-            if (!g_Trail.GetNextStage(stage))
+            if (stageIndex == lastStage)
                 break;
+            ++stageIndex;
             stageSteps = 0;
         }
     }
-    g_Gen.ToBytes(length / 8, genome);
+    gen.ToBytes(length / 8, genome);
+    end = CWalkEnd{ant.m_State, ant.m_Row, ant.m_Col, ant.m_Heading, stageIndex};
     return fitness;
 }

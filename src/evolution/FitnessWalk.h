@@ -41,6 +41,8 @@ struct CWalkEnd {
     std::int32_t m_Col = 0;
     std::int8_t m_Heading = 0;
     std::int32_t m_StageIndex = 0;
+
+    bool operator==(const CWalkEnd&) const = default;
 };
 
 // Hands out the individuals of one evaluation to the walks of several
@@ -76,6 +78,9 @@ private:
 std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool markUsed,
                             CWalkEnd& last, int part = 0);
 
-// The walk done literally: unpack into g_Gen, step g_Ant on g_Trail, pack back.
-// The reference the fast walk must equal.
-std::int32_t LiteralFitnessWalk(std::uint8_t* genome, std::int32_t length, std::int64_t& steps);
+// The walk done literally: unpack into a genome of its own, step an ant of its
+// own on the trail, pack back; the trail's current stage stays where it was.
+// The reference the fast walk must equal, end included: where the ant stopped
+// and the stage it was heading for, or all 0 on a trail without stages.
+std::int32_t LiteralFitnessWalk(const CTrail& trail, std::uint8_t* genome, std::int32_t length,
+                                bool markUsed, std::int64_t& steps, CWalkEnd& end);

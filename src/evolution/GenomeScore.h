@@ -11,6 +11,6 @@ struct CTrailScore {
     std::int64_t m_nSteps = 0;
 };
 
-// Walks the genome on the trail as the fitness walk does. The walk runs on
-// the process's one trail, genome and ant, which it replaces.
+// Walks the genome on the trail as the fitness walk does, with a trail,
+// genome and ant of its own.
 CTrailScore ScoreOnTrail(const CGenDocument& genome, const CTrailDocument& trail);

@@ -22,6 +22,6 @@ const std::array<CNumberParameter, NUMBER_PARAMETER_COUNT> NUMBER_PARAMETERS = {
 CParameter::CParameter()
     : m_File("Parameter-Dateien (*.par)|*.PAR", "par", "Parameter: ", 1, true) {}
 
-void ApplyNumberOfStates(const CParameterValues& values) {
-    g_Gen.SetNumStates(values.numberAntStates);
+void ApplyNumberOfStates(const CParameterValues& values, CGen& genome) {
+    genome.SetNumStates(values.numberAntStates);
 }

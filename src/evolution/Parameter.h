@@ -6,6 +6,8 @@
 #include "files/ElFile.h"
 #include "files/ReadError.h"
 
+class CGen;
+
 enum EStartGenome : std::uint8_t { START_CURRENT = 0, START_RANDOM = 1 };
 enum EDocuLevel : std::uint8_t {
     DOCU_NONE = 0,
@@ -71,9 +73,8 @@ public:
     void SetStandardValues() { static_cast<CParameterValues&>(*this) = CParameterValues{}; }
     const CParameterValues& Values() const { return *this; }
 
-    // Menu commands. A load replaces all nine values or none and gives the
-    // genome its number of states; a successful save moves the documentation
-    // directory to the file's directory.
+    // Menu commands. A load replaces all nine values or none; the genome's
+    // number of states and the documentation directory are the caller's.
     CFileOutcome LoadFromFile(CFileDialog& dialog);
     CFileOutcome SaveToFile(CFileDialog& dialog);
 
@@ -83,4 +84,4 @@ public:
 extern CParameter g_Param;
 
 // The genome takes the parameter set's number of states, as the Parameter page gives it.
-void ApplyNumberOfStates(const CParameterValues& values);
+void ApplyNumberOfStates(const CParameterValues& values, CGen& genome);

@@ -1,6 +1,5 @@
 #include "evolution/ParameterFile.h"
 
-#include "evolution/Documentation.h"
 #include "files/DocumentFile.h"
 #include "files/FileLines.h"
 #include "platform/NumberConversion.h"
@@ -80,17 +79,11 @@ std::string FormatParameterFile(const CParameterValues& values) {
 }
 
 CFileOutcome CParameter::LoadFromFile(CFileDialog& dialog) {
-    return LoadDocument<CParameterValues>(m_File, dialog, ParseParameterFile,
-                                          [this](const CParameterValues& v) {
-                                              static_cast<CParameterValues&>(*this) = v;
-                                              ApplyNumberOfStates(v);
-                                          });
+    return LoadDocument<CParameterValues>(
+        m_File, dialog, ParseParameterFile,
+        [this](const CParameterValues& v) { static_cast<CParameterValues&>(*this) = v; });
 }
 
 CFileOutcome CParameter::SaveToFile(CFileDialog& dialog) {
-    CFileOutcome outcome =
-        SaveDocument(m_File, dialog, [this] { return FormatParameterFile(Values()); });
-    if (outcome.m_Result == EFileResult::Done)
-        SetDocuDirOfFile(outcome.m_FileName);
-    return outcome;
+    return SaveDocument(m_File, dialog, [this] { return FormatParameterFile(Values()); });
 }

@@ -8,6 +8,7 @@
 #include "core/Gen.h"
 #include "evolution/Parameter.h"
 #include "platform/Assert.h"
+#include "platform/Random.h"
 #include "ui/GenSheet.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/ClickLabel.h"
@@ -81,7 +82,7 @@ void CGenTab::ZeroAllRules() {
 }
 
 void CGenTab::RandomRules() {
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     Refresh();
 }
 

@@ -20,6 +20,7 @@
 #include "core/Ant.h"
 #include "core/Gen.h"
 #include "core/Trail.h"
+#include "evolution/Documentation.h"
 #include "evolution/Parameter.h"
 #include "model/EvolTab.h"
 #include "ui/CreditsWindow.h"
@@ -450,6 +451,7 @@ void TForm1::Genomspeichern1Click() {
 void TForm1::Parameterffnen1Click() {
     if (!Loaded(g_Param.LoadFromFile(OpenFileDialog)))
         return;
+    ApplyNumberOfStates(g_Param, g_Gen);
     if (IsActivePage(TabSheetParameter))
         g_ParamTab.Refresh();
     else if (IsActivePage(TabSheetEvolution))
@@ -459,7 +461,12 @@ void TForm1::Parameterffnen1Click() {
 }
 
 void TForm1::Parameterspeichern1Click() {
-    if (Saved(g_Param.SaveToFile(SaveFileDialog)) && IsActivePage(TabSheetParameter))
+    const CFileOutcome outcome = g_Param.SaveToFile(SaveFileDialog);
+    if (!Saved(outcome))
+        return;
+    // The next experiments document beside the saved parameters.
+    g_DocuDir = DocuDirOfFile(outcome.m_FileName);
+    if (IsActivePage(TabSheetParameter))
         g_ParamTab.Refresh();
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "core/Gen.h"
 #include "evolution/Parameter.h"
 #include "platform/Assert.h"
 #include "platform/Beep.h"
@@ -48,7 +49,7 @@ void CParamTab::Check(int parameter) {
     if (!Accept(parameter))
         return;
     if (parameter == PARAM_ANT_STATES)
-        ApplyNumberOfStates(g_Param);
+        ApplyNumberOfStates(g_Param, g_Gen);
     SetColors(Page().Boxes()[parameter], YELLOW_ON_GRAY);
 }
 

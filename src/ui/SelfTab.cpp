@@ -40,6 +40,6 @@ void CSelf::Refresh() {
     ShowStageWalk(m_Walk,
                   {page.LabelSelfCurrStage, page.LabelSelfStepsNow, page.LabelSelfMaxSteps});
     page.ImageSelfPrevDir->Canvas().Assign(HeadingPicture(g_Ant.m_Heading, "Self"));
-    page.ViewSelf->Canvas().Assign(g_Ant.GetViewImage());
+    page.ViewSelf->Canvas().Assign(g_Ant.GetViewImage(g_Trail));
     Form1->repaint();
 }

@@ -49,7 +49,9 @@ void CTest::Reset() {
 }
 
 void CTest::Step() {
-    g_Ant.Step();
+    g_Ant.Step(g_Trail, g_Gen, g_MarkRuleUsage);
+    if (g_MarkRuleUsage)
+        g_Gen.MarkModified();
     if (m_Walk.CountStep(g_Trail, g_Ant.m_Row, g_Ant.m_Col))
         Form1->TimerTest->stop();
     Refresh();
@@ -62,9 +64,9 @@ void CTest::Refresh() {
                   {page.LabelTestCurrStage, page.LabelTestStepsNow, page.LabelTestMaxSteps});
     page.LabelTestPrevState->setText(QString::number(g_Ant.m_State));
     page.ImageTestPrevDir->Canvas().Assign(HeadingPicture(g_Ant.m_Heading, "Test"));
-    page.ViewTest->Canvas().Assign(g_Ant.GetViewImage());
+    page.ViewTest->Canvas().Assign(g_Ant.GetViewImage(g_Trail));
     // The rule the next step applies: same cell, heading and state.
-    const int view = g_Ant.GetView();
+    const int view = g_Ant.GetView(g_Trail);
     page.LabelTestRuleNumber->setText(QStringLiteral("%1 / %2").arg(g_Ant.m_State).arg(view));
     const CRule& rule = g_Gen.Rule(g_Ant.m_State, view);
     page.LabelTestNewDir->setText(TurnWord(rule.m_Turn));

@@ -19,8 +19,10 @@
 #include "core/GenFile.h"
 #include "core/Trail.h"
 #include "core/TrailFile.h"
+#include "evolution/Documentation.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
+#include "platform/Random.h"
 #include "ui/GenSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/TrailTab.h"
@@ -106,6 +108,7 @@ private slots:
     void rejectedLoadChangesNothing_data();
     void rejectedLoadChangesNothing();
     void failedSaveKeepsTheModifiedSign();
+    void parameterFilesMoveTheDocumentationAndSetTheStates();
     void failedSaveSaysWhatTheCommandLineSays_data();
     void failedSaveSaysWhatTheCommandLineSays();
     void cancelledDialogsDoNothing();
@@ -184,7 +187,7 @@ void FileMenuTest::rejectedLoadChangesNothing() {
     g_TrailTab.Click(55, 55);
     g_TrailTab.SetMarkMode();
     g_TrailTab.Click(5, 5);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     const QString path = m_Dir.filePath(QStringLiteral("bad"));
     WriteFile(path, bytes.toStdString());
     const CSnapshot before;
@@ -212,6 +215,29 @@ void FileMenuTest::failedSaveKeepsTheModifiedSign() {
     QVERIFY(ui.m_Messages[0].startsWith(
         QStringLiteral("Die Datei %1 konnte nicht gespeichert werden").arg(path)));
     QVERIFY(!QFile::exists(path));
+}
+
+void FileMenuTest::parameterFilesMoveTheDocumentationAndSetTheStates() {
+    CUiFixture ui;
+    ui.Start();
+    const std::string docuDir = g_DocuDir;
+    ui.m_Save.Answer(m_Dir.filePath(QStringLiteral("missing/dir/a.par")).toStdString());
+    Form1->Parameterspeichern1->trigger();
+    QCOMPARE(ui.m_Messages.size(), 1);
+    QCOMPARE(g_DocuDir, docuDir);
+
+    const QString path = m_Dir.filePath(QStringLiteral("nine.par"));
+    g_Param.numberAntStates = 9;
+    ui.m_Save.Answer(path.toStdString());
+    Form1->Parameterspeichern1->trigger();
+    QCOMPARE(g_DocuDir, QDir(m_Dir.path()).absolutePath().toStdString() + "/");
+    QCOMPARE(g_Gen.GetNumStates(), 4);
+
+    g_Param.SetStandardValues();
+    ui.m_Open.Answer(path.toStdString());
+    Form1->Parameterffnen1->trigger();
+    QCOMPARE(g_Param.numberAntStates, 9);
+    QCOMPARE(g_Gen.GetNumStates(), 9);
 }
 
 void FileMenuTest::failedSaveSaysWhatTheCommandLineSays_data() {

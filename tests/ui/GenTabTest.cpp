@@ -12,6 +12,7 @@
 #include "core/Gen.h"
 #include "core/GenFile.h"
 #include "evolution/Parameter.h"
+#include "platform/Random.h"
 #include "ui/GenSheet.h"
 #include "ui/GenTab.h"
 #include "ui/TrailSheet.h"
@@ -121,7 +122,7 @@ void GenTabTest::cellPositions() {
 
 void GenTabTest::showingStartsAtStateZero() {
     g_Gen.SetNumStates(8);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     ShowPage();
     QCOMPARE(StateLabels(), QStringList({"0", "1", "2", "3"}));
     QCOMPARE(Page().ScrollBarGenStates->maximum(), 4);
@@ -160,7 +161,7 @@ void GenTabTest::scrollBarMovesOneState() {
     QFETCH(int, key);
     QFETCH(int, topState);
     g_Gen.SetNumStates(10);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     ShowPage();
     QScrollBar* bar = Page().ScrollBarGenStates;
     bar->setValue(3);
@@ -176,7 +177,7 @@ void GenTabTest::scrollBarMovesOneState() {
 
 void GenTabTest::loweringTheStatesClampsTheScrollBar() {
     g_Gen.SetNumStates(10);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     g_Gen.m_File.ShowStatus(false);
     ShowPage();
     Page().ScrollBarGenStates->setValue(6);
@@ -197,7 +198,7 @@ void GenTabTest::loweringTheStatesClampsTheScrollBar() {
 void GenTabTest::thirtyTwoStates() {
     ShowPage();
     Page().SpinEditGenStates->setValue(32);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     QCOMPARE(Page().ScrollBarGenStates->minimum(), 0);
     QCOMPARE(Page().ScrollBarGenStates->maximum(), 28);
     Page().ScrollBarGenStates->setValue(40);

@@ -96,13 +96,13 @@ void SelfTabTest::arrowsTurnRelativeToTheAnt() {
     QCOMPARE(int(g_Ant.m_Heading), heading);
     QCOMPARE(g_Ant.m_State, 0);
     QVERIFY(ShowsPicture(Page().ImageSelfPrevDir, HeadingImage(heading)));
-    QVERIFY(ShowsPicture(Page().ViewSelf, Form1->View[g_Ant.GetView()]));
+    QVERIFY(ShowsPicture(Page().ViewSelf, Form1->View[g_Ant.GetView(g_Trail)]));
     QCOMPARE(DotColour(Page().ImageSelber, row, col), clRed);
 }
 
 void SelfTabTest::theGenomePlaysNoPart() {
     g_Random.Seed(11);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     g_Gen.Rule(1, 3).m_Used = 1;
     g_MarkRuleUsage = true;
     g_Gen.m_File.ShowStatus(false);

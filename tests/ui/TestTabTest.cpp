@@ -38,7 +38,7 @@ void CompareWithModel(const CAnt& model) {
     QCOMPARE(g_Ant.m_Heading, model.m_Heading);
     QCOMPARE(g_Ant.m_State, model.m_State);
     const TTabSheetTest& page = Page();
-    const int view = model.GetView();
+    const int view = model.GetView(g_Trail);
     QCOMPARE(page.LabelTestPrevState->text(), QString::number(model.m_State));
     QCOMPARE(page.LabelTestRuleNumber->text(),
              QStringLiteral("%1 / %2").arg(model.m_State).arg(view));
@@ -97,13 +97,13 @@ void TestTabTest::walkFollowsTheModel() {
     UseTrail({{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {3, 3}, {5, 7}},
              {CStage{3, 4, 9}});
     g_Random.Seed(7);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     ShowPage(Form1->TabSheetTest);
     CAnt model;
     CompareWithModel(model);
     std::set<int> headings;
     for (int step = 0; step < 80; ++step) {
-        model.Step();
+        model.Step(g_Trail, g_Gen, false);
         Click(Page().ButtonTestStep);
         CompareWithModel(model);
         headings.insert(model.m_Heading);
@@ -154,18 +154,25 @@ void TestTabTest::stageBookkeeping() {
 void TestTabTest::markingRecordsExactlyTheAppliedRules() {
     UseTrail({{0, 2}, {1, 2}, {2, 1}, {2, 2}}, {});
     g_Random.Seed(3);
-    g_Gen.RandomFill();
+    g_Gen.RandomFill(g_Random);
     g_Gen.Rule(3, 7).m_Used = 1;
-    g_MarkRuleUsage = true;
     g_Gen.m_File.ShowStatus(false);
     const QString unmodified = m_Ui->Panel(2);
     ShowPage(Form1->TabSheetTest);
+    // Unmarked, a step is no edit.
+    Click(Page().ButtonTestStep);
+    for (int state = 0; state < MAX_STATES; ++state)
+        for (int view = 0; view < ANT_VIEWS; ++view)
+            QCOMPARE(g_Gen.Rule(state, view).m_Used, std::uint8_t(0));
+    QCOMPARE(m_Ui->Panel(2), unmodified);
+    g_MarkRuleUsage = true;
+    Click(Page().ButtonTestBack);
     QCOMPARE(m_Ui->Panel(2), unmodified);
     CAnt model;
     std::set<std::pair<int, int>> applied;
     for (int step = 0; step < 40; ++step) {
-        applied.insert({model.m_State, model.GetView()});
-        model.Step();
+        applied.insert({model.m_State, model.GetView(g_Trail)});
+        model.Step(g_Trail, g_Gen, false);
         Click(Page().ButtonTestStep);
     }
     for (int state = 0; state < MAX_STATES; ++state)
