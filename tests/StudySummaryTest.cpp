@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "VariedFixture.h"
-#include "cli/StudyJson.h"
-#include "cli/SweepWork.h"
+#include "lab/StudyJson.h"
+#include "lab/SweepWork.h"
 
 using nlohmann::json;
 

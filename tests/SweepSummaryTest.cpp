@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "cli/EffortSvg.h"
-#include "cli/SeedRange.h"
-#include "cli/SweepSummary.h"
+#include "lab/EffortSvg.h"
+#include "lab/SeedRange.h"
+#include "lab/SweepSummary.h"
 #include "platform/Random.h"
 
 using nlohmann::json;

@@ -9,9 +9,9 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/SeedList.h"
-#include "cli/StudyJson.h"
 #include "cli/SweepLayout.h"
 #include "cli/SweepOutputs.h"
+#include "lab/StudyJson.h"
 #include "platform/TextFile.h"
 
 namespace fs = std::filesystem;

@@ -4,11 +4,11 @@
 #include <iostream>
 
 #include "cli/Commands.h"
-#include "cli/StatisticsJson.h"
 #include "core/Trail.h"
 #include "core/TrailFile.h"
 #include "evolution/Evol.h"
 #include "evolution/ParameterFile.h"
+#include "lab/StatisticsJson.h"
 #include "platform/TextFile.h"
 
 namespace {

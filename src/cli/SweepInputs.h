@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/SweepSummary.h"
 #include "evolution/Parameter.h"
+#include "lab/SweepSummary.h"
 
 // Reads the trail and the parameter file (standard values without one) with
 // the program's readers, so that a bad input stops the sweep before any

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "cli/SeedRange.h"
+#include "lab/SeedRange.h"
 
 std::string SettingDirectory(const std::string& out, const std::string& name) {
     return name.empty() ? out : (std::filesystem::path(out) / name).string();

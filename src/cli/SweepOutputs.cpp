@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "cli/Commands.h"
-#include "cli/EffortSvg.h"
 #include "cli/Output.h"
-#include "cli/StudyJson.h"
+#include "lab/EffortSvg.h"
+#include "lab/StudyJson.h"
 #include "platform/TextFile.h"
 
 bool MakeOutputDirectory(const std::string& dir) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "cli/StudySummary.h"
-#include "cli/SweepSummary.h"
+#include "lab/StudySummary.h"
+#include "lab/SweepSummary.h"
 
 // Makes the directory with its missing parents; false after naming it.
 bool MakeOutputDirectory(const std::string& dir);

@@ -11,8 +11,8 @@
 #include "cli/SweepOutputs.h"
 #include "cli/SweepProcesses.h"
 #include "cli/SweepProgress.h"
-#include "cli/SweepWork.h"
 #include "evolution/ParameterFile.h"
+#include "lab/SweepWork.h"
 #include "platform/TextFile.h"
 
 namespace fs = std::filesystem;
