@@ -31,36 +31,25 @@
 #include "platform/TextFile.h"
 
 namespace {
-// Reads a whole input file with the program's reader; false after saying why.
-template <class Document, class Parse>
-bool ReadInput(const std::string& path, Parse parse, Document& document, std::string& bytes) {
-    CReadError error;
-    if (!ReadWholeFile(path, bytes))
-        error = CReadError{0, "Datei kann nicht geöffnet werden"};
-    else if (parse(std::string_view(bytes), document, error))
-        return true;
-    std::cerr << RejectionLine(path, error.Describe()) << '\n';
-    return false;
-}
-
 // The trail's bytes are kept for the JSON result.
 bool LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
-    CTrailDocument trail;
-    if (!ReadInput(options.m_Trail, ParseTrailFile, trail, trailBytes))
+    CFileRead<CTrailDocument> trail = ReadInput<CTrailDocument>(options.m_Trail, ParseTrailFile);
+    if (!trail.m_Document)
         return false;
-    g_Trail.TakeDocument(trail);
-    std::string bytes;
+    g_Trail.TakeDocument(*trail.m_Document);
+    trailBytes = std::move(trail.m_Bytes);
     if (options.m_Genome) {
-        CGenDocument genome;
-        if (!ReadInput(*options.m_Genome, ParseGenFile, genome, bytes))
+        CFileRead<CGenDocument> genome = ReadInput<CGenDocument>(*options.m_Genome, ParseGenFile);
+        if (!genome.m_Document)
             return false;
-        g_Gen.TakeDocument(genome);
+        g_Gen.TakeDocument(*genome.m_Document);
     }
     if (options.m_Params) {
-        CParameterValues values;
-        if (!ReadInput(*options.m_Params, ParseParameterFile, values, bytes))
+        const CFileRead<CParameterValues> values =
+            ReadInput<CParameterValues>(*options.m_Params, ParseParameterFile);
+        if (!values.m_Document)
             return false;
-        static_cast<CParameterValues&>(g_Param) = values;
+        static_cast<CParameterValues&>(g_Param) = *values.m_Document;
         // As the Parameter page does when first shown.
         ApplyNumberOfStates(g_Param);
     }

@@ -8,6 +8,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 #include "cli/SeedList.h"
 #include "cli/SweepLayout.h"
 #include "cli/SweepOutputs.h"
@@ -30,25 +31,26 @@ struct CShardSummary {
 };
 
 std::optional<CShardSummary> ReadShard(const std::string& directory) {
-    const std::string path = (fs::path(directory) / "summary.json").string();
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        std::cerr << RejectionLine(path, "Datei kann nicht geöffnet werden.") << '\n';
+    CFileRead<CStudySummary> read = ReadInput<CStudySummary>(
+        (fs::path(directory) / "summary.json").string(),
+        [](std::string_view bytes, CStudySummary& summary, CReadError& error) {
+            const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
+            std::optional<CStudySummary> read;
+            if (!json.is_discarded() && json.is_object()) {
+                if (json.contains("vary"))
+                    read = StudySummaryFromJson(json);
+                else if (std::optional<CSweepSummary> sweep = SummaryFromJson(json))
+                    read = StudyOfSweep(*sweep);
+            }
+            if (!read)
+                error = CReadError{0, "keine Zusammenfassung eines Sweeps"};
+            else
+                summary = std::move(*read);
+            return read.has_value();
+        });
+    if (!read.m_Document)
         return std::nullopt;
-    }
-    const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
-    std::optional<CStudySummary> summary;
-    if (!json.is_discarded() && json.is_object()) {
-        if (json.contains("vary"))
-            summary = StudySummaryFromJson(json);
-        else if (std::optional<CSweepSummary> sweep = SummaryFromJson(json))
-            summary = StudyOfSweep(*sweep);
-    }
-    if (!summary) {
-        std::cerr << RejectionLine(path, "keine Zusammenfassung eines Sweeps.") << '\n';
-        return std::nullopt;
-    }
-    return CShardSummary{directory, std::move(*summary)};
+    return CShardSummary{directory, std::move(*read.m_Document)};
 }
 
 bool Copy(const fs::path& from, const fs::path& to) {
@@ -58,7 +60,7 @@ bool Copy(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive, error);
     if (!error)
         return true;
-    std::cerr << RejectionLine(to.string(), error.message() + ".") << '\n';
+    ReportRejected({to.string(), error.message() + "."});
     return false;
 }
 
@@ -125,9 +127,8 @@ int RunMerge(const CMergeOptions& options) {
         if (!shard)
             return 1;
         if (!shards.empty() && !(shard->m_Summary.m_Inputs == shards.front().m_Summary.m_Inputs)) {
-            std::cerr << RejectionLine(directory, "ein Sweep mit anderen Eingaben als " +
-                                                      shards.front().m_Directory + ".")
-                      << '\n';
+            ReportRejected({directory, "ein Sweep mit anderen Eingaben als " +
+                                           shards.front().m_Directory + "."});
             return 1;
         }
         shards.push_back(std::move(*shard));

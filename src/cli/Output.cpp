@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <iostream>
 
-#include "cli/Commands.h"
+void ReportRejected(const CFileRejection& rejection) {
+    std::cerr << RejectionLine(rejection) << '\n';
+}
 
 void ReportUnwritten(const std::string& file, const CSaveResult& result) {
-    std::cerr << RejectionLine(file, std::string(result.Message()) + ".") << '\n';
+    ReportRejected({file, std::string(result.Message()) + "."});
 }
 
 void CStandardOutput::Flush() {

@@ -1,7 +1,21 @@
 #pragma once
 #include <string>
 
+#include "files/FileRead.h"
 #include "platform/SaveResult.h"
+
+// Names a rejected file on standard error, with what is wrong with it.
+void ReportRejected(const CFileRejection& rejection);
+
+// A whole input file through one of the program's readers; without a
+// document after naming the file and why on standard error.
+template <class Document, class Parse>
+CFileRead<Document> ReadInput(const std::string& path, Parse parse) {
+    CFileRead<Document> read = ReadDocumentFile<Document>(path, parse);
+    if (!read.m_Document)
+        ReportRejected(read.Rejection());
+    return read;
+}
 
 // Names an output that could not be written on standard error, with the
 // reason the window gives too: "zorbel-cli: run.csv: Datenträger ist voll."

@@ -3,23 +3,14 @@
 #include <filesystem>
 #include <iostream>
 
-#include "cli/Commands.h"
+#include "cli/Output.h"
 #include "core/Trail.h"
 #include "core/TrailFile.h"
 #include "evolution/Evol.h"
 #include "evolution/ParameterFile.h"
 #include "lab/StatisticsJson.h"
-#include "platform/TextFile.h"
 
 namespace {
-bool Read(const std::string& path, std::string& bytes) {
-    if (ReadWholeFile(path, bytes))
-        return true;
-    std::cerr << RejectionLine(path, CReadError{0, "Datei kann nicht geöffnet werden"}.Describe())
-              << '\n';
-    return false;
-}
-
 // The parameters a sweep shares: all but the seed, which each experiment has its own.
 nlohmann::json SharedParameters(nlohmann::json parameters) {
     parameters.erase("random_seed");
@@ -31,24 +22,16 @@ std::optional<CSweepInputs> ReadSweepInputs(const std::string& trail,
                                             const std::optional<std::string>& params,
                                             const CSeedRange& seeds, const std::string& version,
                                             CParameterValues& values) {
-    std::string trailBytes;
-    CTrailDocument document;
-    CReadError error;
-    if (!Read(trail, trailBytes))
+    const CFileRead<CTrailDocument> trailRead = ReadInput<CTrailDocument>(trail, ParseTrailFile);
+    if (!trailRead.m_Document)
         return std::nullopt;
-    if (!ParseTrailFile(trailBytes, document, error)) {
-        std::cerr << RejectionLine(trail, error.Describe()) << '\n';
-        return std::nullopt;
-    }
     values = CParameterValues{};
     if (params) {
-        std::string bytes;
-        if (!Read(*params, bytes))
+        const CFileRead<CParameterValues> read =
+            ReadInput<CParameterValues>(*params, ParseParameterFile);
+        if (!read.m_Document)
             return std::nullopt;
-        if (!ParseParameterFile(bytes, values, error)) {
-            std::cerr << RejectionLine(*params, error.Describe()) << '\n';
-            return std::nullopt;
-        }
+        values = *read.m_Document;
     }
     // Without a genome file the genome takes the parameters' number of states.
     if (const std::string why = CEvol::RejectParameters(values, values.numberAntStates);
@@ -56,8 +39,9 @@ std::optional<CSweepInputs> ReadSweepInputs(const std::string& trail,
         std::cerr << RejectionLine(params.value_or(trail), why) << '\n';
         return std::nullopt;
     }
-    return CSweepInputs{TrailJson(std::filesystem::path(trail).filename().string(), trailBytes),
-                        SharedParameters(ParametersJson(values)), version, seeds};
+    return CSweepInputs{
+        TrailJson(std::filesystem::path(trail).filename().string(), trailRead.m_Bytes),
+        SharedParameters(ParametersJson(values)), version, seeds};
 }
 
 CSweepInputs SettingInputs(CSweepInputs inputs, const CParameterValues& values) {

@@ -13,7 +13,7 @@ bool MakeOutputDirectory(const std::string& dir) {
     std::error_code error;
     if (std::filesystem::create_directories(dir, error) || !error)
         return true;
-    std::cerr << RejectionLine(dir, "Verzeichnis kann nicht angelegt werden.") << '\n';
+    ReportRejected({dir, "Verzeichnis kann nicht angelegt werden."});
     return false;
 }
 

@@ -171,10 +171,8 @@ int RunSweep(const CSweepOptions& options) {
     for (const CWorkItem& item : work) {
         std::optional<CSeedResult> result = ReadSeedResult(runs[item.m_nSetting], item.m_nSeed);
         if (!result) {
-            std::cerr << RejectionLine(
-                             SeedResultPath(runs[item.m_nSetting].m_Directory, item.m_nSeed),
-                             "kein vollständiges Ergebnis dieser Eingaben.")
-                      << '\n';
+            ReportRejected({SeedResultPath(runs[item.m_nSetting].m_Directory, item.m_nSeed),
+                            "kein vollständiges Ergebnis dieser Eingaben."});
             return 1;
         }
         summary.m_Results.push_back({item.m_nSetting, std::move(*result)});

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 
 #include <CLI/CLI.hpp>
@@ -13,11 +12,6 @@
 #include "core/GenFile.h"
 #include "core/TrailFile.h"
 #include "evolution/ParameterFile.h"
-#include "platform/TextFile.h"
-
-std::string RejectionLine(const std::string& file, const std::string& reason) {
-    return "zorbel-cli: " + file + ": " + reason;
-}
 
 namespace {
 std::string LowerExtension(const std::string& path) {
@@ -30,39 +24,26 @@ std::string LowerExtension(const std::string& path) {
     return ext;
 }
 
+// The file through the reader, then the document through the writer to
+// standard output; 1 after saying why the reader refused it.
 template <class Document, class Parse, class Format>
-bool Reformat(const std::string& bytes, Parse parse, Format format, std::string& out,
-              CReadError& error) {
-    Document document;
-    if (!parse(bytes, document, error))
-        return false;
-    out = format(document);
-    return true;
-}
-int RunInspect(const std::string& path) {
-    const std::string ext = LowerExtension(path);
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        std::cerr << RejectionLine(path, "Datei kann nicht geöffnet werden.") << '\n';
+int Reformat(const std::string& path, Parse parse, Format format) {
+    const CFileRead<Document> read = ReadInput<Document>(path, parse);
+    if (!read.m_Document)
         return 1;
-    }
-    std::string out;
-    CReadError error;
-    bool ok = false;
-    if (ext == "trl")
-        ok = Reformat<CTrailDocument>(bytes, ParseTrailFile, FormatTrailFile, out, error);
-    else if (ext == "gen")
-        ok = Reformat<CGenDocument>(
-            bytes, ParseGenFile, [](const CGenDocument& d) { return FormatGenFile(d); }, out,
-            error);
-    else
-        ok = Reformat<CParameterValues>(bytes, ParseParameterFile, FormatParameterFile, out, error);
-    if (!ok) {
-        std::cerr << RejectionLine(path, error.Describe()) << '\n';
-        return 1;
-    }
+    const std::string out = format(*read.m_Document);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return CStandardOutput().Report() ? 0 : 1;
+}
+
+int RunInspect(const std::string& path) {
+    const std::string ext = LowerExtension(path);
+    if (ext == "trl")
+        return Reformat<CTrailDocument>(path, ParseTrailFile, FormatTrailFile);
+    if (ext == "gen")
+        return Reformat<CGenDocument>(path, ParseGenFile,
+                                      [](const CGenDocument& d) { return FormatGenFile(d); });
+    return Reformat<CParameterValues>(path, ParseParameterFile, FormatParameterFile);
 }
 } // namespace
 
