@@ -1,5 +1,6 @@
 #include "lab/StatisticsJson.h"
 
+#include "evolution/ParameterKeywords.h"
 #include "platform/Assert.h"
 #include "platform/Sha256.h"
 
@@ -41,17 +42,14 @@ nlohmann::json StatisticsJson(const CRunTable& table) {
 }
 
 const char* StartGenomeName(int startGenome) {
-    static const char* const START_GENOMES[] = {"current", "random"};
     // The readers and the engine accept no other kinds.
     ZORBEL_ASSERT(startGenome >= START_CURRENT && startGenome <= START_RANDOM, "StatisticsJson");
-    return START_GENOMES[startGenome];
+    return START_GENOME_NAMES[startGenome].m_Json;
 }
 
 const char* DocuLevelName(int docuLevel) {
-    static const char* const DOCU_LEVELS[] = {"none", "statistics", "max_fit_genomes",
-                                              "stage_genomes"};
     ZORBEL_ASSERT(docuLevel >= DOCU_NONE && docuLevel <= DOCU_STAGE_GENOMES, "StatisticsJson");
-    return DOCU_LEVELS[docuLevel];
+    return DOCU_LEVEL_NAMES[docuLevel].m_Json;
 }
 
 nlohmann::json ParametersJson(const CParameterValues& values) {

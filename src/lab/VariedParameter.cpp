@@ -1,10 +1,10 @@
 #include "lab/VariedParameter.h"
 
 #include <algorithm>
+#include <span>
 
-#include "evolution/ParameterFile.h"
+#include "evolution/ParameterKeywords.h"
 #include "lab/DecimalDigits.h"
-#include "lab/StatisticsJson.h"
 
 const std::array<CVariedParameter, VARIED_PARAMETER_COUNT> VARIED_PARAMETERS = {{
     {"runs", "Anzahl der Evolutionsläufe", VARIED_NUMBER, PARAM_EVOL_RUNS},
@@ -18,11 +18,6 @@ const std::array<CVariedParameter, VARIED_PARAMETER_COUNT> VARIED_PARAMETERS = {
 }};
 
 namespace {
-// The Parameter page's names of the kinds, in the order of their numbers.
-const std::vector<std::string_view> START_GENOME_CAPTIONS = {"aktuelles Genom", "Zufallswahl"};
-const std::vector<std::string_view> DOCU_LEVEL_CAPTIONS = {
-    "Keine", "Statistik", "Genome maximaler Fitness", "Etappensieger"};
-
 // Keywords compare without case, blanks, hyphens and underscores, so that the
 // file's "MaxFitGenomes", the JSON's "max_fit_genomes" and the page's
 // "Genome maximaler Fitness" all read.
@@ -34,26 +29,23 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
-const std::vector<std::string_view>& Captions(const CVariedParameter& parameter) {
-    return parameter.m_Kind == VARIED_START_GENOME ? START_GENOME_CAPTIONS : DOCU_LEVEL_CAPTIONS;
-}
-
-const char* FileKeyword(const CVariedParameter& parameter, int value) {
-    return parameter.m_Kind == VARIED_START_GENOME ? StartGenomeKeyword(value)
-                                                   : DocuLevelKeyword(value);
+std::span<const CKindNames> Kinds(const CVariedParameter& parameter) {
+    if (parameter.m_Kind == VARIED_START_GENOME)
+        return START_GENOME_NAMES;
+    return DOCU_LEVEL_NAMES;
 }
 
 bool Keyword(const CVariedParameter& parameter, std::string_view item,
              std::vector<std::int32_t>& values, std::string& error) {
-    const std::vector<std::string_view>& captions = Captions(parameter);
+    const std::span<const CKindNames> kinds = Kinds(parameter);
     std::string names;
-    for (int value = 0; value < static_cast<int>(captions.size()); ++value) {
-        if (Folded(item) == Folded(FileKeyword(parameter, value)) ||
-            Folded(item) == Folded(captions[static_cast<std::size_t>(value)])) {
+    for (int value = 0; value < static_cast<int>(kinds.size()); ++value) {
+        const CKindNames& kind = kinds[static_cast<std::size_t>(value)];
+        if (Folded(item) == Folded(kind.m_File) || Folded(item) == Folded(kind.m_Caption)) {
             values.push_back(value);
             return true;
         }
-        names += (value > 0 ? ", " : "") + VariedValueText(parameter, value);
+        names += (value > 0 ? ", " : "") + std::string(kind.m_Json);
     }
     error = "„" + std::string(item) + "“ ist keine der Arten " + names;
     return false;
@@ -189,9 +181,7 @@ void SetVariedValue(CParameterValues& values, const CVariedParameter& parameter,
 }
 
 std::string VariedValueText(const CVariedParameter& parameter, std::int32_t value) {
-    if (parameter.m_Kind == VARIED_START_GENOME)
-        return StartGenomeName(value);
-    if (parameter.m_Kind == VARIED_DOCU_LEVEL)
-        return DocuLevelName(value);
-    return std::to_string(value);
+    if (parameter.m_Kind == VARIED_NUMBER)
+        return std::to_string(value);
+    return Kinds(parameter)[static_cast<std::size_t>(value)].m_Json;
 }
