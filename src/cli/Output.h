@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "files/FileRead.h"
 #include "platform/SaveResult.h"
@@ -20,6 +21,9 @@ CFileRead<Document> ReadInput(const std::string& path, Parse parse) {
 // Names an output that could not be written on standard error, with the
 // reason the window gives too: "zorbel-cli: run.csv: Datenträger ist voll."
 void ReportUnwritten(const std::string& file, const CSaveResult& result);
+
+// Saves the file whole, replacing it; false after naming it on standard error.
+bool SaveReported(const std::string& path, std::string_view bytes);
 
 // Standard output, checked at every flush: the reason of the first failure is
 // kept, as later writes and standard error's own flushes of it would lose it.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/StudySettings.h"
 #include "lab/StudySummary.h"
 
 // A setting a study's summary holds, with all runs of its seeds and their figures.

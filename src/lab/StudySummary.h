@@ -1,18 +1,26 @@
 #pragma once
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "lab/StudySettings.h"
-#include "lab/StudySvg.h"
-#include "lab/SweepSummary.h"
+#include <nlohmann/json.hpp>
 
-// What every experiment of a parameter study shares, the varied lists included;
-// shards merge only when theirs are equal. The parameters are the base set,
-// which each setting changes.
+#include "lab/SeedRange.h"
+#include "lab/SeedResult.h"
+#include "lab/StudySvg.h"
+#include "lab/VariedParameter.h"
+
+// What every experiment of a study shares; shards merge only when theirs are
+// equal. A sweep of seeds alone is a study that varies nothing.
 struct CStudyInputs {
-    CSweepInputs m_Sweep;
+    // The trail's file name and SHA-256 (TrailJson).
+    nlohmann::json m_Trail;
+    // Every value of the base set but the seed, which the range gives
+    // (ParametersJson); each setting changes the varied ones.
+    nlohmann::json m_Parameters;
+    std::string m_Version;
+    CSeedRange m_Seeds;
+    // In the order given; none for a sweep of seeds alone.
     std::vector<CVaried> m_Varied;
 
     bool operator==(const CStudyInputs&) const = default;
@@ -32,10 +40,8 @@ struct CStudySummary {
     std::vector<CStudyResult> m_Results;
 };
 
-// A sweep of seeds alone is a study that varies nothing: one setting.
-CStudySummary StudyOfSweep(const CSweepSummary& sweep);
-// Back, for a study that varies nothing.
-CSweepSummary SweepOfStudy(const CStudySummary& study);
+// Every seed's result in the summary's order.
+std::vector<CSeedResult> SeedResults(const CStudySummary& summary);
 
 // The seeds of each setting the summary holds, in order.
 struct CSettingResults {
@@ -47,10 +53,3 @@ std::vector<CSettingResults> ResultsBySetting(const CStudySummary& summary);
 // Per setting of the study, the figures over all runs of its seeds: a run
 // that starts where a run of another seed of that setting started is a repeat.
 CSettingFigures StudyFigures(const CStudySummary& summary);
-
-// Standard output: the table of the settings, then the success rate over
-// all, the setting of least effort and the repeated runs.
-std::string StudySummaryText(const CStudySummary& summary);
-// summary.csv in long form: a row per setting and seed, a column per varied
-// parameter, then the columns of a seed sweep's rows.
-std::string StudySummaryCsv(const CStudySummary& summary);

@@ -5,10 +5,6 @@
 
 #include "lab/SvgText.h"
 
-const char* const RATE_COLOUR = "#1f5fbf";
-const char* const INDIVIDUALS_COLOUR = "#c0392b";
-const std::string AXIS_STYLE = "stroke=\"#333333\" stroke-width=\"1.5\"";
-
 CTwoAxes::CTwoAxes(std::int64_t mostIndividuals)
     : m_Step(NiceStep(static_cast<double>(mostIndividuals))),
       m_Top(std::max(m_Step, std::ceil(static_cast<double>(mostIndividuals) / m_Step) * m_Step)),

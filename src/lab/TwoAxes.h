@@ -33,7 +33,7 @@ private:
     bool m_bAnyIndividuals;
 };
 
-extern const char* const RATE_COLOUR;
-extern const char* const INDIVIDUALS_COLOUR;
+inline constexpr const char* RATE_COLOUR = "#1f5fbf";
+inline constexpr const char* INDIVIDUALS_COLOUR = "#c0392b";
 // The axes' lines and ticks.
-extern const std::string AXIS_STYLE;
+inline constexpr const char* AXIS_STYLE = "stroke=\"#333333\" stroke-width=\"1.5\"";

@@ -6,17 +6,6 @@
 #include "evolution/ParameterKeywords.h"
 #include "lab/DecimalDigits.h"
 
-const std::array<CVariedParameter, VARIED_PARAMETER_COUNT> VARIED_PARAMETERS = {{
-    {"runs", "Anzahl der Evolutionsläufe", VARIED_NUMBER, PARAM_EVOL_RUNS},
-    {"generations", "Maximale Generationszahl pro Lauf", VARIED_NUMBER, PARAM_MAX_GENERATIONS},
-    {"states", "Anzahl der inneren Zustände", VARIED_NUMBER, PARAM_ANT_STATES},
-    {"population", "Populationsgröße", VARIED_NUMBER, PARAM_POPULATION},
-    {"parents", "Anzahl der Eltern", VARIED_NUMBER, PARAM_PARENTS},
-    {"mutation", "Mutationsrate in %", VARIED_NUMBER, PARAM_MUTATION},
-    {"start-genome", "Startgenom", VARIED_START_GENOME, NUMBER_PARAMETER_COUNT},
-    {"documentation", "Dokumentationsumfang", VARIED_DOCU_LEVEL, NUMBER_PARAMETER_COUNT},
-}};
-
 namespace {
 // Keywords compare without case, blanks, hyphens and underscores, so that the
 // file's "MaxFitGenomes", the JSON's "max_fit_genomes" and the page's

@@ -23,7 +23,16 @@ struct CVariedParameter {
 };
 
 constexpr std::size_t VARIED_PARAMETER_COUNT = 8;
-extern const std::array<CVariedParameter, VARIED_PARAMETER_COUNT> VARIED_PARAMETERS;
+inline constexpr std::array<CVariedParameter, VARIED_PARAMETER_COUNT> VARIED_PARAMETERS = {{
+    {"runs", "Anzahl der Evolutionsläufe", VARIED_NUMBER, PARAM_EVOL_RUNS},
+    {"generations", "Maximale Generationszahl pro Lauf", VARIED_NUMBER, PARAM_MAX_GENERATIONS},
+    {"states", "Anzahl der inneren Zustände", VARIED_NUMBER, PARAM_ANT_STATES},
+    {"population", "Populationsgröße", VARIED_NUMBER, PARAM_POPULATION},
+    {"parents", "Anzahl der Eltern", VARIED_NUMBER, PARAM_PARENTS},
+    {"mutation", "Mutationsrate in %", VARIED_NUMBER, PARAM_MUTATION},
+    {"start-genome", "Startgenom", VARIED_START_GENOME, NUMBER_PARAMETER_COUNT},
+    {"documentation", "Dokumentationsumfang", VARIED_DOCU_LEVEL, NUMBER_PARAMETER_COUNT},
+}};
 
 // One --vary: a parameter and its values in the order given, the keywords
 // as their numbers in the parameter set.

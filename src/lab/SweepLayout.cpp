@@ -1,4 +1,4 @@
-#include "cli/SweepLayout.h"
+#include "lab/SweepLayout.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "lab/StudyJson.h"
+#include "lab/SummaryJson.h"
 
 #include "lab/StatisticsJson.h"
 #include "lab/StudyOutcomes.h"
@@ -70,15 +70,40 @@ std::optional<std::vector<CVaried>> VaryFromJson(const json& lists) {
         return std::nullopt;
     return varied;
 }
-} // namespace
+void AddInputsJson(json& result, const CStudyInputs& inputs, const CShard& shard) {
+    result["trail"] = inputs.m_Trail;
+    result["parameters"] = inputs.m_Parameters;
+    result["version"] = inputs.m_Version;
+    result["seeds"] = {{"first", inputs.m_Seeds.m_nFirst}, {"last", inputs.m_Seeds.m_nLast}};
+    result["shard"] = {{"index", shard.m_nIndex}, {"count", shard.m_nCount}};
+}
 
-json StudySummaryJson(const CStudySummary& summary) {
+// Throws json::exception where a part is missing or of the wrong kind.
+void ReadInputsJson(const json& source, CStudyInputs& inputs, CShard& shard) {
+    inputs.m_Trail = source.at("trail");
+    inputs.m_Parameters = source.at("parameters");
+    inputs.m_Version = source.at("version").get<std::string>();
+    inputs.m_Seeds = {source.at("seeds").at("first").get<std::int32_t>(),
+                      source.at("seeds").at("last").get<std::int32_t>()};
+    shard = {source.at("shard").at("index").get<std::int32_t>(),
+             source.at("shard").at("count").get<std::int32_t>()};
+}
+
+// A sweep of seeds alone: the figures over all runs of all seeds.
+json SeedsFiguresJson(const CStudySummary& summary) {
+    json result = StatisticsJson(CombinedTable(SeedResults(summary)));
+    // Each run's record is in its seed's entry.
+    result.erase("per_run");
+    return result;
+}
+
+// A study: the success rate over all runs, "vary", "least_effort" and "per_setting".
+json SettingsFiguresJson(const CStudySummary& summary) {
     const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
     // Over settings of different populations and generations there is no one effort.
     json result = FiguresJson(Overall(outcomes));
     result.erase("effort");
     result.erase("generations_of_successes");
-    AddInputsJson(result, summary.m_Inputs.m_Sweep, summary.m_Shard);
     result["vary"] = VaryJson(summary.m_Inputs.m_Varied);
     result["least_effort"] = nullptr;
     if (const CSettingOutcome* least = LeastEffort(outcomes))
@@ -96,28 +121,43 @@ json StudySummaryJson(const CStudySummary& summary) {
         perSetting.push_back(std::move(entry));
     }
     result["per_setting"] = std::move(perSetting);
-    const std::vector<CSetting> settings = StudySettings(summary.m_Inputs.m_Varied);
+    return result;
+}
+} // namespace
+
+json SummaryJson(const CStudySummary& summary) {
+    const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
+    json result = varied.empty() ? SeedsFiguresJson(summary) : SettingsFiguresJson(summary);
+    AddInputsJson(result, summary.m_Inputs, summary.m_Shard);
+    const std::vector<CSetting> settings = StudySettings(varied);
     json perSeed = json::array();
     for (const CStudyResult& entry : summary.m_Results) {
         json seed = SeedResultJson(entry.m_Seed);
-        seed["setting"] = SettingJson(summary.m_Inputs.m_Varied, settings[entry.m_nSetting]);
+        // The one setting of a sweep of seeds alone has no values to name.
+        if (!varied.empty())
+            seed["setting"] = SettingJson(varied, settings[entry.m_nSetting]);
         perSeed.push_back(std::move(seed));
     }
     result["per_seed"] = std::move(perSeed);
     return result;
 }
 
-std::optional<CStudySummary> StudySummaryFromJson(const json& source) {
+std::optional<CStudySummary> SummaryFromJson(const json& source) {
     try {
         CStudySummary summary;
-        ReadInputsJson(source, summary.m_Inputs.m_Sweep, summary.m_Shard);
-        std::optional<std::vector<CVaried>> varied = VaryFromJson(source.at("vary"));
-        if (!varied || varied->empty())
-            return std::nullopt;
-        summary.m_Inputs.m_Varied = std::move(*varied);
+        ReadInputsJson(source, summary.m_Inputs, summary.m_Shard);
+        std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
+        // A sweep of seeds alone varies nothing; a study names what it varies.
+        if (const auto vary = source.find("vary"); vary != source.end()) {
+            std::optional<std::vector<CVaried>> lists = VaryFromJson(*vary);
+            if (!lists || lists->empty())
+                return std::nullopt;
+            varied = std::move(*lists);
+        }
         for (const json& entry : source.at("per_seed")) {
             const std::optional<std::size_t> setting =
-                SettingIndex(summary.m_Inputs.m_Varied, entry.at("setting"));
+                varied.empty() ? std::optional<std::size_t>(0)
+                               : SettingIndex(varied, entry.at("setting"));
             std::optional<CSeedResult> seed = SeedResultFromJson(entry);
             if (!setting || !seed)
                 return std::nullopt;
