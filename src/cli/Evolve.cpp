@@ -39,7 +39,8 @@ bool LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
     g_Trail.TakeDocument(*trail.m_Document);
     trailBytes = std::move(trail.m_Bytes);
     if (options.m_Genome) {
-        CFileRead<CGenDocument> genome = ReadInput<CGenDocument>(*options.m_Genome, ParseGenFile);
+        const CFileRead<CGenDocument> genome =
+            ReadInput<CGenDocument>(*options.m_Genome, ParseGenFile);
         if (!genome.m_Document)
             return false;
         g_Gen.TakeDocument(*genome.m_Document);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-// The pieces the command line's pictures are drawn with: SVG that a browser
+// The pieces the lab's pictures are drawn with: SVG that a browser
 // shows as it is, the same bytes in any locale.
 
 // The document's start, white behind everything; close it with "</svg>\n".
