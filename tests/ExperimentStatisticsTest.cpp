@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "evolution/ExperimentStatistics.h"
-#include "evolution/StatisticsSummary.h"
+#include "lab/ExperimentStatistics.h"
+#include "lab/StatisticsSummary.h"
 #include "platform/Random.h"
 
 namespace {

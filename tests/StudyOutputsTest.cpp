@@ -3,8 +3,8 @@
 #include <regex>
 
 #include "VariedFixture.h"
-#include "cli/StudySvg.h"
-#include "cli/StudyTable.h"
+#include "lab/StudySvg.h"
+#include "lab/StudyTable.h"
 
 namespace {
 // Population 100, at most 6 generations: one of two runs solved in

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VariedFixture.h"
-#include "cli/StudySettings.h"
+#include "lab/StudySettings.h"
 
 namespace {
 std::vector<std::string> Names(const std::vector<CVaried>& varied) {

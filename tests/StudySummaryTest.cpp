@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "VariedFixture.h"
-#include "cli/StudyJson.h"
-#include "cli/SweepWork.h"
+#include "lab/SummaryJson.h"
+#include "lab/SummaryText.h"
+#include "lab/SweepWork.h"
 
 using nlohmann::json;
 
@@ -12,7 +13,10 @@ namespace {
 // runs that start from one state: no copies, as their parameters differ.
 CStudySummary Study() {
     CStudySummary study;
-    study.m_Inputs = {{{{"file", "a.trl"}, {"sha256", "00"}}, {{"evol_runs", 1}}, "1.2.3", {3, 4}},
+    study.m_Inputs = {{{"file", "a.trl"}, {"sha256", "00"}},
+                      {{"evol_runs", 1}},
+                      "1.2.3",
+                      {3, 4},
                       {Varied("mutation=2,8"), Varied("start-genome=current,random")}};
     study.m_Shard = {1, 1};
     const auto result = [](std::size_t setting, std::int32_t seed, CRunRecord run) {
@@ -40,7 +44,7 @@ TEST(StudySummaryTest, ShardsSliceEverySettingWithEverySeed) {
 
 TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
     const CStudySummary study = Study();
-    const json written = StudySummaryJson(study);
+    const json written = SummaryJson(study);
     EXPECT_EQ(written["runs"], 8);
     EXPECT_EQ(written["successful_runs"], 4);
     EXPECT_EQ(written["repeated_runs"], 1);
@@ -63,20 +67,20 @@ TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
               (json{{"mutation", 8}, {"start-genome", "current"}}));
     EXPECT_EQ(written["per_seed"][5]["seed"], 4);
 
-    const std::optional<CStudySummary> read = StudySummaryFromJson(json::parse(written.dump()));
+    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_Inputs, study.m_Inputs);
-    EXPECT_EQ(StudySummaryJson(*read), written);
+    EXPECT_EQ(SummaryJson(*read), written);
     json outside = written;
     outside["per_seed"][0]["setting"]["mutation"] = 4;
-    EXPECT_FALSE(StudySummaryFromJson(outside));
+    EXPECT_FALSE(SummaryFromJson(outside));
     json twice = written;
     twice["vary"][1]["values"] = {"random", "Zufallswahl"};
-    EXPECT_FALSE(StudySummaryFromJson(twice));
+    EXPECT_FALSE(SummaryFromJson(twice));
 }
 
 TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
-    const std::string text = StudySummaryText(Study());
+    const std::string text = SummaryText(Study());
     EXPECT_NE(
         text.find(
             "\nmutation=2,start-genome=random        2        0          0 %      0 % … 65,8 %"
@@ -89,7 +93,7 @@ TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
                         "mutation=8,start-genome=current\nWiederholte Läufe: 1 "),
               std::string::npos)
         << text;
-    const std::string csv = StudySummaryCsv(Study());
+    const std::string csv = SummaryCsv(Study());
     EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
               "mutation,start-genome,seed,runs,successful_runs,success_rate,median_generations,"
               "effort_individuals,effort_generation,repeated_runs,runs_past_period\n"

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "cli/EffortSvg.h"
-#include "cli/SeedRange.h"
-#include "cli/SweepSummary.h"
+#include "lab/EffortSvg.h"
+#include "lab/SeedRange.h"
+#include "lab/SummaryJson.h"
+#include "lab/SummaryText.h"
 #include "platform/Random.h"
 
 using nlohmann::json;
@@ -11,11 +12,12 @@ namespace {
 // Two seeds of population 100, at most 6 generations. Seed 4's second run
 // starts where seed 3's first run started, but for the top bit, which no
 // drawn number depends on: a copy across seeds that neither seed sees alone.
-CSweepSummary TwoSeeds() {
-    CSweepSummary summary;
-    summary.m_Inputs = {{{"file", "a.trl"}, {"sha256", "00"}}, {{"evol_runs", 2}}, "1.2.3", {3, 4}};
-    summary.m_Seeds = {{3, {100, 6, {{2, true, 17, 1}, {6, false, 4000000000u, 5000}}}},
-                       {4, {100, 6, {{4, true, 99, 1}, {5, true, 17u | 0x80000000u, 900}}}}};
+CStudySummary TwoSeeds() {
+    CStudySummary summary;
+    summary.m_Inputs = {
+        {{"file", "a.trl"}, {"sha256", "00"}}, {{"evol_runs", 2}}, "1.2.3", {3, 4}, {}};
+    summary.m_Results = {{0, {3, {100, 6, {{2, true, 17, 1}, {6, false, 4000000000u, 5000}}}}},
+                         {0, {4, {100, 6, {{4, true, 99, 1}, {5, true, 17u | 0x80000000u, 900}}}}}};
     return summary;
 }
 } // namespace
@@ -48,12 +50,15 @@ TEST(SweepSummaryTest, ReadsRangesAndShardsOnlyInTheirPlainForm) {
 }
 
 TEST(SweepSummaryTest, CountsCopiesAcrossSeedsAndReadsBackWhatItWrote) {
-    const CSweepSummary summary = TwoSeeds();
+    const CStudySummary summary = TwoSeeds();
     const json written = SummaryJson(summary);
     EXPECT_EQ(written["runs"], 4);
     EXPECT_EQ(written["successful_runs"], 3);
     EXPECT_EQ(written["repeated_runs"], 1);
     EXPECT_FALSE(written.contains("per_run"));
+    // A sweep of seeds alone is a study that varies nothing and names no settings.
+    EXPECT_FALSE(written.contains("vary"));
+    EXPECT_FALSE(written["per_seed"][0].contains("setting"));
     EXPECT_EQ(written["seeds"], (json{{"first", 3}, {"last", 4}}));
     EXPECT_EQ(written["shard"], (json{{"index", 1}, {"count", 1}}));
     ASSERT_EQ(written["per_seed"].size(), 2u);
@@ -61,7 +66,7 @@ TEST(SweepSummaryTest, CountsCopiesAcrossSeedsAndReadsBackWhatItWrote) {
     EXPECT_EQ(written["per_seed"][1]["repeated_runs"], 0);
     EXPECT_EQ(written["per_seed"][1]["per_run"][1]["start_state"], 17u | 0x80000000u);
 
-    const std::optional<CSweepSummary> read = SummaryFromJson(json::parse(written.dump()));
+    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_Inputs, summary.m_Inputs);
     EXPECT_EQ(SummaryJson(*read), written);
@@ -86,7 +91,7 @@ TEST(SweepSummaryTest, TableAndRowsPerSeedThenTheFiguresOverAll) {
 }
 
 TEST(SweepSummaryTest, EffortPictureMarksTheMinimumAndNamesItsAxes) {
-    const CRunTable table = CombinedTable(TwoSeeds().m_Seeds);
+    const CRunTable table = CombinedTable(SeedResults(TwoSeeds()));
     const std::vector<CEffortPoint> curve = EffortCurve(table);
     const std::string svg = EffortSvg(curve, ComputeStatistics(table).m_Effort);
     for (const char* part :

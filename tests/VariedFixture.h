@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "cli/VariedParameter.h"
+#include "lab/VariedParameter.h"
 
 // A --vary option the test takes to be right; a failure where it is not.
 inline CVaried Varied(const char* text) {

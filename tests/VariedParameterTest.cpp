@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/VariedParameter.h"
+#include "lab/VariedParameter.h"
 
 namespace {
 struct CListCase {

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <string>
 
 namespace CLI {
 class App;
@@ -19,6 +18,3 @@ void AddEvolveCommand(CLI::App& program, CCommandAction& action);
 void AddScoreCommand(CLI::App& program, CCommandAction& action);
 void AddSweepCommand(CLI::App& program, CCommandAction& action);
 void AddMergeCommand(CLI::App& program, CCommandAction& action);
-
-// One line naming the file and what is wrong with it, for standard error.
-std::string RejectionLine(const std::string& file, const std::string& reason);

@@ -11,7 +11,6 @@
 #include "cli/Commands.h"
 #include "cli/EvolveOptions.h"
 #include "cli/Output.h"
-#include "cli/StatisticsJson.h"
 #include "cli/StatusLine.h"
 #include "cli/Trace.h"
 #include "core/GenFile.h"
@@ -19,43 +18,39 @@
 #include "evolution/Documentation.h"
 #include "evolution/Experiment.h"
 #include "evolution/ParameterFile.h"
-#include "evolution/StatisticsSummary.h"
+#include "lab/StatisticsJson.h"
+#include "lab/StatisticsSummary.h"
 #include "platform/Interrupt.h"
 #include "platform/Paths.h"
-#include "platform/SaveFile.h"
-#include "platform/SaveResult.h"
-#include "platform/TextFile.h"
 
 namespace {
-// Reads a whole input file with the program's reader; false after saying why.
-template <class Document, class Parse>
-bool ReadInput(const std::string& path, Parse parse, Document& document, std::string& bytes) {
-    CReadError error;
-    if (!ReadWholeFile(path, bytes))
-        error = CReadError{0, "Datei kann nicht geöffnet werden"};
-    else if (parse(std::string_view(bytes), document, error))
-        return true;
-    std::cerr << RejectionLine(path, error.Describe()) << '\n';
-    return false;
-}
-
 // The experiment the files describe; the trail's bytes are kept for the JSON result.
 std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
-    CTrailDocument trail;
-    if (!ReadInput(options.m_Trail, ParseTrailFile, trail, trailBytes))
+    CFileRead<CTrailDocument> trail = ReadInput<CTrailDocument>(options.m_Trail, ParseTrailFile);
+    if (!trail.m_Document)
         return std::nullopt;
-    std::string bytes;
+    trailBytes = std::move(trail.m_Bytes);
     CGenDocument genome;
-    if (options.m_Genome && !ReadInput(*options.m_Genome, ParseGenFile, genome, bytes))
-        return std::nullopt;
+    if (options.m_Genome) {
+        const CFileRead<CGenDocument> read =
+            ReadInput<CGenDocument>(*options.m_Genome, ParseGenFile);
+        if (!read.m_Document)
+            return std::nullopt;
+        genome = *read.m_Document;
+    }
     CParameterValues values;
-    if (options.m_Params && !ReadInput(*options.m_Params, ParseParameterFile, values, bytes))
-        return std::nullopt;
+    if (options.m_Params) {
+        const CFileRead<CParameterValues> read =
+            ReadInput<CParameterValues>(*options.m_Params, ParseParameterFile);
+        if (!read.m_Document)
+            return std::nullopt;
+        values = *read.m_Document;
+    }
     if (options.m_Seed)
         values.randomSeed = *options.m_Seed;
     // As the Parameter page does when first shown.
     CExperimentSetup setup =
-        FileExperimentSetup(trail, genome, values, options.m_Params.has_value());
+        FileExperimentSetup(*trail.m_Document, genome, values, options.m_Params.has_value());
     if (const std::string why = CEvol::RejectParameters(values, setup.m_nStates); !why.empty()) {
         std::cerr << RejectionLine(options.m_Params.value_or(options.m_Trail), why) << '\n';
         return std::nullopt;
@@ -87,14 +82,6 @@ private:
     CStatusLine m_Line;
     const CEvol& m_Evol;
 };
-
-// Saved whole; false after naming the file.
-bool Save(const std::string& path, std::string_view bytes) {
-    const CSaveResult saved = SaveFileReplacing(path, bytes);
-    if (!saved)
-        ReportUnwritten(path, saved);
-    return static_cast<bool>(saved);
-}
 
 int RunEvolve(const CEvolveOptions& options) {
     std::string trailBytes;
@@ -171,8 +158,8 @@ int RunEvolve(const CEvolveOptions& options) {
 
     const CEvol& evol = experiment.Evol();
     if (options.m_FinalGenome &&
-        !Save(*options.m_FinalGenome,
-              FormatPackedGenome(evol.Best().Genome(), evol.States(), true)))
+        !SaveReported(*options.m_FinalGenome,
+                      FormatPackedGenome(evol.Best().Genome(), evol.States(), true)))
         unwritten = true;
     const CRunTable& table = runs.Table();
     if (options.m_Json) {
@@ -183,7 +170,7 @@ int RunEvolve(const CEvolveOptions& options) {
             ExperimentJson(table, values, TrailJson(trailName, trailBytes))
                 .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
             '\n';
-        if (!Save(*options.m_Json, json))
+        if (!SaveReported(*options.m_Json, json))
             unwritten = true;
     }
 

@@ -1,18 +1,17 @@
 // zorbel-cli merge DIR...: the shards of a sweep or a study joined into the whole.
 #include <filesystem>
 #include <iostream>
-#include <map>
-#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
+#include "cli/SaveOutputs.h"
 #include "cli/SeedList.h"
-#include "cli/StudyJson.h"
-#include "cli/SweepLayout.h"
-#include "cli/SweepOutputs.h"
-#include "platform/TextFile.h"
+#include "lab/ShardMerge.h"
+#include "lab/StudySettings.h"
+#include "lab/SweepLayout.h"
 
 namespace fs = std::filesystem;
 
@@ -23,34 +22,6 @@ struct CMergeOptions {
     std::string m_Out = ".";
 };
 
-// A sweep of seeds alone is read as a study that varies nothing.
-struct CShardSummary {
-    std::string m_Directory;
-    CStudySummary m_Summary;
-};
-
-std::optional<CShardSummary> ReadShard(const std::string& directory) {
-    const std::string path = (fs::path(directory) / "summary.json").string();
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        std::cerr << RejectionLine(path, "Datei kann nicht geöffnet werden.") << '\n';
-        return std::nullopt;
-    }
-    const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
-    std::optional<CStudySummary> summary;
-    if (!json.is_discarded() && json.is_object()) {
-        if (json.contains("vary"))
-            summary = StudySummaryFromJson(json);
-        else if (std::optional<CSweepSummary> sweep = SummaryFromJson(json))
-            summary = StudyOfSweep(*sweep);
-    }
-    if (!summary) {
-        std::cerr << RejectionLine(path, "keine Zusammenfassung eines Sweeps.") << '\n';
-        return std::nullopt;
-    }
-    return CShardSummary{directory, std::move(*summary)};
-}
-
 bool Copy(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::remove_all(to, error);
@@ -58,7 +29,7 @@ bool Copy(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive, error);
     if (!error)
         return true;
-    std::cerr << RejectionLine(to.string(), error.message() + ".") << '\n';
+    ReportRejected({to.string(), error.message() + "."});
     return false;
 }
 
@@ -84,82 +55,45 @@ bool CopySeeds(const CShardSummary& shard, const std::vector<std::string>& names
     return true;
 }
 
-// Names the missing, doubled and outlying seeds of one setting on standard
-// error ("mutation=2: fehlende Saaten: 3, 5–6"); false where there are any.
-bool ReportSeeds(const std::string& name, const CSeedRange& range,
-                 const std::vector<std::int32_t>& found) {
-    std::vector<std::int32_t> missing;
-    std::vector<std::int32_t> doubled;
-    std::vector<std::int32_t> outside;
-    std::map<std::int32_t, int> count;
-    for (std::int32_t seed : found)
-        if (seed < range.m_nFirst || seed > range.m_nLast)
-            outside.push_back(seed);
-        else if (++count[seed] == 2)
-            doubled.push_back(seed);
-    for (std::int32_t seed = range.m_nFirst; seed <= range.m_nLast; ++seed)
-        if (!count.contains(seed))
-            missing.push_back(seed);
-    const std::pair<const char*, std::vector<std::int32_t>*> faults[] = {
-        {"fehlende Saaten: ", &missing},
-        {"doppelte Saaten: ", &doubled},
-        {"Saaten außerhalb des Bereichs: ", &outside}};
-    bool whole = true;
-    for (const auto& [what, list] : faults) {
-        std::sort(list->begin(), list->end());
-        list->erase(std::unique(list->begin(), list->end()), list->end());
-        if (!list->empty())
-            std::cerr << "zorbel-cli: " << (name.empty() ? "" : name + ": ") << what
-                      << SeedList(*list) << '\n';
-        whole = whole && list->empty();
+// Names the missing, doubled and outlying seeds of each setting on standard
+// error ("mutation=2: fehlende Saaten: 3, 5–6").
+void ReportSeeds(const std::vector<CSeedFaults>& settings) {
+    for (const CSeedFaults& faults : settings) {
+        const std::pair<const char*, const std::vector<std::int32_t>*> lists[] = {
+            {"fehlende Saaten: ", &faults.m_Missing},
+            {"doppelte Saaten: ", &faults.m_Doubled},
+            {"Saaten außerhalb des Bereichs: ", &faults.m_Outside}};
+        for (const auto& [what, seeds] : lists)
+            if (!seeds->empty())
+                std::cerr << "zorbel-cli: "
+                          << (faults.m_Setting.empty() ? "" : faults.m_Setting + ": ") << what
+                          << SeedList(*seeds) << '\n';
     }
-    return whole;
 }
 
 // Joins the shards into what the unsharded sweep prints and writes; 1 after
 // naming missing or doubled seeds, or shards of other inputs.
 int RunMerge(const CMergeOptions& options) {
-    std::vector<CShardSummary> shards;
-    for (const std::string& directory : options.m_Shards) {
-        std::optional<CShardSummary> shard = ReadShard(directory);
-        if (!shard)
-            return 1;
-        if (!shards.empty() && !(shard->m_Summary.m_Inputs == shards.front().m_Summary.m_Inputs)) {
-            std::cerr << RejectionLine(directory, "ein Sweep mit anderen Eingaben als " +
-                                                      shards.front().m_Directory + ".")
-                      << '\n';
-            return 1;
-        }
-        shards.push_back(std::move(*shard));
-    }
-    const CStudyInputs& inputs = shards.front().m_Summary.m_Inputs;
-    std::vector<std::string> names;
-    for (const CSetting& setting : StudySettings(inputs.m_Varied))
-        names.push_back(SettingName(inputs.m_Varied, setting));
-    // Each setting's seeds in order, the first of a doubled one kept.
-    std::vector<std::map<std::int32_t, const CSeedResult*>> seeds(names.size());
-    std::vector<std::vector<std::int32_t>> found(names.size());
-    for (const CShardSummary& shard : shards)
-        for (const CStudyResult& result : shard.m_Summary.m_Results) {
-            found[result.m_nSetting].push_back(result.m_Seed.m_nSeed);
-            seeds[result.m_nSetting].emplace(result.m_Seed.m_nSeed, &result.m_Seed);
-        }
-    bool whole = true;
-    for (std::size_t k = 0; k < names.size(); ++k)
-        whole = ReportSeeds(names[k], inputs.m_Sweep.m_Seeds, found[k]) && whole;
-    if (!whole)
+    const CShardsRead read = ReadShards(options.m_Shards);
+    if (read.m_Rejection) {
+        ReportRejected(*read.m_Rejection);
         return 1;
-
+    }
+    const CMergedShards merged = MergeShards(read.m_Shards);
+    if (!merged.m_Faults.empty()) {
+        ReportSeeds(merged.m_Faults);
+        return 1;
+    }
+    const std::vector<CVaried>& varied = merged.m_Summary.m_Inputs.m_Varied;
+    std::vector<std::string> names;
+    for (const CSetting& setting : StudySettings(varied))
+        names.push_back(SettingName(varied, setting));
     if (!MakeOutputDirectory(options.m_Out))
         return 1;
-    for (const CShardSummary& shard : shards)
+    for (const CShardSummary& shard : read.m_Shards)
         if (!CopySeeds(shard, names, options.m_Out))
             return 1;
-    CStudySummary summary{inputs, CShard{}, {}};
-    for (std::size_t k = 0; k < names.size(); ++k)
-        for (const auto& [number, seed] : seeds[k])
-            summary.m_Results.push_back({k, *seed});
-    return WriteStudyOutputs(options.m_Out, summary) ? 0 : 1;
+    return SaveSweepOutputs(options.m_Out, merged.m_Summary) ? 0 : 1;
 }
 } // namespace
 

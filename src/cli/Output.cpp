@@ -1,13 +1,26 @@
 #include "cli/Output.h"
 
+#include "platform/SaveFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
 
-#include "cli/Commands.h"
+#include "platform/TextFile.h"
+
+void ReportRejected(const CFileRejection& rejection) {
+    std::cerr << RejectionLine(rejection) << '\n';
+}
 
 void ReportUnwritten(const std::string& file, const CSaveResult& result) {
-    std::cerr << RejectionLine(file, std::string(result.Message()) + ".") << '\n';
+    ReportRejected({file, std::string(result.Message()) + "."});
+}
+
+bool SaveReported(const std::string& path, std::string_view bytes) {
+    const CSaveResult saved = SaveFileReplacing(path, bytes);
+    if (!saved)
+        ReportUnwritten(path, saved);
+    return static_cast<bool>(saved);
 }
 
 void CStandardOutput::Flush() {

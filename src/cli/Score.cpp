@@ -8,40 +8,33 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 #include "core/GenFile.h"
 #include "core/TrailFile.h"
 #include "evolution/GenomeScore.h"
-#include "platform/TextFile.h"
 
 namespace {
-// The whole file through the program's reader; false after saying why.
-template <class Document, class Parse>
-bool ReadDocument(const std::string& path, Parse parse, Document& document) {
-    std::string bytes;
-    CReadError error{0, "Datei kann nicht geöffnet werden"};
-    if (ReadWholeFile(path, bytes) && parse(std::string_view(bytes), document, error))
-        return true;
-    std::cerr << RejectionLine(path, error.Describe()) << '\n';
-    return false;
-}
-
 struct CScoreArguments {
     std::string m_Genome;
     std::vector<std::string> m_Trails;
 };
 
 int RunScore(const CScoreArguments& arguments) {
-    CGenDocument genome;
-    if (!ReadDocument(arguments.m_Genome, ParseGenFile, genome))
+    const CFileRead<CGenDocument> genome =
+        ReadInput<CGenDocument>(arguments.m_Genome, ParseGenFile);
+    if (!genome.m_Document)
         return 1;
     const std::vector<std::string>& names = arguments.m_Trails;
     // Every trail read before the first line, so that a bad one leaves no partial table.
-    std::vector<CTrailDocument> trails(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (!ReadDocument(names[i], ParseTrailFile, trails[i]))
+    std::vector<CTrailDocument> trails;
+    for (const std::string& name : names) {
+        CFileRead<CTrailDocument> trail = ReadInput<CTrailDocument>(name, ParseTrailFile);
+        if (!trail.m_Document)
             return 1;
+        trails.push_back(std::move(*trail.m_Document));
+    }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const CTrailScore score = ScoreOnTrail(genome, trails[i]);
+        const CTrailScore score = ScoreOnTrail(*genome.m_Document, trails[i]);
         std::cout << names[i] << ": Etappen " << score.m_nStagesReached << " von "
                   << score.m_nStages << ", Schritte " << score.m_nSteps << '\n';
     }

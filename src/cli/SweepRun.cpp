@@ -4,18 +4,15 @@
 #include <filesystem>
 #include <iostream>
 
-#include "cli/Commands.h"
 #include "cli/Output.h"
-#include "cli/SweepInputs.h"
-#include "cli/SweepLayout.h"
-#include "cli/SweepOutputs.h"
+#include "cli/SaveOutputs.h"
 #include "cli/SweepProcesses.h"
 #include "cli/SweepProgress.h"
-#include "cli/SweepWork.h"
 #include "evolution/ParameterFile.h"
-#include "platform/SaveFile.h"
-#include "platform/SaveResult.h"
-#include "platform/TextFile.h"
+#include "lab/StudySettings.h"
+#include "lab/SweepInputs.h"
+#include "lab/SweepLayout.h"
+#include "lab/SweepWork.h"
 #include "platform/UsableCpus.h"
 
 namespace fs = std::filesystem;
@@ -28,10 +25,10 @@ struct CSettingRun {
     CParameterValues m_Values;
     // The parameter file its workers read; a sweep of seeds alone gives the user's.
     std::optional<std::string> m_Params;
-    CSweepInputs m_Inputs;
+    CStudyInputs m_Inputs;
 };
 
-std::vector<CSettingRun> SettingRuns(const CSweepOptions& options, const CSweepInputs& inputs,
+std::vector<CSettingRun> SettingRuns(const CSweepOptions& options, const CStudyInputs& inputs,
                                      const CParameterValues& base) {
     std::vector<CSettingRun> runs;
     for (const CSetting& setting : StudySettings(options.m_Varied)) {
@@ -62,13 +59,7 @@ int CheckStudy(const std::vector<CVaried>& varied, const CParameterValues& base)
 
 // A seed's result if it is complete and comes from these inputs.
 std::optional<CSeedResult> ReadSeedResult(const CSettingRun& run, std::int32_t seed) {
-    std::string bytes;
-    if (!ReadWholeFile(SeedResultPath(run.m_Directory, seed), bytes))
-        return std::nullopt;
-    const nlohmann::json result = nlohmann::json::parse(bytes, nullptr, false);
-    if (result.is_discarded() || !ResultOfInputs(result, run.m_Inputs, seed))
-        return std::nullopt;
-    return SeedResultFromJson(result);
+    return ReadSeedResult(SeedResultPath(run.m_Directory, seed), run.m_Inputs, seed);
 }
 
 std::vector<std::string> WorkerCommand(const CSweepOptions& options, const CSettingRun& run,
@@ -97,12 +88,8 @@ bool WriteParameterFiles(const CSweepOptions& options, const std::vector<CSettin
         written[item.m_nSetting] = true;
         if (!MakeOutputDirectory(run.m_Directory))
             return false;
-        if (const CSaveResult saved =
-                SaveFileReplacing(*run.m_Params, FormatParameterFile(run.m_Values));
-            !saved) {
-            ReportUnwritten(*run.m_Params, saved);
+        if (!SaveReported(*run.m_Params, FormatParameterFile(run.m_Values)))
             return false;
-        }
     }
     return true;
 }
@@ -147,16 +134,17 @@ int RunMissing(const CSweepOptions& options, const std::vector<CSettingRun>& run
 } // namespace
 
 int RunSweep(const CSweepOptions& options) {
-    CParameterValues base;
-    const std::optional<CSweepInputs> inputs =
-        ReadSweepInputs(options.m_Trail, options.m_Params, options.m_Seeds, ZORBEL_VERSION, base);
-    if (!inputs)
+    const CSweepInputsRead read = ReadSweepInputs(
+        options.m_Trail, options.m_Params, options.m_Seeds, options.m_Varied, ZORBEL_VERSION);
+    if (!read.m_Inputs) {
+        ReportRejected(read.m_Rejection);
         return 1;
-    if (const int status = CheckStudy(options.m_Varied, base); status != 0)
+    }
+    if (const int status = CheckStudy(options.m_Varied, read.m_Values); status != 0)
         return status;
     if (!MakeOutputDirectory(options.m_Out))
         return 1;
-    const std::vector<CSettingRun> runs = SettingRuns(options, *inputs, base);
+    const std::vector<CSettingRun> runs = SettingRuns(options, *read.m_Inputs, read.m_Values);
     const std::vector<CWorkItem> work = ShardWork(runs.size(), options.m_Seeds, options.m_Shard);
     std::vector<CWorkItem> missing;
     for (const CWorkItem& item : work)
@@ -170,17 +158,15 @@ int RunSweep(const CSweepOptions& options) {
             status != 0)
             return status;
     }
-    CStudySummary summary{{*inputs, options.m_Varied}, options.m_Shard, {}};
+    CStudySummary summary{*read.m_Inputs, options.m_Shard, {}};
     for (const CWorkItem& item : work) {
         std::optional<CSeedResult> result = ReadSeedResult(runs[item.m_nSetting], item.m_nSeed);
         if (!result) {
-            std::cerr << RejectionLine(
-                             SeedResultPath(runs[item.m_nSetting].m_Directory, item.m_nSeed),
-                             "kein vollständiges Ergebnis dieser Eingaben.")
-                      << '\n';
+            ReportRejected({SeedResultPath(runs[item.m_nSetting].m_Directory, item.m_nSeed),
+                            "kein vollständiges Ergebnis dieser Eingaben."});
             return 1;
         }
         summary.m_Results.push_back({item.m_nSetting, std::move(*result)});
     }
-    return WriteStudyOutputs(options.m_Out, summary) ? 0 : 1;
+    return SaveSweepOutputs(options.m_Out, summary) ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/SeedRange.h"
-#include "cli/VariedParameter.h"
+#include "lab/SeedRange.h"
+#include "lab/VariedParameter.h"
 
 // What zorbel-cli sweep was asked for.
 struct CSweepOptions {

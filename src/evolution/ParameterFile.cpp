@@ -1,13 +1,12 @@
 #include "evolution/ParameterFile.h"
 
+#include "evolution/ParameterKeywords.h"
 #include "files/DocumentFile.h"
 #include "files/FileLines.h"
 #include "platform/NumberConversion.h"
 #include "platform/TextFile.h"
 
 namespace {
-constexpr const char* DOCU_KEYWORDS[] = {"None", "Statistics", "MaxFitGenomes", "StageGenomes"};
-
 // The text before the first blank; empty for a line without one.
 std::string_view ValueText(std::string_view line) {
     const std::size_t blank = line.find(' ');
@@ -21,11 +20,12 @@ std::string RangeText(const CNumberParameter& parameter) {
 }
 
 const char* StartGenomeKeyword(int startGenome) {
-    return startGenome == START_CURRENT ? "Current" : "Random";
+    return START_GENOME_NAMES[startGenome == START_CURRENT ? START_CURRENT : START_RANDOM].m_File;
 }
 
 const char* DocuLevelKeyword(int docuLevel) {
-    return docuLevel >= 0 && docuLevel <= 3 ? DOCU_KEYWORDS[docuLevel] : "None";
+    const bool known = docuLevel >= DOCU_NONE && docuLevel <= DOCU_STAGE_GENOMES;
+    return DOCU_LEVEL_NAMES[known ? docuLevel : DOCU_NONE].m_File;
 }
 
 bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadError& error) {
@@ -56,10 +56,11 @@ bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadE
             return Reject(error, i + 1, "Wert außerhalb " + RangeText(line));
         result.*line.m_Member = value;
     }
-    result.startGenome = words[7] == "Current" ? START_CURRENT : START_RANDOM;
+    result.startGenome =
+        words[7] == StartGenomeKeyword(START_CURRENT) ? START_CURRENT : START_RANDOM;
     result.docuLevel = DOCU_NONE;
-    for (int level = 0; level < 4; ++level)
-        if (words[8] == DOCU_KEYWORDS[level])
+    for (int level = DOCU_NONE; level <= DOCU_STAGE_GENOMES; ++level)
+        if (words[8] == DocuLevelKeyword(level))
             result.docuLevel = static_cast<std::uint8_t>(level);
     values = result;
     return true;

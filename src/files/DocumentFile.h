@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "files/ElFile.h"
+#include "files/FileRead.h"
 #include "files/ReadError.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveResult.h"
@@ -17,15 +18,12 @@ CFileOutcome LoadDocument(CElFile& slot, CFileDialog& dialog, Parse parse, Take 
     if (outcome.m_FileName.empty())
         return outcome;
     outcome.m_Result = EFileResult::Failed;
-    std::string bytes;
-    if (!ReadWholeFile(outcome.m_FileName, bytes)) {
-        outcome.m_Error = CReadError{0, "Datei kann nicht geöffnet werden"};
+    CFileRead<Document> read = ReadDocumentFile<Document>(outcome.m_FileName, parse);
+    if (!read.m_Document) {
+        outcome.m_Error = read.m_Error;
         return outcome;
     }
-    Document document;
-    if (!parse(std::string_view(bytes), document, outcome.m_Error))
-        return outcome;
-    take(document);
+    take(*read.m_Document);
     slot.ShowStatus(false);
     outcome.m_Result = EFileResult::Done;
     return outcome;

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <span>
 
 #include "evolution/Parameter.h"
+#include "evolution/ParameterKeywords.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/RadioGroup.h"
@@ -47,6 +49,13 @@ QLineEdit* MakeNumberRow(QWidget* parent, int row, const CNumberParameter& param
     rangeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return box;
 }
+// The kinds' captions in the order of their numbers, which are the items' indexes.
+QStringList Captions(std::span<const CKindNames> kinds) {
+    QStringList captions;
+    for (const CKindNames& kind : kinds)
+        captions.append(QString::fromUtf8(kind.m_Caption));
+    return captions;
+}
 } // namespace
 
 TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
@@ -65,18 +74,15 @@ TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
 
     const int startTop = ROW_TOP + 7 * ROW_PITCH;
     MakeRowCaption(this, QStringLiteral("Startgenom:"), startTop, 61);
-    RadioGroupStartGenome =
-        new TRadioGroup(this, {QStringLiteral("aktuelles Genom"), QStringLiteral("Zufallswahl")},
-                        BOX_LEFT, startTop, 153, 61, ArialFont(13, true));
+    RadioGroupStartGenome = new TRadioGroup(this, Captions(START_GENOME_NAMES), BOX_LEFT, startTop,
+                                            153, 61, ArialFont(13, true));
 
     const int docuTop = startTop + 68;
     MakeRowCaption(this, QStringLiteral("Dokumentation:"), docuTop, 27);
     ComboBoxDocu = new QComboBox(this);
     ComboBoxDocu->setGeometry(BOX_LEFT, docuTop, 245, 27);
     ComboBoxDocu->setFont(ArialFont(16, true));
-    ComboBoxDocu->addItems({QStringLiteral("Keine"), QStringLiteral("Statistik"),
-                            QStringLiteral("Genome maximaler Fitness"),
-                            QStringLiteral("Etappensieger")});
+    ComboBoxDocu->addItems(Captions(DOCU_LEVEL_NAMES));
     ComboBoxDocu->setCurrentIndex(-1);
     SetColors(ComboBoxDocu, YELLOW_ON_GRAY);
     // A closed drop-down list paints its face in the button colours.

@@ -1,0 +1,25 @@
+#include "cli/SaveOutputs.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "cli/Output.h"
+#include "lab/SummaryText.h"
+#include "lab/SweepOutputs.h"
+
+bool MakeOutputDirectory(const std::string& dir) {
+    std::error_code error;
+    if (std::filesystem::create_directories(dir, error) || !error)
+        return true;
+    ReportRejected({dir, "Verzeichnis kann nicht angelegt werden."});
+    return false;
+}
+
+bool SaveSweepOutputs(const std::string& dir, const CStudySummary& summary) {
+    bool written = true;
+    for (const COutputFile& file : SweepOutputs(summary))
+        written = SaveReported((std::filesystem::path(dir) / file.m_Name).string(), file.m_Bytes) &&
+                  written;
+    std::cout << SummaryText(summary);
+    return CStandardOutput().Report() && written;
+}

@@ -1,0 +1,21 @@
+#include "lab/RunTable.h"
+
+#include "platform/Random.h"
+
+// Seeding sets the state to the seed before its first draw.
+CRunRecorder::CRunRecorder(std::uint32_t seed, std::int32_t populationSize,
+                           std::int32_t maxGenerations)
+    : m_Table{populationSize, maxGenerations, {}}, m_LastState(seed) {}
+
+void CRunRecorder::RunStarted(std::uint32_t state) {
+    m_nDraws += CRandom::DrawsBetween(m_LastState, state);
+    m_LastState = state;
+    m_Table.m_Runs.push_back(CRunRecord{0, false, state, m_nDraws});
+}
+
+void CRunRecorder::RunEnded(std::int32_t generations, bool succeeded) {
+    if (m_Table.m_Runs.empty())
+        return;
+    m_Table.m_Runs.back().m_nGenerations = generations;
+    m_Table.m_Runs.back().m_bSucceeded = succeeded;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "lab/RunTable.h"
+
+// One seed's experiment as a sweep keeps it: its run records, from which
+// every figure follows.
+struct CSeedResult {
+    std::int32_t m_nSeed = 0;
+    CRunTable m_Table;
+};
+
+// The records StatisticsJson writes ("population_size", "max_generations",
+// "per_run"); none where they are missing or of the wrong kind.
+std::optional<CRunTable> RunTableFromJson(const nlohmann::json& figures);
+
+// {"seed": ...} and the seed's figures and records, as StatisticsJson gives them.
+nlohmann::json SeedResultJson(const CSeedResult& result);
+std::optional<CSeedResult> SeedResultFromJson(const nlohmann::json& entry);
+
+// The runs of all seeds in the given order, as one table: figures over it
+// count a run that starts where a run of an earlier seed started as a repeat.
+CRunTable CombinedTable(const std::vector<CSeedResult>& seeds);

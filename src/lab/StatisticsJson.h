@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "evolution/Parameter.h"
+#include "lab/ExperimentStatistics.h"
+
+// The figures of a run table, null where no run succeeded, and its records,
+// so that results of several experiments can be merged exactly. The caller
+// adds the inputs: "seed", "parameters", "trail" and "version".
+nlohmann::json StatisticsJson(const CRunTable& table);
+// The figures alone: "runs" ... "runs_past_period".
+nlohmann::json FiguresJson(const CExperimentStatistics& statistics);
+// The start genome's and the documentation's kinds as the JSON results name
+// them: "random", "max_fit_genomes".
+const char* StartGenomeName(int startGenome);
+const char* DocuLevelName(int docuLevel);
+// Every value of a parameter set.
+nlohmann::json ParametersJson(const CParameterValues& values);
+// An experiment's result: its figures and records, its seed, every parameter,
+// its trail (TrailJson) and the program's version.
+nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& values,
+                              nlohmann::json trail);
+// The trail's file name and the SHA-256 of its bytes.
+nlohmann::json TrailJson(const std::string& fileName, std::string_view bytes);

@@ -1,0 +1,70 @@
+#include "lab/StatisticsSummary.h"
+
+#include <cstdio>
+
+std::string GermanDecimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    std::string result = text;
+    if (result.ends_with(".0"))
+        result.resize(result.size() - 2);
+    for (char& c : result)
+        if (c == '.')
+            c = ',';
+    return result;
+}
+
+std::string GermanPercent(double fraction) {
+    return GermanDecimal(100 * fraction) + " %";
+}
+
+namespace {
+const char* const NONE = "–";
+} // namespace
+
+std::string SuccessRateLine(const CExperimentStatistics& statistics) {
+    std::string rate = "Erfolgsrate: ";
+    if (const auto& interval = statistics.m_SuccessRateWilson95)
+        rate += GermanPercent(statistics.m_SuccessRate) + " (" +
+                std::to_string(statistics.m_nSuccessfulRuns) + " von " +
+                std::to_string(statistics.m_nRuns) + ", 95 %-Intervall " +
+                GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High) + ")";
+    else
+        rate += NONE;
+    return rate;
+}
+
+std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statistics) {
+    std::vector<std::string> lines;
+    if (statistics.m_nRepeatedRuns > 0)
+        lines.push_back("Wiederholte Läufe: " + std::to_string(statistics.m_nRepeatedRuns) +
+                        " (jeder beginnt, wo ein früherer Lauf begann, und ist dessen Kopie)");
+    if (statistics.m_nRunsPastPeriod > 0)
+        lines.push_back("Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): " +
+                        std::to_string(statistics.m_nRunsPastPeriod));
+    return lines;
+}
+
+std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& statistics) {
+    std::vector<std::string> lines{SuccessRateLine(statistics)};
+
+    std::string generations = "Generationen der Erfolge: ";
+    if (const auto& spread = statistics.m_GenerationsOfSuccesses)
+        generations += "min " + std::to_string(spread->m_nMin) + ", Median " +
+                       GermanDecimal(spread->m_Median) + ", max " + std::to_string(spread->m_nMax);
+    else
+        generations += NONE;
+    lines.push_back(generations);
+
+    std::string effort = "Rechenaufwand: ";
+    if (const auto& minimum = statistics.m_Effort)
+        effort += std::to_string(minimum->m_nIndividuals) + " Individuen (Generation " +
+                  std::to_string(minimum->m_nGeneration) + ")";
+    else
+        effort += NONE;
+    lines.push_back(effort);
+
+    for (std::string& line : RepeatedRunsLines(statistics))
+        lines.push_back(std::move(line));
+    return lines;
+}

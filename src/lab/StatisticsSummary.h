@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "lab/ExperimentStatistics.h"
+
+// One decimal with a comma, none where it is zero: "30", "10,8".
+std::string GermanDecimal(double value);
+// A fraction as a percentage of that kind: "10,8 %".
+std::string GermanPercent(double fraction);
+
+// The German summary lines of an experiment's figures, "–" for what no
+// success gives; the lines on repeated runs only where there are any.
+std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& statistics);
+// Its first line, "Erfolgsrate: 30 % (3 von 10, 95 %-Intervall 10,8 % … 60,3 %)",
+// and its last ones, on repeated runs.
+std::string SuccessRateLine(const CExperimentStatistics& statistics);
+std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statistics);

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "lab/StudySettings.h"
+#include "lab/StudySummary.h"
+
+// A setting a study's summary holds, with all runs of its seeds and their figures.
+struct CSettingOutcome {
+    std::string m_Name;
+    CSetting m_Setting;
+    std::size_t m_nSeeds = 0;
+    CRunTable m_Table;
+    CExperimentStatistics m_Statistics;
+};
+
+// The settings the summary holds, in order.
+std::vector<CSettingOutcome> Outcomes(const CStudySummary& summary);
+// The first setting of the fewest individuals; none without a success.
+const CSettingOutcome* LeastEffort(const std::vector<CSettingOutcome>& outcomes);
+// Over all runs of all settings; repeats count within a setting only, as
+// the same start with other parameters runs differently. No generations of
+// successes and no effort: settings of different populations share none.
+CExperimentStatistics Overall(const std::vector<CSettingOutcome>& outcomes);

@@ -1,0 +1,62 @@
+#include "lab/StudyTable.h"
+
+#include <algorithm>
+#include <array>
+
+#include "lab/StatisticsSummary.h"
+#include "lab/TextColumns.h"
+
+namespace {
+const char* const NONE = "–";
+
+struct CColumn {
+    const char* m_Title;
+    std::size_t m_nWidth;
+};
+// Two blanks apart; a figure wider than its column shifts only its own line.
+constexpr std::array<CColumn, 8> COLUMNS = {{{"Läufe", 8},
+                                             {"Erfolge", 9},
+                                             {"Erfolgsrate", 13},
+                                             {"95 %-Intervall", 18},
+                                             {"Median", 8},
+                                             {"Rechenaufwand", 15},
+                                             {"Generation", 12},
+                                             {"Wiederholt", 12}}};
+
+std::array<std::string, COLUMNS.size()> Cells(const CExperimentStatistics& statistics) {
+    const auto& interval = statistics.m_SuccessRateWilson95;
+    const auto& spread = statistics.m_GenerationsOfSuccesses;
+    const auto& effort = statistics.m_Effort;
+    return {std::to_string(statistics.m_nRuns),
+            std::to_string(statistics.m_nSuccessfulRuns),
+            interval ? GermanPercent(statistics.m_SuccessRate) : NONE,
+            interval ? GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High)
+                     : NONE,
+            spread ? GermanDecimal(spread->m_Median) : NONE,
+            effort ? std::to_string(effort->m_nIndividuals) : NONE,
+            effort ? std::to_string(effort->m_nGeneration) : NONE,
+            std::to_string(statistics.m_nRepeatedRuns)};
+}
+
+template <class Cell>
+std::string Line(const std::string& name, std::size_t nameWidth, const Cell& cell) {
+    std::string line = PadRight(name, nameWidth);
+    for (std::size_t i = 0; i < COLUMNS.size(); ++i)
+        line += PadLeft(cell(i), COLUMNS[i].m_nWidth);
+    return line + '\n';
+}
+} // namespace
+
+std::string StudyTable(const std::vector<CStudyRow>& rows) {
+    const std::string title = "Einstellung";
+    std::size_t nameWidth = TextWidth(title);
+    for (const CStudyRow& row : rows)
+        nameWidth = std::max(nameWidth, TextWidth(row.m_Name));
+    std::string table =
+        Line(title, nameWidth, [](std::size_t i) { return std::string(COLUMNS[i].m_Title); });
+    for (const CStudyRow& row : rows) {
+        const auto cells = Cells(row.m_Statistics);
+        table += Line(row.m_Name, nameWidth, [&cells](std::size_t i) { return cells[i]; });
+    }
+    return table;
+}

@@ -1,0 +1,93 @@
+#include "lab/SummaryText.h"
+
+#include <nlohmann/json.hpp>
+
+#include "lab/StatisticsSummary.h"
+#include "lab/StudyOutcomes.h"
+#include "lab/StudyTable.h"
+#include "lab/TextColumns.h"
+
+namespace {
+const char* const NONE = "–";
+
+// The shortest text that reads back as the same number, as in the JSON.
+std::string Number(double value) {
+    return nlohmann::json(value).dump();
+}
+
+// A line per seed, then the figures over all runs of all seeds.
+std::string SeedsText(const CStudySummary& summary) {
+    std::string text = "Saat    Erfolge  Median der Generationen\n";
+    for (const CStudyResult& result : summary.m_Results) {
+        const CExperimentStatistics statistics = ComputeStatistics(result.m_Seed.m_Table);
+        const auto& spread = statistics.m_GenerationsOfSuccesses;
+        text += SeedName(result.m_Seed.m_nSeed) +
+                PadLeft(std::to_string(statistics.m_nSuccessfulRuns), 6) + " von " +
+                std::to_string(statistics.m_nRuns) + "  " +
+                PadLeft(spread ? GermanDecimal(spread->m_Median) : NONE, 6) + '\n';
+    }
+    const CRunTable combined = CombinedTable(SeedResults(summary));
+    text += "\nÜber alle " + std::to_string(summary.m_Results.size()) + " Saaten (" +
+            std::to_string(combined.m_Runs.size()) + " Läufe):\n";
+    for (const std::string& line : StatisticsSummaryLines(ComputeStatistics(combined)))
+        text += line + '\n';
+    return text;
+}
+
+// The table of the settings, then the figures over all of them.
+std::string SettingsText(const CStudySummary& summary) {
+    const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
+    std::vector<CStudyRow> rows;
+    for (const CSettingOutcome& setting : outcomes)
+        rows.push_back({setting.m_Name, setting.m_Statistics});
+    std::string text = StudyTable(rows);
+    const CExperimentStatistics overall = Overall(outcomes);
+    text += "\nÜber alle " + std::to_string(summary.m_Results.size()) + " Experimente (" +
+            std::to_string(outcomes.size()) + " Einstellungen, " + std::to_string(overall.m_nRuns) +
+            " Läufe):\n" + SuccessRateLine(overall) + '\n';
+    text += "Geringster Rechenaufwand: ";
+    if (const CSettingOutcome* least = LeastEffort(outcomes))
+        text += std::to_string(least->m_Statistics.m_Effort->m_nIndividuals) +
+                " Individuen (Generation " +
+                std::to_string(least->m_Statistics.m_Effort->m_nGeneration) + ") bei " +
+                least->m_Name + '\n';
+    else
+        text += "–\n";
+    for (const std::string& line : RepeatedRunsLines(overall))
+        text += line + '\n';
+    return text;
+}
+
+std::string SeedCsvFields(const CSeedResult& seed) {
+    const CExperimentStatistics statistics = ComputeStatistics(seed.m_Table);
+    const auto& spread = statistics.m_GenerationsOfSuccesses;
+    const auto& effort = statistics.m_Effort;
+    return std::to_string(seed.m_nSeed) + ',' + std::to_string(statistics.m_nRuns) + ',' +
+           std::to_string(statistics.m_nSuccessfulRuns) + ',' + Number(statistics.m_SuccessRate) +
+           ',' + (spread ? Number(spread->m_Median) : "") + ',' +
+           (effort ? std::to_string(effort->m_nIndividuals) : "") + ',' +
+           (effort ? std::to_string(effort->m_nGeneration) : "") + ',' +
+           std::to_string(statistics.m_nRepeatedRuns) + ',' +
+           std::to_string(statistics.m_nRunsPastPeriod);
+}
+} // namespace
+
+std::string SummaryText(const CStudySummary& summary) {
+    return summary.m_Inputs.m_Varied.empty() ? SeedsText(summary) : SettingsText(summary);
+}
+
+std::string SummaryCsv(const CStudySummary& summary) {
+    const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
+    std::string csv;
+    for (const CVaried& parameter : varied)
+        csv += std::string(parameter.m_pParameter->m_Name) + ',';
+    csv += "seed,runs,successful_runs,success_rate,median_generations,effort_individuals,"
+           "effort_generation,repeated_runs,runs_past_period\n";
+    const std::vector<CSetting> settings = StudySettings(varied);
+    for (const CStudyResult& result : summary.m_Results) {
+        for (std::size_t i = 0; i < varied.size(); ++i)
+            csv += VariedValueText(*varied[i].m_pParameter, settings[result.m_nSetting][i]) + ',';
+        csv += SeedCsvFields(result.m_Seed) + '\n';
+    }
+    return csv;
+}

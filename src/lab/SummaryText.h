@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "lab/StudySummary.h"
+
+// Standard output. A sweep of seeds alone: a line per seed (successful runs,
+// median generations of the successes), then the figures over all runs of
+// all seeds. A study: the table of its settings, then the success rate over
+// all, the setting of least effort and the repeated runs.
+std::string SummaryText(const CStudySummary& summary);
+// summary.csv in long form: a row per setting and seed, a column per varied
+// parameter, then the seed, runs, successes, rate, median generations,
+// effort and its generation, repeated runs and runs past the period.
+std::string SummaryCsv(const CStudySummary& summary);

@@ -1,0 +1,55 @@
+#include "lab/SvgText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+std::string SvgStart(double width, double height) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           SvgNumber(width) + "\" height=\"" + SvgNumber(height) + "\" viewBox=\"0 0 " +
+           SvgNumber(width) + " " + SvgNumber(height) +
+           "\" font-family=\"Arial, Liberation Sans, sans-serif\" font-size=\"13\">\n"
+           "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+}
+
+std::string SvgNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+std::string SvgText(double x, double y, const std::string& anchor, const std::string& content,
+                    const std::string& extra) {
+    return "<text x=\"" + SvgNumber(x) + "\" y=\"" + SvgNumber(y) + "\" text-anchor=\"" + anchor +
+           "\"" + extra + ">" + content + "</text>\n";
+}
+
+std::string SvgLine(double x1, double y1, double x2, double y2, const std::string& style) {
+    return "<line x1=\"" + SvgNumber(x1) + "\" y1=\"" + SvgNumber(y1) + "\" x2=\"" + SvgNumber(x2) +
+           "\" y2=\"" + SvgNumber(y2) + "\" " + style + "/>\n";
+}
+
+std::string SvgFill(const std::string& colour) {
+    return " fill=\"" + colour + "\"";
+}
+
+double NiceStep(double top) {
+    const double raw = std::max(top, 1.0) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= raw)
+            return factor * power;
+    return 10 * power;
+}
+
+std::string Grouped(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ' ';
+        grouped += digits[i];
+    }
+    return grouped;
+}

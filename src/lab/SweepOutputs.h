@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "lab/StudySummary.h"
+
+// One file of a sweep's results: its name in the sweep's directory and its bytes.
+struct COutputFile {
+    std::string m_Name;
+    std::string m_Bytes;
+};
+
+// What a sweep, a study and their merge write into their directory, in the
+// order written: summary.json and summary.csv, then for a sweep of seeds
+// alone effort.svg and effort.csv, for a study of one or two varied
+// parameters study.svg.
+std::vector<COutputFile> SweepOutputs(const CStudySummary& summary);
