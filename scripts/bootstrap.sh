@@ -21,7 +21,7 @@ die() {
 packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation
     nlohmann-json3-dev libcli11-dev help2man)
 [[ "$mode" == test ]] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    parallel slurm-wlm munge
+    parallel slurm-wlm munge strace
     desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do

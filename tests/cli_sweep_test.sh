@@ -23,7 +23,17 @@ grep -q '"seed": 6' "$WORK/whole/summary.json" || fail "summary.json: no entry f
 [ "$(wc -l < "$WORK/whole/summary.csv")" -eq 5 ] || fail "summary.csv: a row per seed"
 grep -q "^Über alle 4 Saaten (16 Läufe):" "$WORK/whole.out" || fail "summary over all seeds"
 
-# One worker at a time prints and writes the same.
+# The experiments run on threads of the sweep itself: no program is started
+# and no process made beside them.
+strace -f -e trace=process -o "$WORK/strace.log" "$CLI" sweep "$TRL" --params "$PAR" --seeds 3-6 \
+    --jobs 3 --out "$WORK/traced" > "$WORK/traced.out" || fail "traced sweep"
+same_result "$WORK/whole" "$WORK/traced" "traced sweep" all
+[ "$(grep -c 'execve(' "$WORK/strace.log")" -eq 1 ] || fail "sweep started a program"
+grep -E '(clone3?|v?fork)\(' "$WORK/strace.log" | grep -v CLONE_THREAD > "$WORK/children" &&
+    fail "sweep made a child process: $(head -n 1 "$WORK/children")"
+[ "$(grep -c 'CLONE_THREAD' "$WORK/strace.log")" -ge 3 ] || fail "sweep ran no threads"
+
+# One job at a time prints and writes the same.
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 3-6 --jobs 1 --out "$WORK/one" > "$WORK/one.out" ||
     fail "sweep --jobs 1"
 same_result "$WORK/whole" "$WORK/one" "one job"
@@ -73,6 +83,28 @@ inode=$(ls -i "$first" | cut -d' ' -f1)
 same_result "$WORK/clean" "$WORK/killed" "restarted sweep"
 diff -r "$WORK/clean" "$WORK/killed" > /dev/null || fail "restarted sweep: seed directories differ"
 [ "$(ls -i "$first" | cut -d' ' -f1)" = "$inode" ] || fail "restarted sweep ran a finished seed again"
+
+# Interrupted (SIGINT or SIGTERM): every experiment ends at its next generation,
+# status 130, and the same call completes it as an uninterrupted sweep.
+for signal in INT TERM; do
+    "$CLI" sweep "$GAPS" --params "$SLOW" --seeds 1-8 --jobs 2 --out "$WORK/stopped-$signal" \
+        > /dev/null 2> "$WORK/stopped.err" &
+    pid=$!
+    until ls "$WORK"/stopped-$signal/seed-*/result.json > /dev/null 2>&1; do
+        kill -0 $pid 2> /dev/null || fail "$signal: sweep ended before its first seed"
+        sleep 0.02
+    done
+    kill -$signal $pid
+    wait $pid
+    [ $? -eq 130 ] || fail "$signal: exit 130"
+    grep -q "^zorbel-cli: unterbrochen; derselbe Aufruf setzt den Sweep fort.$" "$WORK/stopped.err" ||
+        fail "$signal: $(cat "$WORK/stopped.err")"
+    [ ! -e "$WORK/stopped-$signal/summary.json" ] || fail "$signal: wrote a summary"
+    "$CLI" sweep "$GAPS" --params "$SLOW" --seeds 1-8 --jobs 2 --out "$WORK/stopped-$signal" \
+        > /dev/null || fail "$signal: restarted sweep"
+    diff -r "$WORK/clean" "$WORK/stopped-$signal" > /dev/null ||
+        fail "$signal: restarted sweep differs from an uninterrupted one"
+done
 
 "$CLI" sweep "$TRL" --seeds 5-4 > /dev/null 2>&1
 [ $? -eq 2 ] || fail "empty seed range: exit 2"

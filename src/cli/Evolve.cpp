@@ -18,6 +18,7 @@
 #include "evolution/Documentation.h"
 #include "evolution/Experiment.h"
 #include "evolution/ParameterFile.h"
+#include "lab/ExperimentRecorder.h"
 #include "lab/StatisticsJson.h"
 #include "lab/StatisticsSummary.h"
 #include "platform/Interrupt.h"
@@ -111,16 +112,14 @@ int RunEvolve(const CEvolveOptions& options) {
     CProgress progress(!options.m_bQuiet, experiment.Evol());
     bool unwritten = false;
     CStandardOutput out;
-    CRunRecorder runs(values.randomSeed, values.populationSize, values.maxNumberGenerations);
+    const CExperimentRecorder runs(experiment);
     CExperimentObserver observer;
-    observer.m_OnRunStart = [&](int, std::uint32_t state) { runs.RunStarted(state); };
     observer.m_OnGeneration = [&](int run, int generation, int fitness) {
         trace.Add(run, generation, fitness);
         progress.Show(run, generation, fitness);
     };
     observer.m_OnRunEnd = [&](int run, int generation, int fitness) {
         trace.Flush();
-        runs.RunEnded(generation, fitness >= experiment.Evol().StageCount());
         if (!options.m_bQuiet) {
             progress.Clear();
             std::cout << StatisticsLine(run, generation, fitness) << '\n';
@@ -162,17 +161,10 @@ int RunEvolve(const CEvolveOptions& options) {
                       FormatPackedGenome(evol.Best().Genome(), evol.States(), true)))
         unwritten = true;
     const CRunTable& table = runs.Table();
-    if (options.m_Json) {
-        // The file name without its directory, so that results made elsewhere merge alike.
-        const std::string trailName = std::filesystem::path(options.m_Trail).filename().string();
-        // A file name need not be UTF-8; the JSON text must.
-        const std::string json =
-            ExperimentJson(table, values, TrailJson(trailName, trailBytes))
-                .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
-            '\n';
-        if (!SaveReported(*options.m_Json, json))
-            unwritten = true;
-    }
+    if (options.m_Json &&
+        !SaveReported(*options.m_Json,
+                      ExperimentResultText(table, values, options.m_Trail, trailBytes)))
+        unwritten = true;
 
     const CExperimentStatistics statistics = ComputeStatistics(table);
     std::cout << "Erfolgreiche Läufe: " << statistics.m_nSuccessfulRuns << " von "

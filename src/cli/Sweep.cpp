@@ -1,6 +1,6 @@
 // zorbel-cli sweep TRAIL.trl --seeds A-B [--vary NAME=LIST ...] [...]: one
-// experiment per setting and seed on several worker processes, then the
-// figures over all of them.
+// experiment per setting and seed, several at once on threads of this
+// process, then the figures over all of them.
 #include <CLI/CLI.hpp>
 
 #include "cli/Arguments.h"
@@ -30,8 +30,8 @@ const CLI::Validator VARIED_LIST(
 
 void AddSweepCommand(CLI::App& program, CCommandAction& action) {
     CLI::App* command = program.add_subcommand(
-        "sweep", "Ein Experiment je Saat (mit --vary je Einstellung und Saat) auf mehreren "
-                 "Prozessen, dann die Kennzahlen über alle");
+        "sweep", "Ein Experiment je Saat (mit --vary je Einstellung und Saat), mehrere zugleich "
+                 "auf den Kernen dieses Prozesses, dann die Kennzahlen über alle");
     auto options = std::make_shared<CSweepOptions>();
     options->m_nJobs = UsableCpuCount();
     command->add_option("PARCOURS.trl", options->m_Trail, "Der Parcours der Ameise")

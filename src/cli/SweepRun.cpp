@@ -6,25 +6,26 @@
 
 #include "cli/Output.h"
 #include "cli/SaveOutputs.h"
-#include "cli/SweepProcesses.h"
 #include "cli/SweepProgress.h"
+#include "evolution/Documentation.h"
+#include "evolution/ExperimentSetup.h"
 #include "evolution/ParameterFile.h"
+#include "lab/ExperimentBatch.h"
 #include "lab/StudySettings.h"
 #include "lab/SweepInputs.h"
 #include "lab/SweepLayout.h"
 #include "lab/SweepWork.h"
+#include "platform/Interrupt.h"
 #include "platform/UsableCpus.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// One setting of the sweep as its workers run it.
+// One setting of the sweep as its experiments run it.
 struct CSettingRun {
     std::string m_Name;
     std::string m_Directory;
     CParameterValues m_Values;
-    // The parameter file its workers read; a sweep of seeds alone gives the user's.
-    std::optional<std::string> m_Params;
     CStudyInputs m_Inputs;
 };
 
@@ -36,8 +37,6 @@ std::vector<CSettingRun> SettingRuns(const CSweepOptions& options, const CStudyI
         run.m_Name = SettingName(options.m_Varied, setting);
         run.m_Directory = SettingDirectory(options.m_Out, run.m_Name);
         run.m_Values = ApplySetting(base, options.m_Varied, setting);
-        run.m_Params =
-            options.m_Varied.empty() ? options.m_Params : SettingParametersPath(run.m_Directory);
         run.m_Inputs = SettingInputs(inputs, run.m_Values);
         runs.push_back(std::move(run));
     }
@@ -62,20 +61,21 @@ std::optional<CSeedResult> ReadSeedResult(const CSettingRun& run, std::int32_t s
     return ReadSeedResult(SeedResultPath(run.m_Directory, seed), run.m_Inputs, seed);
 }
 
-std::vector<std::string> WorkerCommand(const CSweepOptions& options, const CSettingRun& run,
-                                       std::int32_t seed, int threads) {
-    std::vector<std::string> command{"evolve", options.m_Trail};
-    if (run.m_Params)
-        command.insert(command.end(), {"--params", *run.m_Params});
-    command.insert(command.end(),
-                   {"--seed", std::to_string(seed), "--docu", SeedDirectory(run.m_Directory, seed),
-                    "--json", SeedResultPath(run.m_Directory, seed), "--quiet", "--threads",
-                    std::to_string(threads)});
-    return command;
+// The experiment evolve runs with the setting's parameters, this seed and
+// the seed's directory for its documentation and result.
+CBatchExperiment SeedExperiment(const CSettingRun& run, const CTrailDocument& trail,
+                                std::int32_t seed) {
+    CParameterValues values = run.m_Values;
+    values.randomSeed = seed;
+    CBatchExperiment experiment;
+    experiment.m_Setup = FileExperimentSetup(trail, CGenDocument{}, values, true);
+    experiment.m_Setup.m_DocuDir = DocuDirPrefix(SeedDirectory(run.m_Directory, seed));
+    experiment.m_ResultPath = SeedResultPath(run.m_Directory, seed);
+    return experiment;
 }
 
-// The parameter file of each setting of a study that has seeds to run, so
-// that its workers run exactly what evolve runs with such a file.
+// The parameter file of each setting of a study that has seeds to run: what
+// evolve, given that file and a seed, runs as the setting's experiment.
 bool WriteParameterFiles(const CSweepOptions& options, const std::vector<CSettingRun>& runs,
                          const std::vector<CWorkItem>& missing) {
     if (options.m_Varied.empty())
@@ -88,7 +88,8 @@ bool WriteParameterFiles(const CSweepOptions& options, const std::vector<CSettin
         written[item.m_nSetting] = true;
         if (!MakeOutputDirectory(run.m_Directory))
             return false;
-        if (!SaveReported(*run.m_Params, FormatParameterFile(run.m_Values)))
+        if (!SaveReported(SettingParametersPath(run.m_Directory),
+                          FormatParameterFile(run.m_Values)))
             return false;
     }
     return true;
@@ -96,39 +97,42 @@ bool WriteParameterFiles(const CSweepOptions& options, const std::vector<CSettin
 
 // Runs the experiments without a result: 0, or 1 after naming the ones that
 // failed, or 130 when interrupted.
-int RunMissing(const CSweepOptions& options, const std::vector<CSettingRun>& runs,
-               const std::vector<CWorkItem>& missing, std::size_t done, std::size_t all) {
-    // The cores are shared out among the workers; the results do not depend on it.
-    const int cores = UsableCpuCount();
-    const int threads = std::max(1, cores / options.m_nJobs);
-    std::vector<std::vector<std::string>> commands;
+int RunMissing(const CSweepOptions& options, const CSweepInputsRead& inputs,
+               const std::vector<CSettingRun>& runs, const std::vector<CWorkItem>& missing,
+               std::size_t done, std::size_t all) {
+    // The cores are shared out among the experiments; the results do not depend on it.
+    const int walkThreads = std::max(1, UsableCpuCount() / options.m_nJobs);
+    std::vector<CBatchExperiment> experiments;
     for (const CWorkItem& item : missing) {
         const CSettingRun& run = runs[item.m_nSetting];
-        // What an interrupted worker left is not part of any experiment.
+        // What an interrupted sweep left is not part of any experiment.
         std::error_code ignored;
         fs::remove_all(SeedDirectory(run.m_Directory, item.m_nSeed), ignored);
-        commands.push_back(WorkerCommand(options, run, item.m_nSeed, threads));
+        experiments.push_back(SeedExperiment(run, inputs.m_Trail, item.m_nSeed));
     }
     CSweepProgress progress(done, all, options.m_Varied.empty() ? "Saaten" : "Experimente");
     const CInterruptCatcher interrupt;
-    const std::vector<int> statuses =
-        CSweepProcesses(std::move(commands), options.m_nJobs).Run(interrupt, [&](std::size_t ran) {
-            progress.Show(ran);
-        });
+    const std::vector<CBatchOutcome> outcomes =
+        CExperimentBatch(std::move(experiments), options.m_Trail, inputs.m_TrailBytes)
+            .Run(
+                options.m_nJobs, walkThreads, [&] { return interrupt.Requested(); },
+                [&](std::size_t over) { progress.Show(over); });
     progress.Clear();
     if (interrupt.Requested()) {
         std::cerr << "zorbel-cli: unterbrochen; derselbe Aufruf setzt den Sweep fort.\n";
         return 130;
     }
     int status = 0;
-    for (std::size_t i = 0; i < missing.size(); ++i)
-        if (statuses[i] != 0) {
-            const std::string& name = runs[missing[i].m_nSetting].m_Name;
-            std::cerr << "zorbel-cli: " << (name.empty() ? "" : name + ": ") << "Saat "
-                      << missing[i].m_nSeed << ": das Experiment endete mit Status " << statuses[i]
-                      << ".\n";
-            status = 1;
-        }
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (outcomes[i].m_bFinished)
+            continue;
+        for (const CDocuFailure& failure : outcomes[i].m_Unwritten)
+            ReportUnwritten(failure.m_Path, failure.m_Result);
+        const std::string& name = runs[missing[i].m_nSetting].m_Name;
+        std::cerr << "zorbel-cli: " << (name.empty() ? "" : name + ": ") << "Saat "
+                  << missing[i].m_nSeed << ": das Experiment konnte nicht alles schreiben.\n";
+        status = 1;
+    }
     return status;
 }
 } // namespace
@@ -154,7 +158,7 @@ int RunSweep(const CSweepOptions& options) {
         if (!WriteParameterFiles(options, runs, missing))
             return 1;
         if (const int status =
-                RunMissing(options, runs, missing, work.size() - missing.size(), work.size());
+                RunMissing(options, read, runs, missing, work.size() - missing.size(), work.size());
             status != 0)
             return status;
     }

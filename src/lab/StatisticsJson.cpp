@@ -1,5 +1,7 @@
 #include "lab/StatisticsJson.h"
 
+#include <filesystem>
+
 #include "evolution/ParameterKeywords.h"
 #include "platform/Assert.h"
 #include "platform/Sha256.h"
@@ -78,4 +80,13 @@ nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& va
 
 nlohmann::json TrailJson(const std::string& fileName, std::string_view bytes) {
     return {{"file", fileName}, {"sha256", Sha256Hex(bytes)}};
+}
+
+std::string ExperimentResultText(const CRunTable& table, const CParameterValues& values,
+                                 const std::string& trailPath, std::string_view trailBytes) {
+    const std::string trailName = std::filesystem::path(trailPath).filename().string();
+    // A file name need not be UTF-8; the JSON text must.
+    return ExperimentJson(table, values, TrailJson(trailName, trailBytes))
+               .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+           '\n';
 }

@@ -25,3 +25,8 @@ nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& va
                               nlohmann::json trail);
 // The trail's file name and the SHA-256 of its bytes.
 nlohmann::json TrailJson(const std::string& fileName, std::string_view bytes);
+// The bytes of an experiment's result file: ExperimentJson as indented text,
+// with the trail's file name without its directory, so that results made
+// elsewhere merge alike.
+std::string ExperimentResultText(const CRunTable& table, const CParameterValues& values,
+                                 const std::string& trailPath, std::string_view trailBytes);

@@ -45,6 +45,8 @@ CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<s
     read.m_Inputs =
         CStudyInputs{TrailJson(std::filesystem::path(trail).filename().string(), trailFile.m_Bytes),
                      SharedParameters(ParametersJson(read.m_Values)), version, seeds, varied};
+    read.m_Trail = *trailFile.m_Document;
+    read.m_TrailBytes = trailFile.m_Bytes;
     return read;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Trail.h"
 #include "evolution/Parameter.h"
 #include "files/FileRead.h"
 #include "lab/StudySummary.h"
@@ -15,6 +16,9 @@ struct CSweepInputsRead {
     std::optional<CStudyInputs> m_Inputs;
     // The parameter set read, which each setting changes.
     CParameterValues m_Values;
+    // The trail every experiment walks, and the bytes its results name.
+    CTrailDocument m_Trail;
+    std::string m_TrailBytes;
     CFileRejection m_Rejection;
 };
 
