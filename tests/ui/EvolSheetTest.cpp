@@ -153,7 +153,7 @@ void RunCommandLine(const QString& trail, const QString& parameters, const QStri
 }
 } // namespace
 
-class EvolTabTest : public CUiTest {
+class EvolSheetTest : public CUiTest {
     Q_OBJECT
 private slots:
     // Each test documents into a directory of its own.
@@ -182,23 +182,23 @@ private:
     std::unique_ptr<QTemporaryDir> m_Dir;
 };
 
-void EvolTabTest::init() {
+void EvolSheetTest::init() {
     CUiTest::init();
     m_Dir = std::make_unique<QTemporaryDir>();
     g_DocuDir = m_Dir->path().toStdString() + "/";
 }
 
-void EvolTabTest::cleanup() {
+void EvolSheetTest::cleanup() {
     CUiTest::cleanup();
     m_Dir.reset();
 }
 
-void EvolTabTest::Open(QAction* action, const QString& path) {
+void EvolSheetTest::Open(QAction* action, const QString& path) {
     m_Ui->m_Open.Answer(path.toStdString());
     action->trigger();
 }
 
-void EvolTabTest::showingStartsAnExperiment() {
+void EvolSheetTest::showingStartsAnExperiment() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.numberEvolRuns = 3;
     g_Param.maxNumberGenerations = 40;
@@ -227,7 +227,7 @@ void EvolTabTest::showingStartsAnExperiment() {
     QVERIFY(QFile::exists(m_Dir->filePath(QStringLiteral("statistics.txt"))));
 }
 
-void EvolTabTest::generationAtTheLastGenerationEndsTheRun() {
+void EvolSheetTest::generationAtTheLastGenerationEndsTheRun() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.numberEvolRuns = 2;
     g_Param.maxNumberGenerations = 3;
@@ -258,7 +258,7 @@ void EvolTabTest::generationAtTheLastGenerationEndsTheRun() {
     QCOMPARE(ReadAll(statistics).count('\n'), 2);
 }
 
-void EvolTabTest::haltThenStartGoesOn() {
+void EvolSheetTest::haltThenStartGoesOn() {
     StartAnEndlessExperiment();
     Click(Page().ButtonEvolHalt);
     QVERIFY(!Form1->TimerEvolve->isActive());
@@ -277,7 +277,7 @@ void EvolTabTest::haltThenStartGoesOn() {
     QCOMPARE(int(now.size()), g_EvolTab.m_nCurrentGeneration);
 }
 
-void EvolTabTest::leavingThePageEndsTheExperiment() {
+void EvolSheetTest::leavingThePageEndsTheExperiment() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.maxNumberGenerations = MAX_COUNT_VALUE;
     g_Param.numberParents = 0;
@@ -306,7 +306,7 @@ void EvolTabTest::leavingThePageEndsTheExperiment() {
     QCOMPARE(g_EvolTab.m_nCurrentGeneration, 1);
 }
 
-void EvolTabTest::loadsWhileShownStartANewExperiment() {
+void EvolSheetTest::loadsWhileShownStartANewExperiment() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.maxNumberGenerations = 50;
     ShowPage();
@@ -328,7 +328,7 @@ void EvolTabTest::loadsWhileShownStartANewExperiment() {
     QVERIFY(ButtonsEnabled());
 }
 
-void EvolTabTest::unwritableDocumentationIsNamedInOneMessage() {
+void EvolSheetTest::unwritableDocumentationIsNamedInOneMessage() {
     Open(Form1->Parcoursdateiffnen1, Fixture("experiment.trl"));
     Open(Form1->Parameterffnen1, Fixture("experiments/stage-genomes/params.par"));
     const QString missing = m_Dir->filePath(QStringLiteral("missing"));
@@ -352,7 +352,7 @@ void EvolTabTest::unwritableDocumentationIsNamedInOneMessage() {
     QCOMPARE(m_Ui->m_Messages.size(), 1);
 }
 
-void EvolTabTest::genomeLoadedWhileShownStartsTheExperimentFromIt() {
+void EvolSheetTest::genomeLoadedWhileShownStartsTheExperimentFromIt() {
     g_Trail.TakeDocument(StraightOnTrail());
     g_Param.maxNumberGenerations = 50;
     // Through the Parameter page: no mutation, start from the current genome.
@@ -384,7 +384,7 @@ void EvolTabTest::genomeLoadedWhileShownStartsTheExperimentFromIt() {
              QByteArray::fromStdString(CirclingGenome()));
 }
 
-void EvolTabTest::genomeSavedDuringAnExperimentIsTheGenerationsBest() {
+void EvolSheetTest::genomeSavedDuringAnExperimentIsTheGenerationsBest() {
     Open(Form1->Parcoursdateiffnen1, Fixture("experiment.trl"));
     Open(Form1->Parameterffnen1, Fixture("experiments/stage-genomes/params.par"));
     ShowPage();
@@ -401,7 +401,7 @@ void EvolTabTest::genomeSavedDuringAnExperimentIsTheGenerationsBest() {
     }
 }
 
-void EvolTabTest::experimentKeepsTheDocumentationDirectoryItStartedWith() {
+void EvolSheetTest::experimentKeepsTheDocumentationDirectoryItStartedWith() {
     const QString trail = Fixture("experiment.trl");
     const QString parameters = Fixture("experiments/stage-genomes/params.par");
     QTemporaryDir cliDir;
@@ -426,7 +426,7 @@ void EvolTabTest::experimentKeepsTheDocumentationDirectoryItStartedWith() {
     QVERIFY(QFile::exists(savedDir.filePath(QStringLiteral("statistics.txt"))));
 }
 
-void EvolTabTest::fitnessCurveAtKnownPixels() {
+void EvolSheetTest::fitnessCurveAtKnownPixels() {
     UseStraightOnExperiment();
     ShowPage();
     for (int click = 0; click < 2; ++click) {
@@ -451,7 +451,7 @@ void EvolTabTest::fitnessCurveAtKnownPixels() {
     QCOMPARE(CurvePixel(120, CURVE_Y), clYellow);
 }
 
-void EvolTabTest::showingAgainStartsANewCurve() {
+void EvolSheetTest::showingAgainStartsANewCurve() {
     UseStraightOnExperiment();
     ShowPage();
     Click(Page().ButtonEvolStart);
@@ -471,7 +471,7 @@ void EvolTabTest::showingAgainStartsANewCurve() {
     QCOMPARE(g_EvolTab.m_pFitnessPoints.size(), size_t(2));
 }
 
-void EvolTabTest::showingAfterTheEndEnablesTheButtons() {
+void EvolSheetTest::showingAfterTheEndEnablesTheButtons() {
     g_Trail.TakeDocument(UnreachableTrail());
     g_Param.maxNumberGenerations = 2;
     ShowPage();
@@ -485,7 +485,7 @@ void EvolTabTest::showingAfterTheEndEnablesTheButtons() {
     QTRY_COMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("2"));
 }
 
-void EvolTabTest::generationDuringStartMakesTheNextTickTheLast() {
+void EvolSheetTest::generationDuringStartMakesTheNextTickTheLast() {
     StartAnEndlessExperiment();
     const int generation = g_EvolTab.m_nCurrentGeneration;
     Click(Page().ButtonEvolGen);
@@ -495,7 +495,7 @@ void EvolTabTest::generationDuringStartMakesTheNextTickTheLast() {
     QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QString::number(generation + 1));
 }
 
-void EvolTabTest::documentationNoneLeavesStatisticsUntouched() {
+void EvolSheetTest::documentationNoneLeavesStatisticsUntouched() {
     const QString statistics = m_Dir->filePath(QStringLiteral("statistics.txt"));
     WriteFile(statistics, "frühere Läufe\r\n");
     g_Trail.TakeDocument(UnreachableTrail());
@@ -513,7 +513,7 @@ void EvolTabTest::documentationNoneLeavesStatisticsUntouched() {
     QCOMPARE(ReadAll(statistics), QByteArray("frühere Läufe\r\n"));
 }
 
-void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {
+void EvolSheetTest::startRunsTheExperimentOfTheCommandLine_data() {
     QTest::addColumn<QString>("parameters");
     QTest::addColumn<bool>("accelerated");
     QTest::addColumn<bool>("loadedWhileShown");
@@ -529,7 +529,7 @@ void EvolTabTest::startRunsTheExperimentOfTheCommandLine_data() {
     }
 }
 
-void EvolTabTest::startRunsTheExperimentOfTheCommandLine() {
+void EvolSheetTest::startRunsTheExperimentOfTheCommandLine() {
     QFETCH(QString, parameters);
     QFETCH(bool, accelerated);
     QFETCH(bool, loadedWhileShown);
@@ -565,5 +565,5 @@ void EvolTabTest::startRunsTheExperimentOfTheCommandLine() {
     QCOMPARE(written, Contents(cliDir.path()));
 }
 
-ZORBEL_UI_TEST_MAIN(EvolTabTest)
-#include "EvolTabTest.moc"
+ZORBEL_UI_TEST_MAIN(EvolSheetTest)
+#include "EvolSheetTest.moc"
