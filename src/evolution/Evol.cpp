@@ -202,9 +202,11 @@ std::int32_t CEvol::Evaluate() {
 }
 
 void CEvol::WalkLiterally() {
+    CGen scratch;
     for (CEvAnt& individual : m_pPopulation)
-        individual.m_nFitness = LiteralFitnessWalk(m_Trail, individual.Genome(), m_nGenomeLength,
-                                                   m_bMarkRuleUsage, m_nSteps, m_LastWalkEnd);
+        individual.m_nFitness =
+            LiteralFitnessWalk(m_Trail, individual.Genome(), m_nGenomeLength, m_bMarkRuleUsage,
+                               m_nSteps, m_LastWalkEnd, scratch);
 }
 
 void CEvol::WalkAll() {

@@ -248,7 +248,12 @@ std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool m
 
 std::int32_t LiteralFitnessWalk(const CTrail& trail, std::uint8_t* genome, std::int32_t length,
                                 bool markUsed, std::int64_t& steps, CWalkEnd& end) {
-    CGen gen;
+    CGen scratch;
+    return LiteralFitnessWalk(trail, genome, length, markUsed, steps, end, scratch);
+}
+
+std::int32_t LiteralFitnessWalk(const CTrail& trail, std::uint8_t* genome, std::int32_t length,
+                                bool markUsed, std::int64_t& steps, CWalkEnd& end, CGen& gen) {
     gen.FromBytes(length / 8, genome);
     CAnt ant;
     ant.Init();
@@ -260,15 +265,17 @@ std::int32_t LiteralFitnessWalk(const CTrail& trail, std::uint8_t* genome, std::
     std::int32_t fitness = 0;
     std::int32_t stageIndex = 0;
     std::int32_t stageSteps = 0;
-    while (stageSteps < stages[stageIndex].m_MaxSteps) {
+    // A copy, so that the marks a step writes cannot alias it.
+    CStage stage = stages[0];
+    while (stageSteps < stage.m_MaxSteps) {
         ant.Step(trail, gen, markUsed);
         ++stageSteps;
         ++steps;
-        if (ant.m_Row == stages[stageIndex].m_Row && ant.m_Col == stages[stageIndex].m_Col) {
+        if (ant.m_Row == stage.m_Row && ant.m_Col == stage.m_Col) {
             ++fitness;
             if (stageIndex == lastStage)
                 break;
-            ++stageIndex;
+            stage = stages[++stageIndex];
             stageSteps = 0;
         }
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Gen.h"
 #include "core/Trail.h"
 #include "evolution/EvAnt.h"
 
@@ -84,3 +85,7 @@ std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool m
 // and the stage it was heading for, or all 0 on a trail without stages.
 std::int32_t LiteralFitnessWalk(const CTrail& trail, std::uint8_t* genome, std::int32_t length,
                                 bool markUsed, std::int64_t& steps, CWalkEnd& end);
+// The same with a genome to unpack into that the caller keeps for many walks,
+// so that a walk costs what its steps cost.
+std::int32_t LiteralFitnessWalk(const CTrail& trail, std::uint8_t* genome, std::int32_t length,
+                                bool markUsed, std::int64_t& steps, CWalkEnd& end, CGen& scratch);
