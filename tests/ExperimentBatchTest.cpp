@@ -1,0 +1,122 @@
+// Many experiments on threads of one process: each writes what it writes
+// alone, a stop ends them all, and what cannot be written is returned.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "ModelFixture.h"
+#include "core/TrailFile.h"
+#include "lab/ExperimentBatch.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct CBatchTrail {
+    std::string m_Path = std::string(ZORBEL_FIXTURE_DIR) + "/experiment.trl";
+    std::string m_Bytes = ReadBytes(m_Path);
+    CTrailDocument m_Document;
+
+    CBatchTrail() {
+        CReadError error;
+        EXPECT_TRUE(ParseTrailFile(m_Bytes, m_Document, error));
+    }
+};
+
+// Seed, states and documentation differ from one experiment to the next.
+std::vector<CBatchExperiment> Experiments(const CBatchTrail& trail, const fs::path& out,
+                                          int count) {
+    std::vector<CBatchExperiment> experiments;
+    for (int i = 0; i < count; ++i) {
+        CParameterValues values;
+        values.numberEvolRuns = 2;
+        values.maxNumberGenerations = 25;
+        values.populationSize = 60;
+        values.numberParents = 6;
+        values.randomSeed = 100 + i;
+        values.numberAntStates = i % 2 == 0 ? 4 : 16;
+        values.docuLevel = i % 3 == 0 ? DOCU_STAGE_GENOMES : DOCU_STATISTICS;
+        CBatchExperiment experiment;
+        experiment.m_Setup = FileExperimentSetup(trail.m_Document, CGenDocument{}, values, true);
+        const fs::path dir = out / ("seed-" + std::to_string(values.randomSeed));
+        experiment.m_Setup.m_DocuDir = dir.string() + "/";
+        experiment.m_ResultPath = (dir / "result.json").string();
+        experiments.push_back(std::move(experiment));
+    }
+    return experiments;
+}
+
+// Every file below the directory, by its path there.
+std::map<std::string, std::string> Files(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), dir).string()] = ReadBytes(entry.path().string());
+    return files;
+}
+
+const auto NEVER = [] { return false; };
+const auto NO_TICK = [](std::size_t) {};
+} // namespace
+
+TEST(ExperimentBatchTest, EachExperimentWritesWhatItWritesAlone) {
+    const CBatchTrail trail;
+    const TempDir alone, together;
+    const std::vector<CBatchExperiment> single = Experiments(trail, alone.Path(), 5);
+    for (const CBatchExperiment& experiment : single) {
+        const std::vector<CBatchOutcome> outcome =
+            CExperimentBatch({experiment}, trail.m_Path, trail.m_Bytes).Run(1, 1, NEVER, NO_TICK);
+        ASSERT_TRUE(outcome.at(0).m_bFinished);
+    }
+    std::size_t lastTick = 0;
+    const std::vector<CBatchOutcome> outcomes =
+        CExperimentBatch(Experiments(trail, together.Path(), 5), trail.m_Path, trail.m_Bytes)
+            .Run(3, 2, NEVER, [&](std::size_t over) {
+                EXPECT_GE(over, lastTick);
+                lastTick = over;
+            });
+    EXPECT_EQ(lastTick, 5u);
+    for (const CBatchOutcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.m_bFinished);
+        EXPECT_TRUE(outcome.m_Unwritten.empty());
+    }
+    const auto files = Files(together.Path());
+    EXPECT_TRUE(files == Files(alone.Path()));
+    EXPECT_EQ(files.count("seed-100/result.json") + files.count("seed-104/statistics.txt"), 2u);
+}
+
+TEST(ExperimentBatchTest, AStopEndsTheRunningExperimentsWithoutResultsAndStartsNoMore) {
+    const CBatchTrail trail;
+    const TempDir out;
+    std::vector<CBatchExperiment> experiments = Experiments(trail, out.Path(), 6);
+    for (CBatchExperiment& experiment : experiments)
+        experiment.m_Setup.m_Values.maxNumberGenerations = MAX_COUNT_VALUE;
+    const std::vector<CBatchOutcome> outcomes =
+        CExperimentBatch(std::move(experiments), trail.m_Path, trail.m_Bytes)
+            .Run(
+                2, 1, [] { return true; }, NO_TICK);
+    for (const CBatchOutcome& outcome : outcomes)
+        EXPECT_FALSE(outcome.m_bFinished);
+    std::size_t started = 0;
+    for (const auto& entry : fs::directory_iterator(out.Path())) {
+        ++started;
+        EXPECT_FALSE(fs::exists(entry.path() / "result.json")) << entry.path();
+    }
+    EXPECT_LE(started, 2u);
+}
+
+TEST(ExperimentBatchTest, AResultThatCannotBeWrittenIsReturned) {
+    const CBatchTrail trail;
+    const TempDir out;
+    std::vector<CBatchExperiment> experiments = Experiments(trail, out.Path(), 2);
+    WriteBytes(out.File("plain"), "");
+    experiments[1].m_ResultPath = out.File("plain") + "/result.json";
+    const std::vector<CBatchOutcome> outcomes =
+        CExperimentBatch(std::move(experiments), trail.m_Path, trail.m_Bytes)
+            .Run(2, 1, NEVER, NO_TICK);
+    EXPECT_TRUE(outcomes[0].m_bFinished);
+    EXPECT_FALSE(outcomes[1].m_bFinished);
+    ASSERT_EQ(outcomes[1].m_Unwritten.size(), 1u);
+    EXPECT_EQ(outcomes[1].m_Unwritten[0].m_Path, out.File("plain") + "/result.json");
+    EXPECT_FALSE(outcomes[1].m_Unwritten[0].m_Result);
+}
