@@ -24,8 +24,10 @@ grep -q '"seed": 6' "$WORK/whole/summary.json" || fail "summary.json: no entry f
 grep -q "^Über alle 4 Saaten (16 Läufe):" "$WORK/whole.out" || fail "summary over all seeds"
 
 # The experiments run on threads of the sweep itself: no program is started
-# and no process made beside them.
-strace -f -e trace=process -o "$WORK/strace.log" "$CLI" sweep "$TRL" --params "$PAR" --seeds 3-6 \
+# and no process made beside them. (The leak checker of a sanitizer build
+# cannot run under a tracer.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -e trace=process -o "$WORK/strace.log" "$CLI" sweep "$TRL" --params "$PAR" --seeds 3-6 \
     --jobs 3 --out "$WORK/traced" > "$WORK/traced.out" || fail "traced sweep"
 same_result "$WORK/whole" "$WORK/traced" "traced sweep" all
 [ "$(grep -c 'execve(' "$WORK/strace.log")" -eq 1 ] || fail "sweep started a program"
