@@ -219,7 +219,9 @@ TEST_F(EvolTest, MutationCountTruncatesEvenAFractionAboveOneHalf) {
         int m_Population, m_States, m_Rate;
         int m_Mutations; // P x 8 x states x rate / 100, truncated
     };
-    const CCase cases[] = {{3, 5, 9, 10}, {1, 1, 99, 7}, {7, 3, 3, 5}, {2, 25, 1, 4}};
+    // The last one takes more than one batch of mutations.
+    const CCase cases[] = {
+        {3, 5, 9, 10}, {1, 1, 99, 7}, {7, 3, 3, 5}, {2, 25, 1, 4}, {11, 32, 97, 2731}};
     for (const CCase& c : cases) {
         g_Gen.SetNumStates(c.m_States);
         g_Param.numberParents = 1;

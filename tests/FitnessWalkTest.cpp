@@ -1,4 +1,6 @@
 // The fast walk over packed bytes against the walk that steps an ant.
+#include <algorithm>
+
 #include "ModelFixture.h"
 #include "core/TrailFile.h"
 #include "evolution/Evol.h"
@@ -104,6 +106,7 @@ std::vector<CWalkCase> WalkCases() {
         {"one individual", ExampleTrail("gaps.trl"), 1, 1, START_RANDOM, true},
         {"no stages", LineTrail({}), 4, 12, START_RANDOM, true},
         {"first budget 0", LineTrail({{0, 3, 0}, {0, 5, 9}}), 4, 12, START_RANDOM, true},
+        {"first budget 1", LineTrail({{0, 1, 1}, {0, 5, 9}}), 4, 12, START_RANDOM, true},
         {"later budget 0", LineTrail({{0, 2, 9}, {0, 4, 0}, {0, 6, 9}}), 4, 12, START_RANDOM, true},
         {"negative budget", LineTrail({{0, 2, 9}, {0, 4, -3}}), 4, 12, START_RANDOM, false},
         {"same target twice", LineTrail({{0, 2, 9}, {0, 2, 9}, {0, 5, 30}}), 4, 20, START_RANDOM,
@@ -175,6 +178,42 @@ TEST_F(FitnessWalkTest, ThreadsGiveBitIdenticalResults) {
         const CAfterEvaluation one = Evaluate(c, false, 1);
         EXPECT_TRUE(Evaluate(c, false, 8) == one) << c.m_Name;
         EXPECT_TRUE(Evaluate(c, true, 1) == one) << c.m_Name;
+    }
+}
+
+TEST_F(FitnessWalkTest, WalkThreadsFollowTheStepsOfTheLastEvaluationOnly) {
+    // Random ants rarely reach the far corner, so nearly every walk uses its
+    // whole budget of 3000 steps.
+    struct CCase {
+        int m_Population;
+        std::int64_t m_MinTotal; // steps of all evaluations at least
+    };
+    // 300 walks stay under a million steps an evaluation while their total
+    // passes two million; 2000 walks need several threads.
+    const CCase cases[] = {{300, 2000000}, {2000, 0}};
+    constexpr int THREADS = 8;
+    for (const CCase& c : cases) {
+        ResetGlobals();
+        g_Trail.TakeDocument(LineTrail({{31, 31, 3000}}));
+        g_Gen.SetNumStates(32);
+        g_Param.populationSize = c.m_Population;
+        g_Param.numberParents = c.m_Population / 4;
+        const std::unique_ptr<CEvol> evol = WindowEvol();
+        evol->SetThreadCount(THREADS);
+        evol->InitPopulation();
+        std::int64_t lastSteps = 0;
+        for (int evaluation = 0; evaluation < 8; ++evaluation) {
+            if (evaluation > 0)
+                evol->NextGeneration();
+            const std::int64_t before = evol->StepCount();
+            evol->Evaluate();
+            const std::int64_t expected = std::clamp<std::int64_t>(
+                lastSteps / 1000000, 1, std::min(c.m_Population / 64, THREADS));
+            EXPECT_EQ(evol->WalkThreadCount(), expected)
+                << c.m_Population << " walks, evaluation " << evaluation;
+            lastSteps = evol->StepCount() - before;
+        }
+        EXPECT_GE(evol->StepCount(), c.m_MinTotal) << c.m_Population << " walks";
     }
 }
 
