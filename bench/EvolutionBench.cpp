@@ -3,6 +3,7 @@
 // Ends with "summary" lines per workload.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "core/TrailFile.h"
 #include "evolution/Evol.h"
 #include "evolution/Parameter.h"
+#include "platform/DrawAhead.h"
 #include "platform/Random.h"
 
 namespace {
@@ -44,7 +46,7 @@ struct CFigures {
 };
 std::map<std::string, CFigures> g_Figures;
 
-// Nanoseconds per generation of each part, and of its draws made one by one.
+// Nanoseconds per generation of each part, and of its draws made from a block.
 struct COperatorFigures {
     std::string m_Size;
     double m_Walk = 0, m_Crossover = 0, m_Mutation = 0, m_Reproduction = 0, m_Sort = 0;
@@ -186,13 +188,22 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
         draws += DrawsBetween(before, after);
         state.ResumeTiming();
     }
-    // The same number of draws alone, one after the other.
+    // The same number of draws from the engine's block of draws, the fastest
+    // way it has to make them.
     CRandom alone;
     alone.Seed(1);
     int sum = 0;
     const auto start = Clock::now();
-    for (std::int64_t k = 0; k < draws; ++k)
-        sum += alone.Draw();
+    {
+        CDrawAhead block(alone);
+        for (std::int64_t left = draws; left > 0;) {
+            const int count = static_cast<int>(std::min<std::int64_t>(left, CDrawAhead::BLOCK));
+            CDrawRun run = block.Take(count);
+            for (int k = 0; k < count; ++k)
+                sum += run.Draw();
+            left -= count;
+        }
+    }
     benchmark::DoNotOptimize(sum);
     const Clock::duration drawTime = Clock::now() - start;
 

@@ -1,6 +1,7 @@
 // Draws made in blocks ahead give exactly what the generator's own draws give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,16 @@ TEST(DrawAheadTest, DrawsPutBackAreGivenOutAgain) {
             for (int k = 0; k <= r % 8; ++k)
                 drawn.push_back(run.Draw());
             draws.PutBack(7 - r % 8);
+        }
+        // All that is ready, read up to a point that reaches past a block.
+        for (int r = 0; r < 100; ++r) {
+            int ready = 0;
+            CDrawRun run = draws.TakeReady(ready);
+            ASSERT_GE(ready, CDrawAhead::LANES);
+            const int read = std::min(ready, 1 + r * 37 % 300);
+            for (int k = 0; k < read; ++k)
+                drawn.push_back(run.Draw());
+            draws.PutBack(ready - read);
         }
     }
     for (std::size_t k = 0; k < drawn.size(); ++k)

@@ -46,31 +46,34 @@ namespace {
 void CrossInto(const std::uint8_t* first, const std::uint8_t* second,
                std::uint8_t* __restrict child, std::int32_t length, CDrawAhead& draws) {
     using CBlock = std::uint8_t __attribute__((vector_size(CEvAnt::SLACK)));
-    // Draws a run at a time, so that a segment checks nothing but its length.
-    constexpr int RUN = 8;
     const std::uint8_t* const parents[2] = {first, second};
-    int parent = draws.Draw() % 2;
+    // Every draw ready at once, so that a segment checks nothing but its
+    // length and the count; the ones left over go back.
+    int ready = 0;
+    CDrawRun run = draws.TakeReady(ready);
+    int parent = run.Draw() % 2;
     std::int32_t i = 0;
-    for (;;) {
-        CDrawRun run = draws.Take(RUN);
-        for (int k = 0; k < RUN; ++k) {
-            const int segment = run.Draw() % 16;
-            // Always a whole block with the used flags cleared: the next
-            // segment overwrites what lies beyond this one, the slack what
-            // lies beyond the genome.
-            CBlock block;
-            std::memcpy(&block, parents[parent] + i, sizeof block);
-            block &= 0x7F;
-            std::memcpy(child + i, &block, sizeof block);
-            // The end is noticed only when a byte is due, so a segment that
-            // fills the child exactly is followed by more length draws.
-            if (segment > length - i) {
-                draws.PutBack(RUN - 1 - k);
-                return;
-            }
-            i += segment;
-            parent ^= 1;
+    for (int k = 1;; ++k) {
+        if (k == ready) [[unlikely]] {
+            run = draws.TakeReady(ready);
+            k = 0;
         }
+        const int segment = run.Draw() % 16;
+        // Always a whole block with the used flags cleared: the next segment
+        // overwrites what lies beyond this one, the slack what lies beyond
+        // the genome.
+        CBlock block;
+        std::memcpy(&block, parents[parent] + i, sizeof block);
+        block &= 0x7F;
+        std::memcpy(child + i, &block, sizeof block);
+        // The end is noticed only when a byte is due, so a segment that fills
+        // the child exactly is followed by more length draws.
+        if (segment > length - i) {
+            draws.PutBack(ready - 1 - k);
+            return;
+        }
+        i += segment;
+        parent ^= 1;
     }
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "evolution/ParameterFile.h"
 #include "platform/UsableCpus.h"
+#include "platform/VectorClones.h"
 
 namespace {
 // A thread needs a share of a few milliseconds of walking before it gains
@@ -12,6 +13,29 @@ namespace {
 // walk, so the steps decide, not the population.
 constexpr std::int64_t STEPS_PER_THREAD = 1000000;
 constexpr std::int32_t MIN_WALKS_PER_THREAD = 64;
+
+// Individual, position, state, turn.
+constexpr int MUTATION_DRAWS = 4;
+
+struct CMutationBatch {
+    std::int32_t m_Individual[CDrawAhead::BLOCK / MUTATION_DRAWS];
+    std::int32_t m_Position[CDrawAhead::BLOCK / MUTATION_DRAWS];
+    std::uint8_t m_Rule[CDrawAhead::BLOCK / MUTATION_DRAWS];
+};
+
+// Every mutation's draws turned into its target and rule alike, so that the
+// loop runs many mutations at once in the vector units.
+ZORBEL_VECTOR_CLONES
+void DrawMutations(const std::uint32_t* __restrict states, std::int32_t count,
+                   CDrawModulo individual, CGenomeModuli moduli, CMutationBatch& batch) {
+    for (std::int32_t k = 0; k < count; ++k) {
+        CDrawRun run(states + MUTATION_DRAWS * k);
+        batch.m_Individual[k] = individual(run.Draw());
+        const CEvAnt::CMutation mutation = CEvAnt::DrawMutation(run, moduli);
+        batch.m_Position[k] = mutation.m_Position;
+        batch.m_Rule[k] = mutation.m_Rule;
+    }
+}
 
 int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
     return b->m_nFitness - a->m_nFitness;
@@ -161,24 +185,20 @@ void CEvol::MutatePopulation() {
     const CGenomeModuli moduli(m_nGenomeLength);
     // A batch drawn, then stored in the order drawn: stores into the genomes
     // could alias the draws and the population, and would hold up the draws.
-    constexpr std::int32_t BATCH = 256;
-    std::int32_t chosen[BATCH];
-    CEvAnt::CMutation drawn[BATCH];
+    constexpr std::int32_t BATCH = CDrawAhead::BLOCK / MUTATION_DRAWS;
+    CMutationBatch batch;
     for (std::int32_t done = 0; done < mutations; done += BATCH) {
         const std::int32_t count = std::min(BATCH, mutations - done);
-        for (std::int32_t k = 0; k < count; ++k) {
-            CDrawRun run = draws.Take(4); // individual, position, state, turn
-            chosen[k] = individual(run.Draw());
-            drawn[k] = CEvAnt::DrawMutation(run, moduli);
-        }
+        DrawMutations(draws.Take(count * MUTATION_DRAWS).States(), count, individual, moduli,
+                      batch);
         // Large populations outgrow the cache: all lines asked for first.
         std::uint8_t* target[BATCH];
         for (std::int32_t k = 0; k < count; ++k) {
-            target[k] = m_pPopulation[chosen[k]].Genome() + drawn[k].m_Position;
+            target[k] = m_pPopulation[batch.m_Individual[k]].Genome() + batch.m_Position[k];
             __builtin_prefetch(target[k], 1);
         }
         for (std::int32_t k = 0; k < count; ++k)
-            *target[k] = drawn[k].m_Rule;
+            *target[k] = batch.m_Rule[k];
     }
 }
 

@@ -1,46 +1,51 @@
 #include "platform/DrawAhead.h"
 
 #include <algorithm>
+#include <array>
+
+#include "platform/VectorClones.h"
 
 namespace {
-constexpr int LANES = 8;
+constexpr int LANES = CDrawAhead::LANES;
 
-// Steps of the generator as one: state x multiplier + increment.
-struct CJump {
-    std::uint32_t m_Multiplier = 1;
-    std::uint32_t m_Increment = 0;
+// Steps of the generator as one, state x multiplier + increment, for 1 ...
+// LANES steps; the last one is the jump of every lane.
+struct CJumps {
+    std::array<std::uint32_t, LANES> m_Multiplier{};
+    std::array<std::uint32_t, LANES> m_Increment{};
 };
-constexpr CJump Jump(int steps) {
-    CJump jump;
-    for (int k = 0; k < steps; ++k) {
-        jump.m_Multiplier *= CRandom::MULTIPLIER;
-        jump.m_Increment = jump.m_Increment * CRandom::MULTIPLIER + CRandom::INCREMENT;
+constexpr CJumps Jumps() {
+    CJumps jumps;
+    std::uint32_t multiplier = 1, increment = 0;
+    for (int k = 0; k < LANES; ++k) {
+        multiplier *= CRandom::MULTIPLIER;
+        increment = increment * CRandom::MULTIPLIER + CRandom::INCREMENT;
+        jumps.m_Multiplier[k] = multiplier;
+        jumps.m_Increment[k] = increment;
     }
-    return jump;
+    return jumps;
 }
-constexpr CJump LANE_JUMP = Jump(LANES);
+constexpr CJumps JUMPS = Jumps();
+
+// The count states that follow from, each lane's first one jumped to at once.
+ZORBEL_VECTOR_CLONES
+void FillStates(std::uint32_t from, std::uint32_t* __restrict states, int count) {
+    const int first = std::min(count, LANES);
+    for (int k = 0; k < first; ++k)
+        states[k] = from * JUMPS.m_Multiplier[k] + JUMPS.m_Increment[k];
+    const std::uint32_t multiplier = JUMPS.m_Multiplier[LANES - 1];
+    const std::uint32_t increment = JUMPS.m_Increment[LANES - 1];
+    for (int k = LANES; k < count; ++k)
+        states[k] = states[k - LANES] * multiplier + increment;
+}
 } // namespace
 
-// Eight states to a multiplication on processors that have it. The clones'
-// resolver runs while the program is being loaded, before ThreadSanitizer's
-// runtime is ready, so that build keeps the one default version; clang takes
-// clones only of functions not yet used, so its builds (the fuzz targets) too.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
-    !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
 void CDrawAhead::Refill() {
     const int left = m_nFilled - m_nNext;
     if (m_nNext > 0)
         m_State = m_States[m_nNext - 1];
     std::copy(m_States + m_nNext, m_States + m_nFilled, m_States);
-    std::uint32_t state = left > 0 ? m_States[left - 1] : m_State;
-    for (int k = left; k < LANES; ++k) {
-        state = state * CRandom::MULTIPLIER + CRandom::INCREMENT;
-        m_States[k] = state;
-    }
-    for (int k = std::max(left, LANES); k < BLOCK; ++k)
-        m_States[k] = m_States[k - LANES] * LANE_JUMP.m_Multiplier + LANE_JUMP.m_Increment;
+    FillStates(left > 0 ? m_States[left - 1] : m_State, m_States + left, BLOCK - left);
     m_nNext = 0;
     m_nFilled = BLOCK;
 }

@@ -9,14 +9,17 @@ class CDrawRun {
 public:
     explicit CDrawRun(const std::uint32_t* states) : m_pNext(states) {}
     int Draw() { return CRandom::Value(*m_pNext++); }
+    // The generator states of the draws not yet read, for loops over many.
+    const std::uint32_t* States() const { return m_pNext; }
 
 private:
     const std::uint32_t* m_pNext;
 };
 
 // The draws of a generator computed a block ahead and given out in the same
-// order. Within a block each of eight interleaved sequences jumps eight steps
-// at once (state x a^8 + c_8), so the states do not wait on one another.
+// order. Within a block each of 64 interleaved sequences jumps 64 steps at
+// once (state x a^64 + c_64), so the states do not wait on one another and
+// fill the vector units.
 // Nothing else may draw from the generator meanwhile; at the end it stands
 // after the last draw given out, as if every draw had been made by it.
 class CDrawAhead {
@@ -36,10 +39,20 @@ public:
         return CDrawRun(states);
     }
 
+    // Every draw computed and not yet given out, at least LANES of them, for a
+    // caller that does not know how many it needs and puts back the rest.
+    CDrawRun TakeReady(int& count) {
+        if (m_nFilled - m_nNext < LANES) [[unlikely]]
+            Refill();
+        count = m_nFilled - m_nNext;
+        return Take(count);
+    }
+
     // Puts back the last count draws taken, unread, to be given out again.
     void PutBack(int count) { m_nNext -= count; }
 
-    static constexpr int BLOCK = 256;
+    static constexpr int LANES = 64;
+    static constexpr int BLOCK = 1024;
 
 private:
     // Moves the states not yet given out to the front and computes the rest.
