@@ -47,33 +47,39 @@ void CrossInto(const std::uint8_t* first, const std::uint8_t* second,
                std::uint8_t* __restrict child, std::int32_t length, CDrawAhead& draws) {
     using CBlock = std::uint8_t __attribute__((vector_size(CEvAnt::SLACK)));
     const std::uint8_t* const parents[2] = {first, second};
-    // Every draw ready at once, so that a segment checks nothing but its
-    // length and the count; the ones left over go back.
+    // Every draw ready at once, read in runs that check nothing but each
+    // segment's length; what is left goes back only once per child.
+    constexpr int RUN = 8;
     int ready = 0;
     CDrawRun run = draws.TakeReady(ready);
     int parent = run.Draw() % 2;
+    int read = 1;
     std::int32_t i = 0;
-    for (int k = 1;; ++k) {
-        if (k == ready) [[unlikely]] {
-            run = draws.TakeReady(ready);
-            k = 0;
+    for (;;) {
+        for (; read + RUN <= ready; read += RUN) {
+#pragma GCC unroll 8
+            for (int k = 0; k < RUN; ++k) {
+                const int segment = run.Draw() % 16;
+                // Always a whole block with the used flags cleared: the next
+                // segment overwrites what lies beyond this one, the slack
+                // what lies beyond the genome.
+                CBlock block;
+                std::memcpy(&block, parents[parent] + i, sizeof block);
+                block &= 0x7F;
+                std::memcpy(child + i, &block, sizeof block);
+                // The end is noticed only when a byte is due, so a segment
+                // that fills the child exactly is followed by more length draws.
+                if (segment > length - i) {
+                    draws.PutBack(ready - read - k - 1);
+                    return;
+                }
+                i += segment;
+                parent ^= 1;
+            }
         }
-        const int segment = run.Draw() % 16;
-        // Always a whole block with the used flags cleared: the next segment
-        // overwrites what lies beyond this one, the slack what lies beyond
-        // the genome.
-        CBlock block;
-        std::memcpy(&block, parents[parent] + i, sizeof block);
-        block &= 0x7F;
-        std::memcpy(child + i, &block, sizeof block);
-        // The end is noticed only when a byte is due, so a segment that fills
-        // the child exactly is followed by more length draws.
-        if (segment > length - i) {
-            draws.PutBack(ready - 1 - k);
-            return;
-        }
-        i += segment;
-        parent ^= 1;
+        draws.PutBack(ready - read);
+        run = draws.TakeReady(ready);
+        read = 0;
     }
 }
 } // namespace
