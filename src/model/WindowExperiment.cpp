@@ -35,7 +35,11 @@ void ShowInWindow(const CEvol& evol) {
     }
     // "Genom speichern", the genome page and the test walk work on the
     // generation's best during an experiment and on the last one's after it.
+    const CGenDocument before = g_Gen.ToDocument();
     g_Gen.FromBytes(evol.States(), evol.Best().Genome());
+    // The genome is no longer the file it was loaded from or saved to.
+    if (!(g_Gen.ToDocument() == before))
+        g_Gen.MarkModified();
     // The genome page's random rules go on from where the experiment's draws ended.
     g_Random.SetState(evol.Random().GetState());
 }

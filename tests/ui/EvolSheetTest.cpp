@@ -24,6 +24,7 @@
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
 #include "model/EvolTab.h"
+#include "platform/StatusBar.h"
 #include "ui/EvolSheet.h"
 #include "ui/ParamSheet.h"
 #include "ui/TrailSheet.h"
@@ -371,7 +372,8 @@ void EvolSheetTest::genomeLoadedWhileShownStartsTheExperimentFromIt() {
     const QString path = m_Dir->filePath(QStringLiteral("circling.gen"));
     WriteFile(path, CirclingGenome());
     Open(Form1->Genomffnen1, path);
-    QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: circling.gen"));
+    // The panel is narrower than the name in the test's font; its text is whole.
+    QCOMPARE(g_StatusBar.PanelText(2), "Genom: circling.gen");
     QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
     QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("0"));
     Click(Page().ButtonEvolGen);
