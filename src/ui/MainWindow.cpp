@@ -23,6 +23,7 @@
 #include "evolution/Documentation.h"
 #include "evolution/Parameter.h"
 #include "model/EvolTab.h"
+#include "model/WindowExperiment.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/GenSheet.h"
@@ -557,6 +558,7 @@ void CentreOnScreen(QWidget* window) {
 
 CWindows StartWindows(QApplication& app) {
     app.setApplicationName(QStringLiteral("Zorbel"));
+    ChooseWindowDocuDir(QDir::homePath().toStdString());
     CWindows windows;
     windows.m_Splash = std::make_unique<TForm2>();
     windows.m_Main = std::make_unique<TForm1>();
