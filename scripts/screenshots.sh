@@ -17,10 +17,11 @@ mkdir -p "$out"
 
 display=100
 while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-# The status bar shows the parameter file's whole path: a short one, the same every time.
-work=/tmp/zorbel-screenshots-$display
-rm -rf "$work"
-mkdir -p "$work/beispiele"
+# The status bar shows the parameter file's whole path and the Evolution page the
+# documentation folder: a home folder of a teacher's, the same every time.
+work=/tmp/lehrer
+mkdir "$work" 2>/dev/null || { echo "screenshots: $work exists; remove it first" >&2; exit 2; }
+mkdir "$work/beispiele"
 cp "$root"/examples/* "$work/beispiele/"
 examples=$work/beispiele
 Xvfb :$display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -30,8 +31,10 @@ trap '[[ -n $program_pid ]] && kill $program_pid 2>/dev/null; kill $xvfb 2>/dev/
 export DISPLAY=:$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-# The documentation files of the experiment go to the working directory.
-(cd "$work" && exec "$program") >"$work/log" 2>&1 &
+# Started in its home folder, as from the menu: the documentation goes to ~/Zorbel/.
+# The font cache stays the user's, so the first dialog need not wait for a new one.
+cache=${XDG_CACHE_HOME:-$HOME/.cache}
+(cd "$work" && HOME=$work XDG_CACHE_HOME=$cache exec "$program") >"$work/log" 2>&1 &
 program_pid=$!
 
 # The first visible window of that name, waiting for it at most ten seconds.
@@ -91,19 +94,11 @@ click "$splash" 564 56
 main=$(window '^Zorbel 2$')
 sleep 0.5
 
-open_file 31 "$examples/luck.trl"
-open_file 169 "$examples/luck-ten-runs.par"
-page 48
-shoot "$main" trail
-page 147
-shoot "$main" parameter
-page 247
-click "$main" 508 393 3 # Start: ten runs, a few of them done
-shoot "$main" evolution
-# The hand-written follower walks a trail it solves.
+# The hand-written follower walks a trail it solves. It comes first: the experiment
+# below changes the genome, and another genome would then ask to discard it.
 page 392
 open_file 31 "$examples/dashes.trl"
-open_file 100 "$examples/follower.gen"
+open_file 79 "$examples/follower.gen"
 shoot "$main" genome
 page 324
 click "$main" 580 412 1.5 # Laufen
@@ -113,3 +108,13 @@ for turn in 556:297 556:297 598:339 556:297 556:297; do
     click "$main" "${turn%:*}" "${turn#*:}" 0.2
 done
 shoot "$main" self
+
+open_file 31 "$examples/luck.trl"
+open_file 127 "$examples/luck-ten-runs.par"
+page 48
+shoot "$main" trail
+page 147
+shoot "$main" parameter
+page 247
+click "$main" 508 393 3 # Start: ten runs, a few of them done
+shoot "$main" evolution

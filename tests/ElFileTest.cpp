@@ -37,9 +37,11 @@ TEST_F(ElFileTest, DialogsArePresetPerSlotAndCancelChangesNothing) {
     EXPECT_EQ(save.DefaultExt, "trl");
     EXPECT_EQ(g_Trail.m_File.Dir(), "/home/x/");
 
-    // The shared open dialog keeps the name chosen last by another slot.
+    // Each kind's open dialog offers its own last file, never another kind's.
     EXPECT_EQ(g_Gen.m_File.ChooseOpenFile(save), "");
     EXPECT_EQ(save.Filter, "Genom-Dateien (*.gen)|*.GEN");
+    EXPECT_EQ(save.FileName, "");
+    EXPECT_EQ(g_Trail.m_File.ChooseOpenFile(save), "");
     EXPECT_EQ(save.FileName, "t1.trl");
 }
 

@@ -30,4 +30,21 @@ steps=$(tail -n +2 "$WORK/climb.csv" | cut -d, -f3 | sort -un | wc -l)
 grep -q "dashes.trl: Etappen 20 von 20," "$WORK/score.out" || fail "follower should solve dashes"
 grep -q "serpentine.trl: Etappen 14 von 38," "$WORK/score.out" ||
     fail "follower should stop at stage 14 of the serpentine"
+# follower as start genome: from it, climb needs clearly fewer generations than from
+# random genomes, over the seeds 1 to 20 (a run that fails counts its 200).
+sed 's/^Current  Startgenom/Random  Startgenom/' "$EX/climb-from-current.par" \
+    > "$WORK/climb-random.par"
+generations() {
+    total=0
+    for seed in $(seq 1 20); do
+        line=$("$CLI" evolve "$EX/climb.trl" --params "$1" --genome "$EX/follower.gen" \
+            --seed "$seed" --docu "$WORK" --quiet) || fail "climb from $1: evolve"
+        total=$((total + $(echo "$line" | sed -n 's/^Generationen je Lauf: //p')))
+    done
+    echo "$total"
+}
+from_follower=$(generations "$EX/climb-from-current.par")
+from_random=$(generations "$WORK/climb-random.par")
+[ $((4 * from_follower)) -lt $((3 * from_random)) ] ||
+    fail "climb: $from_follower generations from the follower, $from_random from random genomes"
 echo "lessons: ok"

@@ -2,6 +2,7 @@
 
 void CStageWalk::Start(CTrail& trail) {
     m_bOverBudget = 0;
+    m_nReached = 0;
     m_bHasStage = trail.GetFirstStage(m_Stage) ? 1 : 0;
     if (m_bHasStage) {
         m_nStageNumber = 1;
@@ -17,6 +18,9 @@ bool CStageWalk::CountStep(CTrail& trail, int row, int col) {
         m_bOverBudget = 1;
     if (row != m_Stage.m_Row || col != m_Stage.m_Col)
         return false;
+    // The last target counts once, however often the walk comes back to it.
+    if (!m_bOverBudget && m_nReached < m_nStageNumber)
+        ++m_nReached;
     if (!trail.GetNextStage(m_Stage))
         return true;
     m_nStepsNow = 0;

@@ -12,6 +12,9 @@ struct CStageWalk {
     CStage m_Stage{0, 0, 0};
     std::int32_t m_nStepsNow = 0;
     std::uint8_t m_bOverBudget = 0;
+    // Stages reached within their budgets before the first one was exceeded:
+    // what the fitness walk counts.
+    std::int32_t m_nReached = 0;
 
     // Back to the trail's first stage. Without stages the stage fields keep
     // their values and mean nothing.

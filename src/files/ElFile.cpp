@@ -1,5 +1,11 @@
 #include "files/ElFile.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/Paths.h"
 #include "platform/StatusBar.h"
 
@@ -8,6 +14,22 @@ CElFile::CElFile(std::string filter, std::string defaultExt, std::string caption
     : m_Filter(std::move(filter)), m_DefaultExt(std::move(defaultExt)), m_ShowDir(showDir),
       m_Caption(std::move(caption)), m_Panel(panel) {}
 
+namespace {
+// The extensions of the three document kinds.
+constexpr std::array<const char*, 3> KIND_EXTENSIONS = {"trl", "gen", "par"};
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+} // namespace
+
 const std::string& CElFile::StartDir() const {
     return m_Dir.empty() ? g_FirstDir : m_Dir;
 }
@@ -15,7 +37,8 @@ const std::string& CElFile::StartDir() const {
 std::string CElFile::ChooseOpenFile(CFileDialog& dialog) {
     dialog.InitialDir = StartDir();
     dialog.Filter = m_Filter;
-    // File name and default extension stay: the open dialog is shared by all slots.
+    // Each kind offers its own last file, never another kind's.
+    dialog.FileName = m_FileName;
     if (!dialog.Execute())
         return {};
     SplitFullName(dialog.FileName);
@@ -28,8 +51,33 @@ std::string CElFile::ChooseSaveFile(CFileDialog& dialog) {
     dialog.DefaultExt = m_DefaultExt;
     if (!dialog.Execute())
         return {};
-    SplitFullName(dialog.FileName);
-    return dialog.FileName;
+    const std::string fullName = WithOwnExtension(dialog.FileName);
+    // Declining to replace a file is a cancelled dialog.
+    if (IsRegularFile(fullName) && !dialog.MayReplace(fullName))
+        return {};
+    SplitFullName(fullName);
+    return fullName;
+}
+
+std::string CElFile::WithOwnExtension(const std::string& fullName) const {
+    const std::string name = fullName.substr(DirectoryPrefix(fullName).size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return fullName;
+    const std::string ext = LowerCase(name.substr(dot + 1));
+    const bool otherKind =
+        ext != m_DefaultExt &&
+        std::find(KIND_EXTENSIONS.begin(), KIND_EXTENSIONS.end(), ext) != KIND_EXTENSIONS.end();
+    return otherKind ? fullName + '.' + m_DefaultExt : fullName;
+}
+
+std::string CElFile::DocumentName() const {
+    if (!m_FileName.empty())
+        return m_FileName;
+    std::string kind = m_Caption;
+    while (!kind.empty() && (kind.back() == ' ' || kind.back() == ':'))
+        kind.pop_back();
+    return kind;
 }
 
 void CElFile::SplitFullName(const std::string& fullName) {
@@ -54,5 +102,6 @@ std::string CElFile::StatusText(bool modified) const {
 }
 
 void CElFile::ShowStatus(bool modified) const {
-    g_StatusBar.SetPanelText(m_Panel, StatusText(modified));
+    m_bModified = modified;
+    g_StatusBar.SetPanelText(m_Panel, StatusText(modified), m_Dir + m_FileName);
 }

@@ -15,6 +15,10 @@ public:
     std::string ChooseSaveFile(CFileDialog& dialog);
     void ShowStatus(bool modified) const;
     std::string StatusText(bool modified) const;
+    // What the panel shows: unsaved changes since the last load or save.
+    bool IsModified() const { return m_bModified; }
+    // The file's name, or the kind's ("Genom") before there is one.
+    std::string DocumentName() const;
     // Takes directory and name from a full name, as a dialog's answer does.
     void SplitFullName(const std::string& fullName);
 
@@ -23,6 +27,8 @@ public:
 
 private:
     const std::string& StartDir() const;
+    // A name ending in another kind's extension gets this kind's added.
+    std::string WithOwnExtension(const std::string& fullName) const;
 
     std::string m_Filter;
     std::string m_DefaultExt;
@@ -31,6 +37,8 @@ private:
     bool m_ShowDir;
     std::string m_Caption;
     int m_Panel;
+    // Follows every status shown, as the marker in the panel does.
+    mutable bool m_bModified = false;
 };
 
 // Where a slot's dialogs open before the user has chosen a file in them; empty

@@ -25,6 +25,11 @@ void CEvolPage::SetLabelPopGraphicsVisible(bool visible) {
     Changed();
 }
 
+void CEvolPage::SetDocuDir(const std::string& dir) {
+    m_DocuDir = dir;
+    Changed();
+}
+
 void CEvolPage::SetTimerEnabled(bool enabled) {
     m_bTimerEnabled = enabled;
     Changed();

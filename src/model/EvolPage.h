@@ -46,6 +46,9 @@ public:
     // LabelPopGraphics, "Außer Betrieb!" over the population graph.
     void SetLabelPopGraphicsVisible(bool visible);
     bool LabelPopGraphicsVisible() const { return m_bLabelPopGraphicsVisible; }
+    // Where the experiment writes its documentation; empty when it writes none.
+    void SetDocuDir(const std::string& dir);
+    const std::string& DocuDir() const { return m_DocuDir; }
     // The main window's TimerEvolve.
     void SetTimerEnabled(bool enabled);
     bool TimerEnabled() const { return m_bTimerEnabled; }
@@ -58,6 +61,7 @@ private:
     void Changed();
 
     std::array<std::string, EVOL_LABEL_COUNT> m_Captions;
+    std::string m_DocuDir;
     bool m_bButtonsEnabled = true;
     bool m_bLabelPopGraphicsVisible = false;
     bool m_bTimerEnabled = false;

@@ -25,6 +25,7 @@ void CEvolTab::Show() {
     m_bOver = false;
     m_Page.SetTimerEnabled(false);
     m_Page.SetButtonsEnabled(true);
+    m_Page.SetDocuDir({});
     const std::int32_t stages = g_Trail.GetStageCount();
     ShowNumber(EEvolLabel::LabelEvolMaxFit1, stages);
     ShowNumber(EEvolLabel::LabelEvolMaxFit2, stages);
@@ -40,6 +41,8 @@ void CEvolTab::Show() {
         return;
     }
     m_pExperiment = std::make_unique<CExperiment>(WindowExperimentSetup());
+    if (g_Param.docuLevel != DOCU_NONE)
+        m_Page.SetDocuDir(g_DocuDir);
     m_pExperiment->AddObserver(WindowExperimentObserver(*m_pExperiment));
     m_pExperiment->AddObserver(PageObserver());
     for (const CExperimentObserver& observer : m_Observers)

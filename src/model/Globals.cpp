@@ -8,6 +8,7 @@
 #include "evolution/Parameter.h"
 #include "files/ElFile.h"
 #include "model/EvolTab.h"
+#include "model/WindowExperiment.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/StatusBar.h"
@@ -23,6 +24,7 @@ CAnt g_Ant;
 CParameter g_Param;
 CEvolTab g_EvolTab;
 std::string g_DocuDir = WorkingDirectoryPrefix();
+std::string g_HomeDocuDir;
 std::string g_FirstDir;
 bool g_MarkRuleUsage = false;
 bool g_AccelerateEvolution = false;
@@ -36,6 +38,7 @@ void ResetGlobals() {
     g_Param = CParameter();
     g_EvolTab = CEvolTab();
     g_DocuDir = WorkingDirectoryPrefix();
+    g_HomeDocuDir.clear();
     g_FirstDir.clear();
     g_MarkRuleUsage = false;
     g_AccelerateEvolution = false;

@@ -4,7 +4,26 @@
 #include "core/Gen.h"
 #include "core/Trail.h"
 #include "evolution/Parameter.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+bool SameDirectory(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+} // namespace
+
+void ChooseWindowDocuDir(const std::string& home) {
+    g_HomeDocuDir.clear();
+    if (home.empty() || !SameDirectory(WorkingDirectoryPrefix(), home))
+        return;
+    g_HomeDocuDir = DocuDirPrefix(home) + "Zorbel" + PreferredSeparator();
+    g_DocuDir = g_HomeDocuDir;
+}
 
 CExperimentSetup WindowExperimentSetup() {
     CExperimentSetup setup;
@@ -12,6 +31,12 @@ CExperimentSetup WindowExperimentSetup() {
     PackStartGenome(g_Gen, setup);
     setup.m_Trail = g_Trail.ToDocument();
     setup.m_DocuDir = g_DocuDir;
+    // The home folder's own documentation folder is made when first needed.
+    if (setup.m_Values.docuLevel != DOCU_NONE && !g_HomeDocuDir.empty() &&
+        g_DocuDir == g_HomeDocuDir) {
+        std::error_code error;
+        std::filesystem::create_directories(g_DocuDir, error);
+    }
     setup.m_bMarkRuleUsage = g_MarkRuleUsage;
     return setup;
 }
@@ -35,7 +60,11 @@ void ShowInWindow(const CEvol& evol) {
     }
     // "Genom speichern", the genome page and the test walk work on the
     // generation's best during an experiment and on the last one's after it.
+    const CGenDocument before = g_Gen.ToDocument();
     g_Gen.FromBytes(evol.States(), evol.Best().Genome());
+    // The genome is no longer the file it was loaded from or saved to.
+    if (!(g_Gen.ToDocument() == before))
+        g_Gen.MarkModified();
     // The genome page's random rules go on from where the experiment's draws ended.
     g_Random.SetState(evol.Random().GetState());
 }

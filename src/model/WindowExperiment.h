@@ -1,9 +1,19 @@
 #pragma once
+#include <string>
+
 #include "evolution/Experiment.h"
 
 // What the window's one genome, ant, trail and generator show of the
 // experiment on the Evolution page. Everything the window expects of the
 // experiment beyond its own results happens here.
+
+// Where the window documents when it was started in the home folder, as from
+// the desktop's menu: a folder of its own there, never among the user's files.
+// Empty when the program started elsewhere.
+extern std::string g_HomeDocuDir;
+// Sets g_DocuDir (and g_HomeDocuDir) for a program started in the working
+// directory it has now, with this home folder.
+void ChooseWindowDocuDir(const std::string& home);
 
 // The experiment the window's parameters, genome, trail and documentation
 // directory describe.

@@ -17,6 +17,13 @@ public:
     void SetRunner(Runner runner) { m_Run = std::move(runner); }
     bool Execute();
 
+    // Asked before a save replaces an existing file; true lets it. Without a
+    // question every file may be replaced.
+    using ReplaceQuestion = std::function<bool(const std::string& fullName)>;
+    void SetReplaceQuestion(ReplaceQuestion question) { m_MayReplace = std::move(question); }
+    bool MayReplace(const std::string& fullName) const;
+
 private:
     Runner m_Run;
+    ReplaceQuestion m_MayReplace;
 };

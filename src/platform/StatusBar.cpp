@@ -8,11 +8,13 @@ CStatusBar::CStatusBar() {
 
 void CStatusBar::ResetTexts() {
     m_Texts = {"Parcours", "Parameter", "Genom"};
+    m_Paths = {};
 }
 
-void CStatusBar::SetPanelText(int panel, const std::string& text) {
+void CStatusBar::SetPanelText(int panel, const std::string& text, const std::string& path) {
     ZORBEL_ASSERT(panel >= 0 && panel < PANEL_COUNT, "StatusBar");
     m_Texts[panel] = text;
+    m_Paths[panel] = path;
     if (m_OnChange)
         m_OnChange(panel, text);
 }
@@ -20,6 +22,11 @@ void CStatusBar::SetPanelText(int panel, const std::string& text) {
 const std::string& CStatusBar::PanelText(int panel) const {
     ZORBEL_ASSERT(panel >= 0 && panel < PANEL_COUNT, "StatusBar");
     return m_Texts[panel];
+}
+
+const std::string& CStatusBar::PanelPath(int panel) const {
+    ZORBEL_ASSERT(panel >= 0 && panel < PANEL_COUNT, "StatusBar");
+    return m_Paths[panel];
 }
 
 void CStatusBar::SetChangeHandler(std::function<void(int, const std::string&)> handler) {

@@ -11,12 +11,15 @@ public:
     CStatusBar();
     // The texts the panels show before any document reports.
     void ResetTexts();
-    void SetPanelText(int panel, const std::string& text);
+    // The path is the whole name of the panel's file, for a panel too narrow for it.
+    void SetPanelText(int panel, const std::string& text, const std::string& path = {});
     const std::string& PanelText(int panel) const;
+    const std::string& PanelPath(int panel) const;
     void SetChangeHandler(std::function<void(int panel, const std::string& text)> handler);
 
 private:
     std::array<std::string, PANEL_COUNT> m_Texts;
+    std::array<std::string, PANEL_COUNT> m_Paths;
     std::function<void(int, const std::string&)> m_OnChange;
 };
 

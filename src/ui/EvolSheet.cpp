@@ -1,7 +1,9 @@
 #include "ui/EvolSheet.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
@@ -66,6 +68,16 @@ TTabSheetEvolution::TTabSheetEvolution(QWidget* parent) : QWidget(parent) {
     SetColors(LabelPopGraphics, YELLOW_ON_GRAY);
     LabelPopGraphics->hide();
 
+    // The key of the fitness graph, in its own colours.
+    const std::pair<const char*, TColor> curves[] = {{"laufend", clYellow}, {"beendet", clAqua}};
+    for (int k = 0; k < 2; ++k) {
+        QLabel* key = MakeLabel(this, QString::fromUtf8(curves[k].first), 8, 116 + 16 * k, 48, 14,
+                                ArialFont(11, true));
+        key->setAlignment(Qt::AlignCenter);
+        SetColors(key, CColors{ToQColor(curves[k].second), ToQColor(clGray)});
+    }
+    LabelEvolDocuDir = MakeLabel(this, QString(), 466, 246, 145, 34, ArialFont(11, true));
+
     const QFont buttonFont = ArialFont(13);
     ButtonEvolGen = MakeButton(this, QStringLiteral("Generation"), 472, 48, 133, 25, buttonFont);
     ButtonEvolRun =
@@ -101,6 +113,16 @@ void TTabSheetEvolution::Mirror(const CEvolPage& page) {
     for (QPushButton* button : {ButtonEvolGen, ButtonEvolRun, ButtonEvolStart, ButtonEvolHalt})
         if (button->isEnabled() != page.ButtonsEnabled())
             button->setEnabled(page.ButtonsEnabled());
+    if (page.DocuDir() != m_ShownDocuDir) {
+        m_ShownDocuDir = page.DocuDir();
+        const QString dir = QDir::toNativeSeparators(QString::fromStdString(m_ShownDocuDir));
+        // A long folder keeps its start and its end; the tooltip names it whole.
+        const QString shown = LabelEvolDocuDir->fontMetrics().elidedText(dir, Qt::ElideMiddle,
+                                                                         LabelEvolDocuDir->width());
+        LabelEvolDocuDir->setText(dir.isEmpty() ? QString()
+                                                : QStringLiteral("Dokumentation in:\n") + shown);
+        LabelEvolDocuDir->setToolTip(dir);
+    }
     if (LabelPopGraphics->isVisibleTo(this) != page.LabelPopGraphicsVisible())
         LabelPopGraphics->setVisible(page.LabelPopGraphicsVisible());
 }

@@ -32,6 +32,8 @@ public:
     QLabel* LabelEvolMaxRuns;
     QLabel* LabelEvolSuccessRuns;
     QLabel* LabelPopGraphics;
+    // "Dokumentation in:" and the folder, while an experiment documents.
+    QLabel* LabelEvolDocuDir;
     QPushButton* ButtonEvolGen;
     QPushButton* ButtonEvolRun;
     QPushButton* ButtonEvolStart;
@@ -41,4 +43,5 @@ private:
     std::array<QLabel*, EVOL_LABEL_COUNT> m_Labels{};
     // What the labels show, so a step that changes one label converts one text.
     std::array<std::string, EVOL_LABEL_COUNT> m_Shown;
+    std::string m_ShownDocuDir;
 };

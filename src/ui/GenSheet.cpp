@@ -1,6 +1,7 @@
 #include "ui/GenSheet.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -83,4 +84,13 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
     ButtonGenZero =
         MakeButton(this, QStringLiteral("Alle Regeln auf 0"), 312, 336, 149, 25, bold16);
     ButtonGenRandom = MakeButton(this, QStringLiteral("Zufallswahl"), 504, 336, 105, 25, bold16);
+}
+
+void TTabSheetGenome::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageUp)
+        ScrollBarGenStates->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (event->key() == Qt::Key_PageDown)
+        ScrollBarGenStates->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    else
+        QWidget::keyPressEvent(event);
 }

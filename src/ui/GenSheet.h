@@ -38,4 +38,8 @@ public:
     TSpinEdit* SpinEditGenStates;
     QPushButton* ButtonGenZero;
     QPushButton* ButtonGenRandom;
+
+protected:
+    // Page Up and Page Down move the view by one state, wherever the focus is on the page.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -23,6 +23,7 @@
 #include "evolution/Documentation.h"
 #include "evolution/Parameter.h"
 #include "model/EvolTab.h"
+#include "model/WindowExperiment.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/GenSheet.h"
@@ -136,13 +137,13 @@ void TForm1::BuildMenu() {
     Datei1->menuAction()->setEnabled(false);
     Parcoursdateiffnen1 = Datei1->addAction(QStringLiteral("Parcours öffnen"));
     Parcoursspeichern1 = Datei1->addAction(QStringLiteral("Parcours speichern"));
-    N2 = Datei1->addAction(QStringLiteral("----------"));
+    N2 = Datei1->addSeparator();
     Genomffnen1 = Datei1->addAction(QStringLiteral("Genom öffnen"));
     Genomspeichern1 = Datei1->addAction(QStringLiteral("Genom speichern"));
-    N3 = Datei1->addAction(QStringLiteral("----------"));
+    N3 = Datei1->addSeparator();
     Parameterffnen1 = Datei1->addAction(QStringLiteral("Parameter öffnen"));
     Parameterspeichern1 = Datei1->addAction(QStringLiteral("Parameter speichern"));
-    N4 = Datei1->addAction(QStringLiteral("----------"));
+    N4 = Datei1->addSeparator();
     Ende1 = Datei1->addAction(QStringLiteral("Ende"));
     connect(Parcoursdateiffnen1, &QAction::triggered, this, &TForm1::Parcours1Click);
     connect(Parcoursspeichern1, &QAction::triggered, this, &TForm1::Parcoursspeichern1Click);
@@ -150,19 +151,22 @@ void TForm1::BuildMenu() {
     connect(Genomspeichern1, &QAction::triggered, this, &TForm1::Genomspeichern1Click);
     connect(Parameterffnen1, &QAction::triggered, this, &TForm1::Parameterffnen1Click);
     connect(Parameterspeichern1, &QAction::triggered, this, &TForm1::Parameterspeichern1Click);
-    connect(Ende1, &QAction::triggered, this, [] { EndProcess(); });
+    connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
 
     Extras1 = menuBar()->addMenu(QStringLiteral("Extras"));
     Regelbenutzungmarkieren1 = Extras1->addAction(QStringLiteral("Regelbenutzung markieren"));
     Regelbenutzungmarkieren1->setCheckable(true);
     Evolutionbeschleunigen1 = Extras1->addAction(QStringLiteral("Evolution beschleunigen"));
     Evolutionbeschleunigen1->setCheckable(true);
+    Zeitlupe = Extras1->addAction(QStringLiteral("Zeitlupe"));
+    Zeitlupe->setCheckable(true);
     InvertMarks = Extras1->addAction(QStringLiteral("Alle Marken invertieren"));
     connect(Regelbenutzungmarkieren1, &QAction::triggered, this,
             &TForm1::Regelbenutzungmarkieren1Click);
     connect(Evolutionbeschleunigen1, &QAction::triggered, this,
             &TForm1::Evolutionbeschleunigen1Click);
-    connect(InvertMarks, &QAction::triggered, this, [] { g_TrailTab.Invert(); });
+    connect(Zeitlupe, &QAction::triggered, this, &TForm1::ZeitlupeClick);
+    connect(InvertMarks, &QAction::triggered, this, &TForm1::InvertMarksClick);
 }
 
 void TForm1::BuildPages() {
@@ -234,7 +238,7 @@ void TForm1::BindTrailPage() {
     connect(page->MaxStepsUpDown, &TUpDown::Click, this, [](TUpDown::EButton button) {
         button == TUpDown::btNext ? g_TrailTab.IncMaxSteps() : g_TrailTab.DecMaxSteps();
     });
-    connect(page->ButtonClearTrail, &QPushButton::clicked, this, [] { g_TrailTab.ClearTrail(); });
+    connect(page->ButtonClearTrail, &QPushButton::clicked, this, &TForm1::ButtonClearTrailClick);
 }
 
 void TForm1::BindParameterPage() {
@@ -267,7 +271,10 @@ void TForm1::BindEvolutionPage() {
     connect(page->ButtonEvolRun, &QPushButton::clicked, this, [] { g_EvolTab.StepRun(); });
     connect(page->ButtonEvolStart, &QPushButton::clicked, this, [] { g_EvolTab.Start(); });
     connect(page->ButtonEvolHalt, &QPushButton::clicked, this, [] { g_EvolTab.Halt(); });
-    connect(TimerEvolve, &QTimer::timeout, this, [] { g_EvolTab.TimerTick(); });
+    connect(TimerEvolve, &QTimer::timeout, this, [this] {
+        // Slow motion makes one generation per tick, accelerated or not.
+        Zeitlupe->isChecked() ? g_EvolTab.Tick() : g_EvolTab.TimerTick();
+    });
     CExperimentObserver observer;
     observer.m_OnDocuFailures = [this](const std::vector<CDocuFailure>& failed) {
         ShowErrorBox(this, DocuFailureText(failed));
@@ -324,6 +331,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!MayEnd()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     EndProcess();
 }
@@ -427,6 +438,8 @@ void TForm1::RefreshAfterTrailLoad() {
 }
 
 void TForm1::Parcours1Click() {
+    if (!MayDiscard(g_Trail.m_File))
+        return;
     if (Loaded(g_Trail.LoadFromFile(OpenFileDialog)))
         RefreshAfterTrailLoad();
 }
@@ -436,12 +449,14 @@ void TForm1::Parcoursspeichern1Click() {
 }
 
 void TForm1::Genomffnen1Click() {
-    if (!Loaded(g_Gen.LoadFromFile(OpenFileDialog)))
+    if (!MayDiscard(g_Gen.m_File) || !Loaded(g_Gen.LoadFromFile(OpenFileDialog)))
         return;
     if (IsActivePage(TabSheetGenome))
         g_GenTab.Show();
     else if (IsActivePage(TabSheetEvolution))
         g_EvolTab.Show(); // the running experiment would overwrite the loaded genome
+    else
+        RefreshWalkPage();
 }
 
 void TForm1::Genomspeichern1Click() {
@@ -449,7 +464,7 @@ void TForm1::Genomspeichern1Click() {
 }
 
 void TForm1::Parameterffnen1Click() {
-    if (!Loaded(g_Param.LoadFromFile(OpenFileDialog)))
+    if (!MayDiscard(g_Param.m_File) || !Loaded(g_Param.LoadFromFile(OpenFileDialog)))
         return;
     ApplyNumberOfStates(g_Param, g_Gen);
     if (IsActivePage(TabSheetParameter))
@@ -458,6 +473,8 @@ void TForm1::Parameterffnen1Click() {
         g_EvolTab.Show();
     else if (IsActivePage(TabSheetGenome))
         g_GenTab.Refresh(); // the file's number of states
+    else
+        RefreshWalkPage(); // states beyond the new number are gone
 }
 
 void TForm1::Parameterspeichern1Click() {
@@ -480,6 +497,53 @@ void TForm1::Evolutionbeschleunigen1Click() {
     Evolutionbeschleunigen1->setChecked(g_AccelerateEvolution);
 }
 
+void TForm1::ZeitlupeClick() {
+    TimerEvolve->setInterval(Zeitlupe->isChecked() ? SLOW_MOTION_INTERVAL : 5);
+}
+
+void TForm1::InvertMarksClick() {
+    g_TrailTab.Invert();
+    RefreshWalkPage();
+}
+
+void TForm1::ButtonClearTrailClick() {
+    if (MayDiscard(g_Trail.m_File))
+        g_TrailTab.ClearTrail();
+}
+
+void TForm1::Ende1Click() {
+    if (MayEnd())
+        EndProcess();
+}
+
+bool TForm1::MayDiscard(const CElFile& slot, void (TForm1::*save)()) {
+    if (!slot.IsModified())
+        return true;
+    switch (AskDiscard(this, QString::fromStdString(slot.DocumentName()), save != nullptr)) {
+    case EAnswer::Proceed:
+        return true;
+    case EAnswer::Save:
+        (this->*save)();
+        return !slot.IsModified(); // a cancelled or failed save keeps the changes
+    case EAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TForm1::MayEnd() {
+    return MayDiscard(g_Trail.m_File, &TForm1::Parcoursspeichern1Click) &&
+           MayDiscard(g_Param.m_File, &TForm1::Parameterspeichern1Click) &&
+           MayDiscard(g_Gen.m_File, &TForm1::Genomspeichern1Click);
+}
+
+void TForm1::RefreshWalkPage() {
+    if (IsActivePage(TabSheetTest))
+        g_Test.Refresh();
+    else if (IsActivePage(TabSheetSelf))
+        g_Self.Refresh();
+}
+
 CWindows::CWindows() = default;
 CWindows::CWindows(CWindows&&) noexcept = default;
 CWindows& CWindows::operator=(CWindows&&) noexcept = default;
@@ -494,6 +558,7 @@ void CentreOnScreen(QWidget* window) {
 
 CWindows StartWindows(QApplication& app) {
     app.setApplicationName(QStringLiteral("Zorbel"));
+    ChooseWindowDocuDir(QDir::homePath().toStdString());
     CWindows windows;
     windows.m_Splash = std::make_unique<TForm2>();
     windows.m_Main = std::make_unique<TForm1>();

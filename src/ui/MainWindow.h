@@ -7,6 +7,7 @@
 #include "files/ReadError.h"
 #include "platform/FileDialog.h"
 
+class CElFile;
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -44,6 +45,7 @@ public:
     QMenu* Extras1;
     QAction* Regelbenutzungmarkieren1;
     QAction* Evolutionbeschleunigen1;
+    QAction* Zeitlupe;
     QAction* InvertMarks;
 
     QTabWidget* PageControl1;
@@ -58,6 +60,8 @@ public:
     CFileDialog SaveFileDialog;
     QTimer* TimerTest;
     QTimer* TimerEvolve;
+    // "Zeitlupe": one generation per tick of this interval.
+    static constexpr int SLOW_MOTION_INTERVAL = 250;
 
     std::array<TImage*, 8> View;
     TImage* ImageEast;
@@ -105,6 +109,17 @@ private:
     void Parameterspeichern1Click();
     void Regelbenutzungmarkieren1Click();
     void Evolutionbeschleunigen1Click();
+    void ZeitlupeClick();
+    void InvertMarksClick();
+    void ButtonClearTrailClick();
+    void Ende1Click();
+    // True when no unsaved change is lost: there is none, or the user lets it
+    // go, or saves it with `save` when that is offered.
+    bool MayDiscard(const CElFile& slot, void (TForm1::*save)() = nullptr);
+    // Every document, in the order of the status bar, offering to save it.
+    bool MayEnd();
+    // A walk page shows what its next step does on the trail and genome as they are now.
+    void RefreshWalkPage();
     // What the active page shows of a freshly loaded trail.
     void RefreshAfterTrailLoad();
     bool Loaded(const CFileOutcome& outcome);

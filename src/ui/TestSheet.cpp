@@ -17,6 +17,7 @@ TTabSheetTest::TTabSheetTest(QWidget* parent) : QWidget(parent) {
     LabelTestCurrStage = frame.m_Stage.m_CurrStage;
     LabelTestStepsNow = frame.m_Stage.m_StepsNow;
     LabelTestMaxSteps = frame.m_Stage.m_MaxSteps;
+    LabelTestReached = MakeLabel(this, QString(), 482, 118, 130, 17, ArialFont(12, true));
     BevelTestView = frame.m_ViewBevel;
     ViewTest = frame.m_View;
     MakeWalkCaption(this, QStringLiteral("Zustand"), 426, 44);

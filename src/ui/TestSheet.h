@@ -20,6 +20,8 @@ public:
     QLabel* LabelTestCurrStage;
     QLabel* LabelTestStepsNow;
     QLabel* LabelTestMaxSteps;
+    // "erreicht: 14 von 38" once a budget was exceeded.
+    QLabel* LabelTestReached;
     TBevel* BevelTestView;
     TImage* ViewTest;
     TBevel* BevelTestNext;

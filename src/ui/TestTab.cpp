@@ -62,6 +62,12 @@ void CTest::Refresh() {
     TTabSheetTest& page = Page();
     ShowStageWalk(m_Walk,
                   {page.LabelTestCurrStage, page.LabelTestStepsNow, page.LabelTestMaxSteps});
+    // Where the fitness walk would have ended the walk.
+    page.LabelTestReached->setText(m_Walk.m_bHasStage && m_Walk.m_bOverBudget
+                                       ? QStringLiteral("erreicht: %1 von %2")
+                                             .arg(m_Walk.m_nReached)
+                                             .arg(g_Trail.GetStageCount())
+                                       : QString());
     page.LabelTestPrevState->setText(QString::number(g_Ant.m_State));
     page.ImageTestPrevDir->Canvas().Assign(HeadingPicture(g_Ant.m_Heading, "Test"));
     page.ViewTest->Canvas().Assign(g_Ant.GetViewImage(g_Trail));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -24,8 +25,10 @@
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
 #include "model/EvolTab.h"
+#include "platform/StatusBar.h"
 #include "ui/EvolSheet.h"
 #include "ui/ParamSheet.h"
+#include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/RadioGroup.h"
@@ -175,6 +178,9 @@ private slots:
     void documentationNoneLeavesStatisticsUntouched();
     void startRunsTheExperimentOfTheCommandLine_data();
     void startRunsTheExperimentOfTheCommandLine();
+    void anExperimentThatChangesTheGenomeMarksIt();
+    void startedInTheHomeFolderItDocumentsInAFolderOfItsOwn();
+    void slowMotionMakesOneGenerationPerQuarterSecond();
 
 private:
     void Open(QAction* action, const QString& path);
@@ -371,7 +377,8 @@ void EvolSheetTest::genomeLoadedWhileShownStartsTheExperimentFromIt() {
     const QString path = m_Dir->filePath(QStringLiteral("circling.gen"));
     WriteFile(path, CirclingGenome());
     Open(Form1->Genomffnen1, path);
-    QCOMPARE(m_Ui->Panel(2), QStringLiteral("Genom: circling.gen"));
+    // The panel is narrower than the name in the test's font; its text is whole.
+    QCOMPARE(g_StatusBar.PanelText(2), "Genom: circling.gen");
     QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
     QCOMPARE(Text(EEvolLabel::LabelEvolCurrFit), QStringLiteral("0"));
     Click(Page().ButtonEvolGen);
@@ -563,6 +570,82 @@ void EvolSheetTest::startRunsTheExperimentOfTheCommandLine() {
     const auto written = Contents(m_Dir->path());
     QVERIFY(!written.isEmpty());
     QCOMPARE(written, Contents(cliDir.path()));
+}
+
+void EvolSheetTest::anExperimentThatChangesTheGenomeMarksIt() {
+    // From the loaded genome, unchanged by mutation, the genome stays the file's.
+    const QString path = m_Dir->filePath(QStringLiteral("a.gen"));
+    WriteFile(path, FormatGenFile(CGenDocument{}));
+    Open(Form1->Genomffnen1, path);
+    UseStraightOnExperiment();
+    ShowPage();
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(g_EvolTab.m_nCurrentGeneration, 2);
+    QCOMPARE(g_StatusBar.PanelText(2), "Genom: a.gen");
+
+    // From random genomes generation 1's best replaces it: the panel says so at once.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTest);
+    g_Param.startGenome = START_RANDOM;
+    ShowPage();
+    QCOMPARE(g_StatusBar.PanelText(2), "Genom: a.gen*");
+    // And "Genom speichern" under the old name asks before it replaces the file.
+    m_Ui->m_Answers.push_back(EAnswer::Cancel);
+    m_Ui->m_Save.Answer(path.toStdString());
+    Form1->Genomspeichern1->trigger();
+    QCOMPARE(m_Ui->m_Questions,
+             QStringList{QStringLiteral("„a.gen“ existiert bereits. Ersetzen?")});
+    QCOMPARE(ReadAll(path), QByteArray::fromStdString(FormatGenFile(CGenDocument{})));
+}
+
+void EvolSheetTest::startedInTheHomeFolderItDocumentsInAFolderOfItsOwn() {
+    m_Ui.reset();
+    QTemporaryDir home;
+    const QString homePath = QDir(home.path()).canonicalPath();
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldDir = QDir::currentPath();
+    qputenv("HOME", homePath.toUtf8());
+    QVERIFY(QDir::setCurrent(homePath));
+    m_Ui = std::make_unique<CUiFixture>();
+    m_Ui->Start();
+    qputenv("HOME", oldHome);
+    QVERIFY(QDir::setCurrent(oldDir));
+
+    const QString folder = homePath + QStringLiteral("/Zorbel/");
+    QCOMPARE(QString::fromStdString(g_DocuDir), folder);
+    // Nothing is made before an experiment documents.
+    g_Param.docuLevel = DOCU_NONE;
+    ShowPage();
+    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(Page().LabelEvolDocuDir->text(), QString());
+
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTest);
+    g_Param.docuLevel = DOCU_STATISTICS;
+    ShowPage();
+    QCOMPARE(Page().LabelEvolDocuDir->toolTip(), folder);
+    QVERIFY(Page().LabelEvolDocuDir->text().startsWith(QStringLiteral("Dokumentation in:\n")));
+    Click(Page().ButtonEvolRun);
+    QTRY_VERIFY(g_EvolTab.IsOver());
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetTest);
+    // The home folder holds the program's folder only; the files are in it.
+    QCOMPARE(QDir(homePath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("Zorbel")});
+    QVERIFY(QFileInfo::exists(folder + QString::fromLatin1(STATISTICS_FILE)));
+}
+
+void EvolSheetTest::slowMotionMakesOneGenerationPerQuarterSecond() {
+    Form1->Evolutionbeschleunigen1->trigger();
+    Form1->Zeitlupe->trigger();
+    QVERIFY(Form1->Zeitlupe->isChecked());
+    QCOMPARE(Form1->TimerEvolve->interval(), 250);
+    StartAnEndlessExperiment();
+    // Each tick makes one generation, the acceleration notwithstanding.
+    for (int tick = 0; tick < 3; ++tick) {
+        const int generation = g_EvolTab.m_nCurrentGeneration;
+        QMetaObject::invokeMethod(Form1->TimerEvolve, "timeout", Qt::DirectConnection);
+        QCOMPARE(g_EvolTab.m_nCurrentGeneration, generation + 1);
+    }
+    Form1->Zeitlupe->trigger();
+    QCOMPARE(Form1->TimerEvolve->interval(), 5);
 }
 
 ZORBEL_UI_TEST_MAIN(EvolSheetTest)

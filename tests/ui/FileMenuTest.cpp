@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
 #include "platform/Random.h"
+#include "platform/StatusBar.h"
 #include "ui/GenSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/TrailTab.h"
@@ -115,6 +117,13 @@ private slots:
     void trailLoadOnTheTrailPageRedrawsAndResetsTheEditor();
     void trailLoadOnAnotherPageLeavesTheField();
     void fileNamesAreShownAsPlainText();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
+    void anotherKindsExtensionGetsThisKindsAdded_data();
+    void anotherKindsExtensionGetsThisKindsAdded();
+    void unsavedChangesAreAskedAbout_data();
+    void unsavedChangesAreAskedAbout();
+    void eachOpenDialogOffersItsOwnLastFile();
 
 private:
     QTemporaryDir m_Dir;
@@ -364,6 +373,201 @@ void FileMenuTest::fileNamesAreShownAsPlainText() {
     Form1->Parcoursdateiffnen1->trigger();
     QVERIFY(shown.startsWith(QStringLiteral("Die Datei %1 ").arg(bad)));
     QCOMPARE(format, Qt::PlainText);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void FileMenuTest::saveAsksBeforeReplacing_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("answer");
+    for (int kind : {TRAIL, GENOME, PARAMETERS}) {
+        const QByteArray name = QByteArray::number(kind);
+        QTest::newRow(name + " replaced") << kind << true << int(EAnswer::Proceed);
+        QTest::newRow(name + " kept") << kind << true << int(EAnswer::Cancel);
+    }
+    QTest::newRow("a new file asks nothing") << int(GENOME) << false << int(EAnswer::Cancel);
+}
+
+void FileMenuTest::saveAsksBeforeReplacing() {
+    QFETCH(int, kind);
+    QFETCH(bool, exists);
+    QFETCH(int, answer);
+    CUiFixture ui;
+    ui.Start();
+    const CKind k = Kind(kind);
+    const QString name = QStringLiteral("beispiel.") + QString::fromStdString(k.m_Ext);
+    const QString path = QDir(m_Dir.path()).absoluteFilePath(name);
+    QFile::remove(path);
+    if (exists)
+        WriteFile(path, "alt\r\n");
+    Edit(kind);
+    ui.m_Answers.push_back(EAnswer(answer));
+    ui.m_Save.Answer(path.toStdString());
+    k.m_Save->trigger();
+
+    const bool replaced = !exists || EAnswer(answer) == EAnswer::Proceed;
+    QCOMPARE(ui.m_Questions,
+             exists ? QStringList{QStringLiteral("„%1“ existiert bereits. Ersetzen?").arg(name)}
+                    : QStringList());
+    QCOMPARE(ReadAll(path) == "alt\r\n", !replaced);
+    QCOMPARE(g_StatusBar.PanelText(k.m_Panel).ends_with('*'), !replaced);
+    // Declining is a cancelled dialog: the next save proposes what it did before.
+    ui.m_Save.Cancel();
+    k.m_Save->trigger();
+    QCOMPARE(ui.m_Save.m_Seen.back().m_FileName, replaced ? name.toStdString() : std::string());
+}
+
+void FileMenuTest::anotherKindsExtensionGetsThisKindsAdded_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("genome as a trail") << int(GENOME) << "kopie.trl"
+                                       << "kopie.trl.gen";
+    QTest::newRow("trail as a genome") << int(TRAIL) << "links3.gen"
+                                       << "links3.gen.trl";
+    QTest::newRow("parameters as a trail, in capitals") << int(PARAMETERS) << "std.TRL"
+                                                        << "std.TRL.par";
+    QTest::newRow("its own extension") << int(GENOME) << "kopie.GEN"
+                                       << "kopie.GEN";
+    QTest::newRow("no kind's extension") << int(TRAIL) << "notiz.txt"
+                                         << "notiz.txt";
+}
+
+void FileMenuTest::anotherKindsExtensionGetsThisKindsAdded() {
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    CUiFixture ui;
+    ui.Start();
+    QTemporaryDir dir;
+    const QString typedPath = dir.filePath(typed);
+    const bool added = typed != written;
+    // The file of the other kind is there, and stays as it is.
+    if (added)
+        WriteFile(typedPath, "andere Art\r\n");
+    ui.m_Save.Answer(typedPath.toStdString());
+    Kind(kind).m_Save->trigger();
+    QVERIFY(ui.m_Questions.isEmpty());
+    QVERIFY(ui.m_Messages.isEmpty());
+    QVERIFY(QFile::exists(dir.filePath(written)));
+    if (added)
+        QCOMPARE(ReadAll(typedPath), QByteArray("andere Art\r\n"));
+    const QString shown = Kind(kind).m_ShowsDir ? dir.filePath(written) : written;
+    QCOMPARE(g_StatusBar.PanelText(Kind(kind).m_Panel),
+             (Kind(kind).m_Caption + shown).toStdString());
+}
+
+namespace {
+enum EOperation { OPEN_TRAIL, OPEN_GENOME, OPEN_PARAMETERS, CLEAR_TRAIL, ENDE, CLOSE };
+} // namespace
+
+void FileMenuTest::unsavedChangesAreAskedAbout_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("goesAhead");
+    const QString trail = QStringLiteral("Änderungen an Parcours verwerfen?");
+    const QString genome = QStringLiteral("Änderungen an Genom verwerfen?");
+    const QString parameters = QStringLiteral("Änderungen an Parameter verwerfen?");
+    const int discard = int(EAnswer::Proceed), cancel = int(EAnswer::Cancel),
+              save = int(EAnswer::Save);
+    struct {
+        const char* name;
+        int operation;
+        QString question;
+    } const single[] = {{"open trail", OPEN_TRAIL, trail},
+                        {"open genome", OPEN_GENOME, genome},
+                        {"open parameters", OPEN_PARAMETERS, parameters},
+                        {"Alles Löschen", CLEAR_TRAIL, trail}};
+    for (const auto& s : single) {
+        const QByteArray name(s.name);
+        QTest::newRow(name + ", discarded")
+            << s.operation << true << discard << QStringList{s.question} << true;
+        QTest::newRow(name + ", cancelled")
+            << s.operation << true << cancel << QStringList{s.question} << false;
+        QTest::newRow(name + ", nothing unsaved")
+            << s.operation << false << cancel << QStringList() << true;
+    }
+    const QStringList all = {trail, parameters, genome};
+    for (int operation : {ENDE, CLOSE}) {
+        const QByteArray name = operation == ENDE ? "Ende" : "close";
+        QTest::newRow(name + ", all discarded") << operation << true << discard << all << true;
+        QTest::newRow(name + ", cancelled at the first")
+            << operation << true << cancel << QStringList{trail} << false;
+        QTest::newRow(name + ", the trail saved, the rest discarded")
+            << operation << true << save << all << true;
+        QTest::newRow(name + ", nothing unsaved")
+            << operation << false << cancel << QStringList() << true;
+    }
+}
+
+void FileMenuTest::unsavedChangesAreAskedAbout() {
+    QFETCH(int, operation);
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, goesAhead);
+    CUiFixture ui;
+    ui.Start();
+    Form1->show();
+    g_TrailTab.SetStageMode();
+    g_TrailTab.Click(55, 55);
+    if (modified) {
+        for (int kind : {TRAIL, GENOME, PARAMETERS})
+            Edit(kind);
+    } else {
+        g_Trail.m_File.ShowStatus(false);
+    }
+    const CTrailDocument trailBefore = g_Trail.ToDocument();
+    ui.m_Answers.push_back(EAnswer(answer));
+    const QString savedTrail = m_Dir.filePath(QStringLiteral("gerettet.trl"));
+    QFile::remove(savedTrail);
+    ui.m_Save.Answer(savedTrail.toStdString());
+    switch (operation) {
+    case OPEN_TRAIL:
+    case OPEN_GENOME:
+    case OPEN_PARAMETERS:
+        ui.m_Open.Cancel();
+        Kind(operation).m_Open->trigger();
+        QCOMPARE(ui.m_Open.m_Seen.size(), size_t(goesAhead ? 1 : 0));
+        break;
+    case CLEAR_TRAIL:
+        QTest::mouseClick(ui.TrailPage().ButtonClearTrail, Qt::LeftButton);
+        QCOMPARE(g_Trail.GetStageCount() == 0, goesAhead);
+        break;
+    case ENDE:
+    case CLOSE:
+        operation == ENDE ? Form1->Ende1->trigger() : void(Form1->close());
+        QCOMPARE(ui.m_ProcessEnds, goesAhead ? 1 : 0);
+        QCOMPARE(Form1->isVisible(), operation == ENDE || !goesAhead);
+        break;
+    }
+    QCOMPARE(ui.m_Questions, questions);
+    // "Speichern" saves the trail before the program ends.
+    QCOMPARE(QFile::exists(savedTrail), EAnswer(answer) == EAnswer::Save);
+    if (!goesAhead)
+        QVERIFY(g_Trail.ToDocument().m_Stages == trailBefore.m_Stages);
+}
+
+void FileMenuTest::eachOpenDialogOffersItsOwnLastFile() {
+    CUiFixture ui;
+    ui.Start();
+    const QString trail = m_Dir.filePath(QStringLiteral("luck.trl"));
+    WriteFile(trail, FormatTrailFile(CTrailDocument{}));
+    ui.m_Open.Answer(trail.toStdString());
+    Form1->Parcoursdateiffnen1->trigger();
+    for (int kind : {GENOME, PARAMETERS, TRAIL}) {
+        ui.m_Open.Cancel();
+        Kind(kind).m_Open->trigger();
+        QCOMPARE(ui.m_Open.m_Seen.back().m_Filter, Kind(kind).m_Filter);
+        QCOMPARE(ui.m_Open.m_Seen.back().m_FileName,
+                 kind == TRAIL ? std::string("luck.trl") : std::string());
+    }
 }
 
 ZORBEL_UI_TEST_MAIN(FileMenuTest)

@@ -1,12 +1,14 @@
 // The page "Genom": the rule cells, the scroll bar and its clamping, the number
 // of states, the two buttons and the refresh after a genome file.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "UiFixture.h"
 #include "core/Gen.h"
@@ -92,6 +94,7 @@ private slots:
     void zeroAndRandomButtons();
     void spinEditTakesArrowsNotTyping();
     void genomeFileRefreshesTheShownPage();
+    void pageKeysAndTheWheelLeaveTheStatesAlone();
 };
 
 void GenTabTest::onlyALeftClickTurnsAnArrow() {
@@ -323,6 +326,52 @@ void GenTabTest::genomeFileRefreshesTheShownPage() {
     QVERIFY(CellShows(16, Form1->ImageTurnRight));
     QCOMPARE(Page().SpinEditGenStates->value(), 2);
     VerifyCellsShowTheGenome();
+}
+
+namespace {
+void Wheel(QWidget* widget, int steps) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+} // namespace
+
+void GenTabTest::pageKeysAndTheWheelLeaveTheStatesAlone() {
+    g_Gen.SetNumStates(10);
+    g_Gen.RandomFill(g_Random);
+    const std::string before = FormatGenFile(g_Gen.ToDocument());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    ShowPage();
+    TSpinEdit* spin = Page().SpinEditGenStates;
+    // Page Up and Page Down move the view by one state, from the box or a button.
+    struct {
+        QWidget* focus;
+        Qt::Key key;
+        int topState;
+    } const presses[] = {{spin, Qt::Key_PageDown, 1}, {spin, Qt::Key_PageDown, 2},
+                         {spin, Qt::Key_PageUp, 1},   {Page().ButtonGenZero, Qt::Key_PageDown, 2},
+                         {spin, Qt::Key_PageUp, 1},   {spin, Qt::Key_PageUp, 0}};
+    for (const auto& press : presses) {
+        press.focus->setFocus();
+        QVERIFY(press.focus->hasFocus());
+        QTest::keyClick(press.focus, press.key);
+        QCOMPARE(g_GenTab.m_TopState, press.topState);
+        QCOMPARE(Page().ScrollBarGenStates->value(), press.topState);
+    }
+    QCOMPARE(FormatGenFile(g_Gen.ToDocument()), before);
+    QCOMPARE(spin->value(), 10);
+
+    // The wheel over the box changes the number only while the box has the focus.
+    Page().ButtonGenZero->setFocus();
+    Wheel(spin, -1);
+    QVERIFY(!spin->hasFocus());
+    QCOMPARE(g_Gen.GetNumStates(), 10);
+    QCOMPARE(FormatGenFile(g_Gen.ToDocument()), before);
+    spin->setFocus();
+    Wheel(spin, 1);
+    QCOMPARE(g_Gen.GetNumStates(), 11);
 }
 
 ZORBEL_UI_TEST_MAIN(GenTabTest)

@@ -113,12 +113,14 @@ void MainWindowTest::fileMenuEntries() {
     QStringList texts;
     for (QAction* entry : Form1->Datei1->actions())
         texts << entry->text();
-    QCOMPARE(texts, QStringList({"Parcours öffnen", "Parcours speichern", "----------",
-                                 "Genom öffnen", "Genom speichern", "----------",
-                                 "Parameter öffnen", "Parameter speichern", "----------", "Ende"}));
-    // The dash entries are ordinary entries that do nothing.
+    QCOMPARE(texts, QStringList({"Parcours öffnen", "Parcours speichern", "", "Genom öffnen",
+                                 "Genom speichern", "", "Parameter öffnen", "Parameter speichern",
+                                 "", "Ende"}));
+    // The lines between the groups are separators: nothing to hover or choose.
+    for (QAction* entry : Form1->Datei1->actions())
+        QCOMPARE(entry->isSeparator(), entry->text().isEmpty());
     for (QAction* dash : {Form1->N2, Form1->N3, Form1->N4}) {
-        QVERIFY(!dash->isSeparator());
+        QVERIFY(dash->isSeparator());
         dash->trigger();
     }
     QVERIFY(ui.m_Open.m_Seen.empty());

@@ -2,11 +2,15 @@
 // the hidden field and the start over.
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "UiFixture.h"
 #include "WalkPageSupport.h"
@@ -66,6 +70,7 @@ private slots:
     void zurueckStartsOver();
     void showingThePageStopsATestRun();
     void loadingATrailStartsTheWalkOver();
+    void arrowPicturesPointWhereTheyTurn();
 };
 
 void SelfTabTest::arrowsTurnRelativeToTheAnt_data() {
@@ -229,6 +234,41 @@ void SelfTabTest::loadingATrailStartsTheWalkOver() {
     QCOMPARE(DotColour(page.ImageSelber, 0, 0), clRed);
     for (int col = 2; col <= 3; ++col)
         QCOMPARE(DotColour(page.ImageSelber, 0, col), clSilver); // the old trace is gone
+}
+
+void SelfTabTest::arrowPicturesPointWhereTheyTurn() {
+    // An arrow ends in a point at its tip and in the full shaft at its tail, and
+    // is centred across.
+    struct {
+        QPushButton* button;
+        int dx, dy;
+    } const arrows[] = {{Page().SelfStraight, 0, -1},
+                        {Page().SelfLeft, -1, 0},
+                        {Page().SelfBackup, 0, 1},
+                        {Page().SelfRight, 1, 0}};
+    for (const auto& arrow : arrows) {
+        const QImage glyph = arrow.button->icon().pixmap(arrow.button->iconSize()).toImage();
+        const int size = glyph.width();
+        QCOMPARE(glyph.height(), size);
+        std::vector<int> rows(size), cols(size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (qAlpha(glyph.pixel(x, y)) > 128) {
+                    QCOMPARE(glyph.pixel(x, y) & 0xFFFFFFu, 0u); // black
+                    ++rows[y];
+                    ++cols[x];
+                }
+        const std::vector<int>& along = arrow.dy ? rows : cols;
+        const std::vector<int>& across = arrow.dy ? cols : rows;
+        const auto first = std::find_if(along.begin(), along.end(), [](int n) { return n > 0; });
+        const auto last = std::find_if(along.rbegin(), along.rend(), [](int n) { return n > 0; });
+        const bool towardsEnd = arrow.dx + arrow.dy > 0;
+        const int tip = towardsEnd ? *last : *first, tail = towardsEnd ? *first : *last;
+        const int centre = int(std::max_element(across.begin(), across.end()) - across.begin());
+        QVERIFY2(tip < tail && std::abs(centre - (size - 1) / 2.0) <= 1.0,
+                 qPrintable(
+                     QStringLiteral("tip %1, tail %2, centre %3").arg(tip).arg(tail).arg(centre)));
+    }
 }
 
 ZORBEL_UI_TEST_MAIN(SelfTabTest)

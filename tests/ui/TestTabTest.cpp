@@ -1,8 +1,10 @@
 // The page "Test": the walk of the ant under the genome, its stage
 // bookkeeping, the rule shown for the next step and the test timer.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -10,6 +12,7 @@
 
 #include "UiFixture.h"
 #include "WalkPageSupport.h"
+#include "core/GenFile.h"
 #include "core/TrailFile.h"
 #include "evolution/Parameter.h"
 #include "platform/Random.h"
@@ -67,6 +70,9 @@ private slots:
     void timerAcrossPages();
     void zurueckStartsOver();
     void loadingATrailRestartsTheWalk();
+    void nextStepFollowsAGenomeLoadAndInvertedMarks_data();
+    void nextStepFollowsAGenomeLoadAndInvertedMarks();
+    void reachedStagesOnceABudgetIsExceeded();
 };
 
 void TestTabTest::showingThePageStartsTheWalk() {
@@ -309,6 +315,79 @@ void TestTabTest::loadingATrailRestartsTheWalk() {
     QCOMPARE(Page().LabelTestRuleNumber->text(), QStringLiteral("0 / 2"));
     QCOMPARE(Page().ImageTest->Canvas().Pixel(12, 5), clBlack); // the new mark
     QCOMPARE(DotColour(Page().ImageTest, 0, 2), clSilver);      // the old trace is gone
+}
+
+void TestTabTest::nextStepFollowsAGenomeLoadAndInvertedMarks_data() {
+    QTest::addColumn<bool>("loadGenome");
+    QTest::newRow("genome loaded") << true;
+    QTest::newRow("marks inverted") << false;
+}
+
+void TestTabTest::nextStepFollowsAGenomeLoadAndInvertedMarks() {
+    QFETCH(bool, loadGenome);
+    UseTrail({{0, 2}, {1, 3}, {2, 3}}, {CStage{5, 5, 50}});
+    g_Gen.RandomFill(g_Random);
+    ShowPage(Form1->TabSheetTest);
+    for (int k = 0; k < 3; ++k)
+        Click(Page().ButtonTestStep);
+    if (loadGenome) {
+        // Every rule turns right and goes to state 2: unlike the genome before.
+        CGenDocument turning;
+        for (auto& state : turning.m_Rules)
+            for (CRule& rule : state)
+                rule = CRule{3, 2, 0};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rechts.gen"));
+        WriteFile(path, FormatGenFile(turning));
+        m_Ui->m_Open.Answer(path.toStdString());
+        Form1->Genomffnen1->trigger();
+    } else {
+        Form1->InvertMarks->trigger();
+    }
+    // The panel shows the ant where it is, with the rule of its view now...
+    CompareWithModel(g_Ant);
+    const QStringList words = {"geradeaus", "nach links", "zurück", "nach rechts"};
+    const int turn = int(words.indexOf(Page().LabelTestNewDir->text()));
+    const int next = Page().LabelTestCurrState->text().toInt();
+    QVERIFY(turn >= 0);
+    // ...and "Schritt" does what it said.
+    const int heading = g_Ant.m_Heading;
+    CAnt model = g_Ant;
+    model.Step(g_Trail, g_Gen, false);
+    Click(Page().ButtonTestStep);
+    QCOMPARE(g_Ant.m_Heading, (heading + turn) % 4);
+    QCOMPARE(g_Ant.m_State, next);
+    CompareWithModel(model);
+}
+
+void TestTabTest::reachedStagesOnceABudgetIsExceeded() {
+    // The walk straight east exceeds the first budget before its target.
+    UseStraightWalkTrail();
+    ShowPage(Form1->TabSheetTest);
+    QLabel* reached = Page().LabelTestReached;
+    Click(Page().ButtonTestStep);
+    QCOMPARE(reached->text(), QString());
+    Click(Page().ButtonTestStep);
+    QCOMPARE(reached->text(), QStringLiteral("erreicht: 0 von 3"));
+    Click(Page().ButtonTestBack);
+    QCOMPARE(reached->text(), QString());
+
+    // The follower on the serpentine: 14 of its 38 stages, as its fitness says.
+    for (const char* name : {"serpentine.trl", "follower.gen"}) {
+        m_Ui->m_Open.Answer(ZORBEL_EXAMPLES_DIR "/" + std::string(name));
+        (name[0] == 's' ? Form1->Parcoursdateiffnen1 : Form1->Genomffnen1)->trigger();
+    }
+    ShowPage(Form1->TabSheetTest);
+    int steps = 0;
+    while (reached->text().isEmpty() && steps < 5000) {
+        Click(Page().ButtonTestStep);
+        ++steps;
+    }
+    QCOMPARE(reached->text(), QStringLiteral("erreicht: 14 von 38"));
+    QCOMPARE(Page().LabelTestCurrStage->text(), QStringLiteral("15"));
+    for (int k = 0; k < 300; ++k)
+        Click(Page().ButtonTestStep);
+    QCOMPARE(reached->text(), QStringLiteral("erreicht: 14 von 38"));
 }
 
 ZORBEL_UI_TEST_MAIN(TestTabTest)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -66,6 +67,8 @@ private slots:
     void maxStepsUpDownKeepsWithinLimits();
     void maxStepsOutsideTheRangeFromAFile();
     void removingStages();
+    void removingAnyStageMakesTheFirstCurrent();
+    void maxStepsArrowsMarkTheTrailModified();
     void markOnAStageCellKeepsTheFrame();
     void clearTrailStaysInStagesMode();
     void invertFromAnotherPageRefreshesTheControls();
@@ -179,11 +182,9 @@ void TrailTabTest::stageUpDownStopsAtBothEnds() {
     struct {
         TUpDown::EButton button;
         int index;
-    } const presses[] = {{TUpDown::btNext, 2},
-                         {TUpDown::btPrev, 1},
-                         {TUpDown::btPrev, 0},
-                         {TUpDown::btPrev, 0},
-                         {TUpDown::btNext, 1}};
+    } const presses[] = {{TUpDown::btNext, 2}, {TUpDown::btPrev, 1}, {TUpDown::btPrev, 0},
+                         {TUpDown::btPrev, 0}, {TUpDown::btNext, 1}, {TUpDown::btNext, 2},
+                         {TUpDown::btNext, 2}};
     for (const auto& press : presses) {
         PressArrow(page.StageUpDown, press.button);
         QCOMPARE(g_Trail.CurrentStageIndex(), press.index);
@@ -251,6 +252,41 @@ void TrailTabTest::removingStages() {
     QCOMPARE(page.EditCurrStage->text(), QString());
     QVERIFY(!page.StageUpDown->isEnabled());
     QCOMPARE(page.HelpTrail->text(), FIRST_STAGE_HELP);
+}
+
+void TrailTabTest::removingAnyStageMakesTheFirstCurrent() {
+    // Four stages along row 0, the last one chosen; the removed one is never the
+    // second, where first and predecessor would be the same.
+    for (int removed : {0, 2, 3}) {
+        g_Trail.TakeDocument(CTrailDocument{});
+        g_TrailTab.SetStageMode();
+        for (int col = 0; col < 4; ++col)
+            Press(10 * col + 5, 5);
+        Press(10 * removed + 5, 5);
+        QCOMPARE(g_Trail.GetStageCount(), 3);
+        QCOMPARE(g_Trail.CurrentStageIndex(), 0);
+        QCOMPARE(m_Ui->TrailPage().EditCurrStage->text(), QStringLiteral("1"));
+        const int first = removed == 0 ? 1 : 0;
+        for (int col = 0; col < 4; ++col)
+            QCOMPARE(FrameColour(0, col), col == removed ? clSilver
+                                          : col == first ? clRed
+                                                         : clYellow);
+    }
+}
+
+void TrailTabTest::maxStepsArrowsMarkTheTrailModified() {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("budget.trl")).toStdString();
+    g_TrailTab.SetStageMode();
+    Press(5, 5);
+    Press(15, 5);
+    for (TUpDown::EButton button : {TUpDown::btNext, TUpDown::btPrev}) {
+        m_Ui->m_Save.Answer(path);
+        Form1->Parcoursspeichern1->trigger();
+        QCOMPARE(m_Ui->Panel(0), QStringLiteral("Parcours: budget.trl"));
+        PressArrow(m_Ui->TrailPage().MaxStepsUpDown, button);
+        QCOMPARE(m_Ui->Panel(0), QStringLiteral("Parcours: budget.trl*"));
+    }
 }
 
 void TrailTabTest::markOnAStageCellKeepsTheFrame() {

@@ -31,6 +31,14 @@ CUiFixture::CUiFixture() {
     ResetGlobals();
     ResetPageControllers();
     SetMessageSink([this](const QString& text) { m_Messages << text; });
+    SetQuestionSink([this](const QString& text) {
+        m_Questions << text;
+        if (m_Answers.empty())
+            return EAnswer::Proceed;
+        const EAnswer answer = m_Answers.front();
+        m_Answers.pop_front();
+        return answer;
+    });
     SetProcessEnding([this] { ++m_ProcessEnds; });
     SetBeepHandler([this] { ++m_Beeps; });
     m_Windows = StartWindows(*qApp);
@@ -40,6 +48,7 @@ CUiFixture::CUiFixture() {
 
 CUiFixture::~CUiFixture() {
     SetMessageSink(nullptr);
+    SetQuestionSink(nullptr);
     SetProcessEnding(nullptr);
     SetBeepHandler([] { QApplication::beep(); });
 }

@@ -12,6 +12,7 @@
 #include "platform/FileDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/Application.h"
+#include "ui/widgets/MessageBox.h"
 
 class TTabSheetTrail;
 
@@ -33,7 +34,8 @@ private:
 };
 
 // A fresh process for every test: fresh globals, the three windows, scripted
-// dialogs, recorded messages, counted beeps and a recorded process end.
+// dialogs, recorded messages and questions, counted beeps and a recorded
+// process end. A question without a scripted answer is answered "Proceed".
 class CUiFixture {
 public:
     CUiFixture();
@@ -48,6 +50,8 @@ public:
     CScriptedDialog m_Open;
     CScriptedDialog m_Save;
     QStringList m_Messages;
+    QStringList m_Questions;
+    std::deque<EAnswer> m_Answers;
     int m_Beeps = 0;
     int m_ProcessEnds = 0;
 };

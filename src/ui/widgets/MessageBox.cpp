@@ -1,11 +1,44 @@
 #include "ui/widgets/MessageBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 
 namespace {
 MessageSink& Sink() {
     static MessageSink sink;
     return sink;
+}
+
+QuestionSink& Questions() {
+    static QuestionSink sink;
+    return sink;
+}
+
+struct CChoice {
+    QString m_Caption;
+    QMessageBox::ButtonRole m_Role;
+    EAnswer m_Answer;
+};
+
+// Return alone never loses anything: "Abbrechen" is the default.
+EAnswer Ask(QWidget* parent, const QString& text, const std::vector<CChoice>& choices) {
+    if (Questions())
+        return Questions()(text);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zorbel"), text, QMessageBox::NoButton,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QAbstractButton*> buttons;
+    for (const CChoice& choice : choices)
+        buttons.push_back(box.addButton(choice.m_Caption, choice.m_Role));
+    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    for (std::size_t k = 0; k < choices.size(); ++k)
+        if (box.clickedButton() == buttons[k])
+            return choices[k].m_Answer;
+    return EAnswer::Cancel;
 }
 } // namespace
 
@@ -22,4 +55,23 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 
 void SetMessageSink(MessageSink sink) {
     Sink() = std::move(sink);
+}
+
+EAnswer AskDiscard(QWidget* parent, const QString& name, bool offerSave) {
+    std::vector<CChoice> choices;
+    if (offerSave)
+        choices.push_back({QStringLiteral("Speichern"), QMessageBox::AcceptRole, EAnswer::Save});
+    choices.push_back(
+        {QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole, EAnswer::Proceed});
+    return Ask(parent, QStringLiteral("Änderungen an %1 verwerfen?").arg(name), choices);
+}
+
+bool AskReplace(QWidget* parent, const QString& name) {
+    return Ask(parent, QStringLiteral("„%1“ existiert bereits. Ersetzen?").arg(name),
+               {{QStringLiteral("Ersetzen"), QMessageBox::DestructiveRole, EAnswer::Proceed}}) ==
+           EAnswer::Proceed;
+}
+
+void SetQuestionSink(QuestionSink sink) {
+    Questions() = std::move(sink);
 }

@@ -10,3 +10,14 @@ void ShowErrorBox(QWidget* parent, const QString& text);
 using MessageSink = std::function<void(const QString& text)>;
 // An empty sink brings back the real box.
 void SetMessageSink(MessageSink sink);
+
+// The answer to a question before work is lost: Proceed is "Verwerfen" or
+// "Ersetzen".
+enum class EAnswer { Proceed, Save, Cancel };
+// "Änderungen an NAME verwerfen?" with Verwerfen / Abbrechen, and Speichern when offered.
+EAnswer AskDiscard(QWidget* parent, const QString& name, bool offerSave);
+// "„NAME“ existiert bereits. Ersetzen?" with Ersetzen / Abbrechen.
+bool AskReplace(QWidget* parent, const QString& name);
+// A test answers the questions instead of the user; an empty sink brings back the boxes.
+using QuestionSink = std::function<EAnswer(const QString& text)>;
+void SetQuestionSink(QuestionSink sink);

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "ui/widgets/MessageBox.h"
+
 namespace {
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -18,6 +20,7 @@ void HideFileTypeList(QFileDialog& dialog) {
 bool RunDialog(CFileDialog& seam, EFileDialogKind kind, QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The file slot asks, after it has added its own extension.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (kind == EFileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -47,6 +50,10 @@ bool RunDialog(CFileDialog& seam, EFileDialogKind kind, QWidget* parent) {
 
 void InstallQtFileDialog(CFileDialog& dialog, EFileDialogKind kind, QWidget* parent) {
     dialog.SetRunner([kind, parent](CFileDialog& seam) { return RunDialog(seam, kind, parent); });
+    if (kind == EFileDialogKind::Save)
+        dialog.SetReplaceQuestion([parent](const std::string& fullName) {
+            return AskReplace(parent, QFileInfo(Text(fullName)).fileName());
+        });
 }
 
 QStringList QtNameFilters(const std::string& filter) {

@@ -7,7 +7,8 @@
 class QLabel;
 
 // The main window's status bar: three text panels of fixed width, no size
-// grip, mirroring the model's status texts.
+// grip, mirroring the model's status texts. A text too long for its panel is
+// shortened in the middle; the panel's tooltip names the whole file.
 class TStatusBar : public QWidget {
 public:
     static constexpr std::array<int, CStatusBar::PANEL_COUNT> PANEL_WIDTHS = {130, 350, 120};
@@ -15,8 +16,12 @@ public:
     TStatusBar(QWidget* parent, int x, int y, int width, int height);
     ~TStatusBar() override;
 
+    // What the panel shows.
     QString PanelText(int panel) const;
+    QString PanelToolTip(int panel) const;
 
 private:
+    void Show(int panel);
+
     std::array<QLabel*, CStatusBar::PANEL_COUNT> m_Panels{};
 };
