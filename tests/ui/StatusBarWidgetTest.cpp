@@ -27,7 +27,9 @@ void StatusBarWidgetTest::statusBarPanels() {
     CUiFixture ui;
     const QList<QLabel*> panels = Form1->StatusBar1->findChildren<QLabel*>();
     QCOMPARE(panels.size(), 3);
-    const int widths[] = {130, 350, 120};
+    // The genome's panel takes the rest of the bar.
+    const int widths[] = {130, 350, Form1->StatusBar1->width() - 480};
+    QVERIFY(widths[2] >= 120);
     int left = 0;
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(panels[i]->geometry(), QRect(left, 0, widths[i], 17));
@@ -35,6 +37,9 @@ void StatusBarWidgetTest::statusBarPanels() {
     }
     g_StatusBar.SetPanelText(1, "Parameter: /tmp/ä.par*");
     QCOMPARE(ui.Panel(1), QStringLiteral("Parameter: /tmp/ä.par*"));
+    // The lessons' genome is shown whole, with its mark.
+    g_StatusBar.SetPanelText(2, "Genom: follower.gen*");
+    QCOMPARE(ui.Panel(2), QStringLiteral("Genom: follower.gen*"));
 }
 
 void StatusBarWidgetTest::longNamesLoseTheirMiddleNotTheirMark_data() {

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 // The end that must stay visible: the extension and the unsaved marker.
@@ -33,7 +34,10 @@ TStatusBar::TStatusBar(QWidget* parent, int x, int y, int width, int height) : Q
     int left = 0;
     for (int i = 0; i < CStatusBar::PANEL_COUNT; ++i) {
         QLabel* panel = new QLabel(this);
-        panel->setGeometry(left, 0, PANEL_WIDTHS[i], height);
+        // The last panel takes the rest of the bar, so that a genome's name fits.
+        const bool last = i + 1 == CStatusBar::PANEL_COUNT;
+        panel->setGeometry(
+            left, 0, last ? std::max(PANEL_WIDTHS[i], width - left) : PANEL_WIDTHS[i], height);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setIndent(2);
         panel->setTextFormat(Qt::PlainText); // file names, never markup

@@ -6,8 +6,8 @@
 
 class QLabel;
 
-// The main window's status bar: three text panels of fixed width, no size
-// grip, mirroring the model's status texts. A text too long for its panel is
+// The main window's status bar: three text panels of fixed width (the last
+// one the rest of the bar), no size grip, mirroring the model's status texts. A text too long for its panel is
 // shortened in the middle; the panel's tooltip names the whole file.
 class TStatusBar : public QWidget {
 public:
