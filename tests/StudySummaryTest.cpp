@@ -14,7 +14,7 @@ namespace {
 CStudySummary Study() {
     CStudySummary study;
     study.m_Inputs = {{{"file", "a.trl"}, {"sha256", "00"}},
-                      {{"evol_runs", 1}},
+                      SharedParametersOf(1),
                       "1.2.3",
                       {3, 4},
                       {Varied("mutation=2,8"), Varied("start-genome=current,random")}};
@@ -67,16 +67,17 @@ TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
               (json{{"mutation", 8}, {"start-genome", "current"}}));
     EXPECT_EQ(written["per_seed"][5]["seed"], 4);
 
-    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()));
+    std::string error;
+    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()), error);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_Inputs, study.m_Inputs);
     EXPECT_EQ(SummaryJson(*read), written);
     json outside = written;
     outside["per_seed"][0]["setting"]["mutation"] = 4;
-    EXPECT_FALSE(SummaryFromJson(outside));
+    EXPECT_FALSE(SummaryFromJson(outside, error));
     json twice = written;
     twice["vary"][1]["values"] = {"random", "Zufallswahl"};
-    EXPECT_FALSE(SummaryFromJson(twice));
+    EXPECT_FALSE(SummaryFromJson(twice, error));
 }
 
 TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {

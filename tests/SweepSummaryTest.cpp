@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VariedFixture.h"
 #include "lab/EffortSvg.h"
 #include "lab/SeedRange.h"
 #include "lab/SummaryJson.h"
@@ -15,7 +16,7 @@ namespace {
 CStudySummary TwoSeeds() {
     CStudySummary summary;
     summary.m_Inputs = {
-        {{"file", "a.trl"}, {"sha256", "00"}}, {{"evol_runs", 2}}, "1.2.3", {3, 4}, {}};
+        {{"file", "a.trl"}, {"sha256", "00"}}, SharedParametersOf(2), "1.2.3", {3, 4}, {}};
     summary.m_Results = {{0, {3, {100, 6, {{2, true, 17, 1}, {6, false, 4000000000u, 5000}}}}},
                          {0, {4, {100, 6, {{4, true, 99, 1}, {5, true, 17u | 0x80000000u, 900}}}}}};
     return summary;
@@ -66,13 +67,14 @@ TEST(SweepSummaryTest, CountsCopiesAcrossSeedsAndReadsBackWhatItWrote) {
     EXPECT_EQ(written["per_seed"][1]["repeated_runs"], 0);
     EXPECT_EQ(written["per_seed"][1]["per_run"][1]["start_state"], 17u | 0x80000000u);
 
-    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()));
+    std::string error;
+    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()), error);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_Inputs, summary.m_Inputs);
     EXPECT_EQ(SummaryJson(*read), written);
     json broken = written;
     broken["per_seed"][0]["per_run"][0].erase("succeeded");
-    EXPECT_FALSE(SummaryFromJson(broken));
+    EXPECT_FALSE(SummaryFromJson(broken, error));
 }
 
 TEST(SweepSummaryTest, TableAndRowsPerSeedThenTheFiguresOverAll) {
