@@ -61,6 +61,6 @@ diff -r "$STAGE/expected" "$WORK/equals" > /dev/null || fail "--opt=value: docum
     fail "--seed 011"
 diff -r "$STAGE/expected" "$WORK/octal" > /dev/null || fail "--seed 011 is not seed 11"
 # Help that cannot be written is an output not written.
-"$CLI" --help > /dev/full 2> /dev/null; [ $? -eq 1 ] || fail "--help to a full disk: exit 1"
+"$CLI" --help > "$FULL" 2> /dev/null; [ $? -eq 1 ] || fail "--help to a full disk: exit 1"
 [ "$("$CLI" --version | wc -l)" -eq 1 ] || fail "--version: one line"
 echo ok
