@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VariedFixture.h"
+#include "lab/StudyOutcomes.h"
 #include "lab/SummaryJson.h"
 #include "lab/SummaryText.h"
 #include "lab/SweepWork.h"
@@ -100,4 +101,19 @@ TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
               "effort_individuals,effort_generation,repeated_runs,runs_past_period\n"
               "2,current,3,1,1,1.0,2.0,200,2,0,0\n");
     EXPECT_NE(csv.find("\n8,random,4,1,0,0.0,,,,0,0\n"), std::string::npos) << csv;
+}
+
+TEST(StudySummaryTest, OnATieOfEffortTheFirstSettingIsTheLeast) {
+    const auto outcome = [](const char* name, std::optional<CEffort> effort) {
+        CSettingOutcome setting;
+        setting.m_Name = name;
+        setting.m_Statistics.m_Effort = effort;
+        return setting;
+    };
+    const std::vector<CSettingOutcome> outcomes = {
+        outcome("mutation=1", std::nullopt), outcome("mutation=2", CEffort{400, 4}),
+        outcome("mutation=4", CEffort{500, 5}), outcome("mutation=8", CEffort{400, 2}),
+        outcome("mutation=16", CEffort{400, 1})};
+    ASSERT_NE(LeastEffort(outcomes), nullptr);
+    EXPECT_EQ(LeastEffort(outcomes)->m_Name, "mutation=2");
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "VariedFixture.h"
 #include "lab/EffortSvg.h"
 #include "lab/SeedRange.h"
 #include "lab/SummaryJson.h"
 #include "lab/SummaryText.h"
+#include "lab/SvgText.h"
+#include "lab/TwoAxes.h"
 #include "platform/Random.h"
 
 using nlohmann::json;
@@ -110,4 +115,59 @@ TEST(SweepSummaryTest, EffortPictureMarksTheMinimumAndNamesItsAxes) {
     const std::string none = EffortSvg(EffortCurve(CRunTable{10, 3, {{3, false, 1, 0}}}), {});
     EXPECT_NE(none.find("Kein Lauf erfolgreich"), std::string::npos);
     EXPECT_EQ(none.find("Minimum"), std::string::npos);
+}
+
+namespace {
+// The "x,y" pairs of the polyline drawn in that colour.
+std::vector<std::pair<double, double>> Polyline(const std::string& svg, const char* colour) {
+    const std::size_t line = svg.find("<polyline fill=\"none\" stroke=\"" + std::string(colour));
+    EXPECT_NE(line, std::string::npos) << colour;
+    const std::size_t begin = svg.find("points=\"", line) + 8;
+    std::vector<std::pair<double, double>> points;
+    std::istringstream pairs(svg.substr(begin, svg.find('"', begin) - begin));
+    std::string pair;
+    while (pairs >> pair)
+        points.push_back({std::stod(pair.substr(0, pair.find(','))),
+                          std::stod(pair.substr(pair.find(',') + 1))});
+    return points;
+}
+
+// The largest label of the right axis, its spaces between thousands removed.
+double RightAxisTop(const std::string& svg) {
+    const std::string at = "<text x=\"" + SvgNumber(CTwoAxes::LEFT + CTwoAxes::PLOT_W + 8) + "\"";
+    double top = 0;
+    for (std::size_t k = svg.find(at); k != std::string::npos; k = svg.find(at, k + 1)) {
+        const std::size_t begin = svg.find('>', k) + 1;
+        std::string label = svg.substr(begin, svg.find('<', begin) - begin);
+        std::erase(label, ' ');
+        top = std::max(top, std::stod(label));
+    }
+    return top;
+}
+} // namespace
+
+TEST(SweepSummaryTest, EffortCurvesSpanThePlotAndStayInsideIt) {
+    // Population 10, 6 generations. One run of four solved in generation 1
+    // needs the most individuals there: 10 x 1 x 17 = 170, against 60 at 6.
+    const CRunTable early{
+        10, 6, {{1, true, 1, 0}, {6, true, 2, 9}, {6, true, 3, 20}, {6, true, 4, 31}}};
+    const CRunTable late = CombinedTable(SeedResults(TwoSeeds()));
+    for (const CRunTable& table : {early, late}) {
+        const std::vector<CEffortPoint> curve = EffortCurve(table);
+        std::int64_t most = 0;
+        for (const CEffortPoint& point : curve)
+            most = std::max(most, point.m_nIndividuals.value_or(0));
+        const std::string svg = EffortSvg(curve, ComputeStatistics(table).m_Effort);
+        const auto probability = Polyline(svg, RATE_COLOUR);
+        ASSERT_FALSE(probability.empty());
+        EXPECT_DOUBLE_EQ(probability.front().first, CTwoAxes::LEFT);
+        EXPECT_DOUBLE_EQ(probability.back().first, CTwoAxes::LEFT + CTwoAxes::PLOT_W);
+        for (const auto& [x, y] : Polyline(svg, INDIVIDUALS_COLOUR)) {
+            EXPECT_GE(x, CTwoAxes::LEFT);
+            EXPECT_LE(x, CTwoAxes::LEFT + CTwoAxes::PLOT_W);
+            EXPECT_GE(y, CTwoAxes::TOP) << "above the plot";
+            EXPECT_LE(y, CTwoAxes::TOP + CTwoAxes::PLOT_H);
+        }
+        EXPECT_GE(RightAxisTop(svg), static_cast<double>(most));
+    }
 }
