@@ -97,6 +97,13 @@ TEST(SweepSummaryTest, TableAndRowsPerSeedThenTheFiguresOverAll) {
               "4,2,2,1.0,4.5,500,5,0,0\n");
 }
 
+TEST(SweepSummaryTest, AShardSaysWhichItIsAndLeavesTheFiguresToMerge) {
+    CStudySummary shard = TwoSeeds();
+    shard.m_Shard = {2, 3};
+    EXPECT_EQ(SummaryText(shard), "Abschnitt 2 von 3: 2 von 2 Experimenten.\n"
+                                  "Die Kennzahlen gibt zorbel-cli merge über alle Abschnitte.\n");
+}
+
 TEST(SweepSummaryTest, EffortPictureMarksTheMinimumAndNamesItsAxes) {
     const CRunTable table = CombinedTable(SeedResults(TwoSeeds()));
     const std::vector<CEffortPoint> curve = EffortCurve(table);
