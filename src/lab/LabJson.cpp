@@ -1,5 +1,6 @@
 #include "lab/LabJson.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -25,7 +26,12 @@ public:
     bool key(string_t& name) override {
         if (m_Keys.back().insert(name).second)
             return true;
-        m_Error = "der Schlüssel „" + name + "“ steht zweimal in einem Objekt";
+        // A key of the file's own making is named only where it fits on the line.
+        const bool shown = name.size() <= 40 && std::none_of(name.begin(), name.end(), [](char c) {
+                               return static_cast<unsigned char>(c) < 0x20;
+                           });
+        m_Error = shown ? "der Schlüssel „" + name + "“ steht zweimal in einem Objekt"
+                        : "ein Schlüssel steht zweimal in einem Objekt";
         return false;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
