@@ -1,4 +1,5 @@
-# "cpack -G DEB" in the build directory makes zorbel_<version>-1_<arch>.deb.
+# "cpack -G DEB" in a build directory configured with -DZORBEL_HARDENING=ON makes
+# zorbel_<version>-1_<arch>.deb.
 set(CPACK_PACKAGE_NAME zorbel)
 set(CPACK_PACKAGE_VENDOR "Zorbel developers")
 set(CPACK_PACKAGE_CONTACT "Zorbel developers <zorbel@example.org>")
@@ -23,4 +24,6 @@ trails, edit genomes rule by rule, watch or steer an ant, and run a genetic
 algorithm whose every experiment is reproducible from its seed. The
 program's texts are German; zorbel-cli runs the same experiments without a
 window.")
+set(CPACK_ZORBEL_HARDENING ${ZORBEL_HARDENING})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)
 include(CPack)

@@ -145,3 +145,16 @@ TEST(StatisticsSummaryTest, SaysTheFiguresInGerman) {
                   "dessen Kopie)",
                   "Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): 2"}));
 }
+
+TEST(ExperimentStatisticsTest, APercentageThatIsNotZeroNeverShowsAsZero) {
+    const std::pair<double, const char*> cases[] = {{0, "0 %"},           {0.3, "30 %"},
+                                                    {0.108, "10,8 %"},    {1, "100 %"},
+                                                    {0.000384, "0,04 %"}, {0.0000004, "0,00004 %"}};
+    for (const auto& [fraction, text] : cases)
+        EXPECT_EQ(GermanPercent(fraction), text) << fraction;
+    // No success in 10 000 runs: the interval's upper bound is 0,0384 %.
+    CExperimentStatistics none;
+    none.m_nRuns = 10000;
+    none.m_SuccessRateWilson95 = WilsonInterval(0, 10000, WILSON_Z);
+    EXPECT_EQ(SuccessRateLine(none), "Erfolgsrate: 0 % (0 von 10000, 95 %-Intervall 0 % … 0,04 %)");
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VariedFixture.h"
+#include "lab/StudyOutcomes.h"
 #include "lab/SummaryJson.h"
 #include "lab/SummaryText.h"
 #include "lab/SweepWork.h"
@@ -14,7 +15,7 @@ namespace {
 CStudySummary Study() {
     CStudySummary study;
     study.m_Inputs = {{{"file", "a.trl"}, {"sha256", "00"}},
-                      {{"evol_runs", 1}},
+                      SharedParametersOf(1),
                       "1.2.3",
                       {3, 4},
                       {Varied("mutation=2,8"), Varied("start-genome=current,random")}};
@@ -67,16 +68,17 @@ TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
               (json{{"mutation", 8}, {"start-genome", "current"}}));
     EXPECT_EQ(written["per_seed"][5]["seed"], 4);
 
-    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()));
+    std::string error;
+    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()), error);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_Inputs, study.m_Inputs);
     EXPECT_EQ(SummaryJson(*read), written);
     json outside = written;
     outside["per_seed"][0]["setting"]["mutation"] = 4;
-    EXPECT_FALSE(SummaryFromJson(outside));
+    EXPECT_FALSE(SummaryFromJson(outside, error));
     json twice = written;
     twice["vary"][1]["values"] = {"random", "Zufallswahl"};
-    EXPECT_FALSE(SummaryFromJson(twice));
+    EXPECT_FALSE(SummaryFromJson(twice, error));
 }
 
 TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
@@ -99,4 +101,19 @@ TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
               "effort_individuals,effort_generation,repeated_runs,runs_past_period\n"
               "2,current,3,1,1,1.0,2.0,200,2,0,0\n");
     EXPECT_NE(csv.find("\n8,random,4,1,0,0.0,,,,0,0\n"), std::string::npos) << csv;
+}
+
+TEST(StudySummaryTest, OnATieOfEffortTheFirstSettingIsTheLeast) {
+    const auto outcome = [](const char* name, std::optional<CEffort> effort) {
+        CSettingOutcome setting;
+        setting.m_Name = name;
+        setting.m_Statistics.m_Effort = effort;
+        return setting;
+    };
+    const std::vector<CSettingOutcome> outcomes = {
+        outcome("mutation=1", std::nullopt), outcome("mutation=2", CEffort{400, 4}),
+        outcome("mutation=4", CEffort{500, 5}), outcome("mutation=8", CEffort{400, 2}),
+        outcome("mutation=16", CEffort{400, 1})};
+    ASSERT_NE(LeastEffort(outcomes), nullptr);
+    EXPECT_EQ(LeastEffort(outcomes)->m_Name, "mutation=2");
 }

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "VariedFixture.h"
 #include "lab/EffortSvg.h"
 #include "lab/SeedRange.h"
 #include "lab/SummaryJson.h"
 #include "lab/SummaryText.h"
+#include "lab/SvgText.h"
+#include "lab/TwoAxes.h"
 #include "platform/Random.h"
 
 using nlohmann::json;
@@ -15,7 +21,7 @@ namespace {
 CStudySummary TwoSeeds() {
     CStudySummary summary;
     summary.m_Inputs = {
-        {{"file", "a.trl"}, {"sha256", "00"}}, {{"evol_runs", 2}}, "1.2.3", {3, 4}, {}};
+        {{"file", "a.trl"}, {"sha256", "00"}}, SharedParametersOf(2), "1.2.3", {3, 4}, {}};
     summary.m_Results = {{0, {3, {100, 6, {{2, true, 17, 1}, {6, false, 4000000000u, 5000}}}}},
                          {0, {4, {100, 6, {{4, true, 99, 1}, {5, true, 17u | 0x80000000u, 900}}}}}};
     return summary;
@@ -66,13 +72,14 @@ TEST(SweepSummaryTest, CountsCopiesAcrossSeedsAndReadsBackWhatItWrote) {
     EXPECT_EQ(written["per_seed"][1]["repeated_runs"], 0);
     EXPECT_EQ(written["per_seed"][1]["per_run"][1]["start_state"], 17u | 0x80000000u);
 
-    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()));
+    std::string error;
+    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()), error);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_Inputs, summary.m_Inputs);
     EXPECT_EQ(SummaryJson(*read), written);
     json broken = written;
     broken["per_seed"][0]["per_run"][0].erase("succeeded");
-    EXPECT_FALSE(SummaryFromJson(broken));
+    EXPECT_FALSE(SummaryFromJson(broken, error));
 }
 
 TEST(SweepSummaryTest, TableAndRowsPerSeedThenTheFiguresOverAll) {
@@ -88,6 +95,13 @@ TEST(SweepSummaryTest, TableAndRowsPerSeedThenTheFiguresOverAll) {
               "effort_generation,repeated_runs,runs_past_period\n"
               "3,2,1,0.5,2.0,1400,2,0,0\n"
               "4,2,2,1.0,4.5,500,5,0,0\n");
+}
+
+TEST(SweepSummaryTest, AShardSaysWhichItIsAndLeavesTheFiguresToMerge) {
+    CStudySummary shard = TwoSeeds();
+    shard.m_Shard = {2, 3};
+    EXPECT_EQ(SummaryText(shard), "Abschnitt 2 von 3: 2 von 2 Experimenten.\n"
+                                  "Die Kennzahlen gibt zorbel-cli merge über alle Abschnitte.\n");
 }
 
 TEST(SweepSummaryTest, EffortPictureMarksTheMinimumAndNamesItsAxes) {
@@ -108,4 +122,59 @@ TEST(SweepSummaryTest, EffortPictureMarksTheMinimumAndNamesItsAxes) {
     const std::string none = EffortSvg(EffortCurve(CRunTable{10, 3, {{3, false, 1, 0}}}), {});
     EXPECT_NE(none.find("Kein Lauf erfolgreich"), std::string::npos);
     EXPECT_EQ(none.find("Minimum"), std::string::npos);
+}
+
+namespace {
+// The "x,y" pairs of the polyline drawn in that colour.
+std::vector<std::pair<double, double>> Polyline(const std::string& svg, const char* colour) {
+    const std::size_t line = svg.find("<polyline fill=\"none\" stroke=\"" + std::string(colour));
+    EXPECT_NE(line, std::string::npos) << colour;
+    const std::size_t begin = svg.find("points=\"", line) + 8;
+    std::vector<std::pair<double, double>> points;
+    std::istringstream pairs(svg.substr(begin, svg.find('"', begin) - begin));
+    std::string pair;
+    while (pairs >> pair)
+        points.push_back({std::stod(pair.substr(0, pair.find(','))),
+                          std::stod(pair.substr(pair.find(',') + 1))});
+    return points;
+}
+
+// The largest label of the right axis, its spaces between thousands removed.
+double RightAxisTop(const std::string& svg) {
+    const std::string at = "<text x=\"" + SvgNumber(CTwoAxes::LEFT + CTwoAxes::PLOT_W + 8) + "\"";
+    double top = 0;
+    for (std::size_t k = svg.find(at); k != std::string::npos; k = svg.find(at, k + 1)) {
+        const std::size_t begin = svg.find('>', k) + 1;
+        std::string label = svg.substr(begin, svg.find('<', begin) - begin);
+        std::erase(label, ' ');
+        top = std::max(top, std::stod(label));
+    }
+    return top;
+}
+} // namespace
+
+TEST(SweepSummaryTest, EffortCurvesSpanThePlotAndStayInsideIt) {
+    // Population 10, 6 generations. One run of four solved in generation 1
+    // needs the most individuals there: 10 x 1 x 17 = 170, against 60 at 6.
+    const CRunTable early{
+        10, 6, {{1, true, 1, 0}, {6, true, 2, 9}, {6, true, 3, 20}, {6, true, 4, 31}}};
+    const CRunTable late = CombinedTable(SeedResults(TwoSeeds()));
+    for (const CRunTable& table : {early, late}) {
+        const std::vector<CEffortPoint> curve = EffortCurve(table);
+        std::int64_t most = 0;
+        for (const CEffortPoint& point : curve)
+            most = std::max(most, point.m_nIndividuals.value_or(0));
+        const std::string svg = EffortSvg(curve, ComputeStatistics(table).m_Effort);
+        const auto probability = Polyline(svg, RATE_COLOUR);
+        ASSERT_FALSE(probability.empty());
+        EXPECT_DOUBLE_EQ(probability.front().first, CTwoAxes::LEFT);
+        EXPECT_DOUBLE_EQ(probability.back().first, CTwoAxes::LEFT + CTwoAxes::PLOT_W);
+        for (const auto& [x, y] : Polyline(svg, INDIVIDUALS_COLOUR)) {
+            EXPECT_GE(x, CTwoAxes::LEFT);
+            EXPECT_LE(x, CTwoAxes::LEFT + CTwoAxes::PLOT_W);
+            EXPECT_GE(y, CTwoAxes::TOP) << "above the plot";
+            EXPECT_LE(y, CTwoAxes::TOP + CTwoAxes::PLOT_H);
+        }
+        EXPECT_GE(RightAxisTop(svg), static_cast<double>(most));
+    }
 }

@@ -1,9 +1,8 @@
 #!/bin/sh
 # zorbel-cli inspect: valid files come back byte for byte, bad ones are named.
-cli="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/cli_test_setup.sh"
+cli=$CLI
+dir=$WORK
 
 printf '1\r\n' > "$dir/a.TRL"
 i=0; while [ $i -lt 32 ]; do printf '%s\r\n' '*-------------------------------' >> "$dir/a.TRL"; i=$((i+1)); done
@@ -17,7 +16,7 @@ printf '2\n0,01 |\n' > "$dir/b.gen"
 grep -q "b.gen: Zeile 3: Datei endet vorzeitig." "$dir/err" || fail "message: $(cat "$dir/err")"
 [ "$(wc -l < "$dir/err")" -eq 1 ] || fail "more than one line on standard error"
 
-"$cli" inspect "$dir/a.TRL" > /dev/full 2> "$dir/err"; [ $? -eq 1 ] || fail "full standard output"
+"$cli" inspect "$dir/a.TRL" > "$FULL" 2> "$dir/err"; [ $? -eq 1 ] || fail "full standard output"
 [ "$(cat "$dir/err")" = "zorbel-cli: Standardausgabe: Datenträger ist voll." ] ||
     fail "full standard output: $(cat "$dir/err")"
 

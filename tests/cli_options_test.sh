@@ -38,6 +38,13 @@ done << EOF
 2|err|^zorbel-cli: --seed: 10000 liegt außerhalb 0 \.\. 9999$|evolve "$T" --seed 10000
 2|err|^zorbel-cli: --seed: -1 liegt außerhalb 0 \.\. 9999$|evolve "$T" --seed=-1
 2|err|^zorbel-cli: --seed: „0x10“ ist keine ganze Zahl$|evolve "$T" --seed 0x10
+2|err|^zorbel-cli: --seed: „\+7“ ist keine ganze Zahl$|evolve "$T" --seed +7
+2|err|^zorbel-cli: --seed: „ 7“ ist keine ganze Zahl$|evolve "$T" --seed " 7"
+2|err|^zorbel-cli: --seed: „-0“ ist keine ganze Zahl$|evolve "$T" --seed -0
+2|err|^zorbel-cli: --jobs: „ 2“ ist keine ganze Zahl$|sweep "$T" --seeds 1 --jobs " 2"
+2|err|^zorbel-cli: --vary: mutation: 2147483647 liegt außerhalb 0 \.\. 100$|sweep "$T" --seeds 1 --vary mutation=0:2147483647:1
+2|err|^zorbel-cli: --vary: 10000 Einstellungen × 10000 Saaten sind mehr als 100000 Experimente$|sweep "$T" --seeds 0-9999 --vary mutation=1:100:1 --vary runs=1:100:1 --out "$WORK/large"
+0|out|Experimente \(Einstellungen × Saaten\)|sweep --help
 2|err|^zorbel-cli: --quiet: nimmt keinen Wert$|evolve "$T" --quiet=0
 2|err|^zorbel-cli: PARCOURS\.trl fehlt$|evolve
 2|err|^Hilfe: zorbel-cli evolve --help$|evolve
@@ -54,6 +61,6 @@ diff -r "$STAGE/expected" "$WORK/equals" > /dev/null || fail "--opt=value: docum
     fail "--seed 011"
 diff -r "$STAGE/expected" "$WORK/octal" > /dev/null || fail "--seed 011 is not seed 11"
 # Help that cannot be written is an output not written.
-"$CLI" --help > /dev/full 2> /dev/null; [ $? -eq 1 ] || fail "--help to a full disk: exit 1"
+"$CLI" --help > "$FULL" 2> /dev/null; [ $? -eq 1 ] || fail "--help to a full disk: exit 1"
 [ "$("$CLI" --version | wc -l)" -eq 1 ] || fail "--version: one line"
 echo ok

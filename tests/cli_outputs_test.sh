@@ -31,15 +31,16 @@ genomes_whole() {
 for output in stdout trace final-genome json; do
     docu="$WORK/full-$output"
     case $output in
-    stdout) evolve --docu "$docu" > /dev/full 2> "$WORK/err"; status=$?; named=Standardausgabe ;;
-    trace) evolve --docu "$docu" --trace /dev/full > /dev/null 2> "$WORK/err"; status=$?; named=/dev/full ;;
-    final-genome) evolve --docu "$docu" --final-genome /dev/full > /dev/null 2> "$WORK/err"; status=$?; named=/dev/full ;;
-    json) evolve --docu "$docu" --json /dev/full > /dev/null 2> "$WORK/err"; status=$?; named=/dev/full ;;
+    stdout) evolve --docu "$docu" > "$FULL" 2> "$WORK/err"; status=$?; named=Standardausgabe ;;
+    trace) evolve --docu "$docu" --trace "$FULL" > /dev/null 2> "$WORK/err"; status=$?; named=$FULL ;;
+    final-genome) evolve --docu "$docu" --final-genome "$FULL" > /dev/null 2> "$WORK/err"; status=$?; named=$FULL ;;
+    json) evolve --docu "$docu" --json "$FULL" > /dev/null 2> "$WORK/err"; status=$?; named=$FULL ;;
     esac
     [ $status -eq 1 ] || fail "$output full: exit 1, not $status"
     [ "$(cat "$WORK/err")" = "zorbel-cli: $named: Datenträger ist voll." ] ||
         fail "$output full: $(cat "$WORK/err")"
     diff -r "$STAGE/expected" "$docu" > /dev/null || fail "$output full: documentation incomplete"
+    [ -c "$FULL" ] || fail "$output full: the device was replaced"
 done
 
 # A start genome from a file, with parameters that start from random genomes.

@@ -1,10 +1,9 @@
 #!/bin/sh
 # zorbel-cli score: a genome walked on trails it solves and does not, and its errors.
-cli="$1"
-examples="$2"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/cli_test_setup.sh"
+cli=$CLI
+examples=$2
+dir=$WORK
 
 "$cli" score "$examples/follower.gen" "$examples/corner.trl" "$examples/gaps.trl" \
     > "$dir/out" || fail "status $?"
@@ -19,6 +18,11 @@ grep -q "b.gen: Zeile 3: Datei endet vorzeitig." "$dir/err" || fail "message: $(
 "$cli" score "$examples/follower.gen" "$examples/corner.trl" "$dir/none.trl" > "$dir/out" 2>/dev/null
 [ $? -eq 1 ] || fail "missing trail"
 [ -s "$dir/out" ] && fail "output before a rejected trail"
+
+"$cli" score "$examples/follower.gen" "$examples/corner.trl" > "$FULL" 2> "$dir/err"
+[ $? -eq 1 ] || fail "full standard output: exit 1"
+[ "$(cat "$dir/err")" = "zorbel-cli: Standardausgabe: Datenträger ist voll." ] ||
+    fail "full standard output: $(cat "$dir/err")"
 
 "$cli" score "$examples/follower.gen" 2>/dev/null; [ $? -eq 2 ] || fail "no trail"
 "$cli" score --all "$examples/follower.gen" "$examples/corner.trl" 2>/dev/null

@@ -2,10 +2,15 @@
 # directory removed at the end, and fail.
 set -u
 CLI=$1
-FIXTURES=$2
+FIXTURES=${2:-}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# The always-full device as a node of the work directory where the test may
+# make one, so that a save that wrongly replaces its target cannot replace
+# the machine's; without the right to make one, /dev is not writable either.
+FULL="$WORK/full"
+mknod "$FULL" c 1 7 2> /dev/null || FULL=/dev/full
 # Two results of a sweep or a study alike: the standard output saved beside
 # each as NAME.out, each file of $OUTPUTS (named when it differs), and with
 # "all" the whole directory.

@@ -4,16 +4,20 @@
 #include <string>
 #include <utility>
 
-#include "platform/NumberConversion.h"
+#include "lab/DecimalDigits.h"
 
 CLI::Validator DecimalIn(std::int32_t min, std::int32_t max) {
     const std::string range = std::to_string(min) + " .. " + std::to_string(max);
     return CLI::Validator(
         [min, max, range](std::string& text) -> std::string {
+            // Plain digits only: a sign or a blank is a mistake, as in the seed
+            // ranges; a negative number is one, below the range.
+            const bool negative = text.starts_with('-') && IsDecimalDigits(text.substr(1)) &&
+                                  text.find_first_not_of("-0") != std::string::npos;
             std::int32_t value = 0;
-            if (!StrToInt32(text, value))
+            if (!IsDecimalDigits(text) && !negative)
                 return "„" + text + "“ ist keine ganze Zahl";
-            if (value < min || value > max)
+            if (!ParseDigits(text, value) || value < min || value > max)
                 return text + " liegt außerhalb " + range;
             text = std::to_string(value);
             return {};

@@ -4,7 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-// A whole decimal number within min ... max, handed on as its plain digits:
+// Plain decimal digits, a number within min ... max (min >= 0), handed on as
+// its plain digits:
 // the parser would read "010" as octal and "0x10" as hexadecimal. For an
 // option's transform: its check would keep the text as it was.
 CLI::Validator DecimalIn(std::int32_t min, std::int32_t max);

@@ -22,15 +22,42 @@ struct CMergeOptions {
     std::string m_Out = ".";
 };
 
-bool Copy(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::remove_all(to, error);
-    fs::create_directories(to.parent_path(), error);
-    fs::copy(from, to, fs::copy_options::recursive, error);
+// false after naming the file and why in the words a save gives.
+bool Reported(const fs::path& path, const std::error_code& error) {
     if (!error)
         return true;
-    ReportRejected({to.string(), error.message() + "."});
+    ReportUnwritten(path.string(), CSaveResult::FromErrno(error.value()));
     return false;
+}
+
+bool CopyFile(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    return Reported(to, error);
+}
+
+bool IsRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::regular;
+}
+
+// The seed's own files, those evolve writes: a link or anything else put
+// into the directory is not part of the sweep and is left where it is.
+bool CopySeedDirectory(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::remove_all(to, error);
+    if (!Reported(to, error) || (fs::create_directories(to, error), !Reported(to, error)))
+        return false;
+    fs::directory_iterator entry(from, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const fs::path& file = entry->path();
+        if (IsSeedFile(file.filename().string()) && IsRegularFile(file) &&
+            !CopyFile(file, to / file.filename()))
+            return false;
+    }
+    if (error)
+        ReportRejected({from.string(), "Verzeichnis kann nicht gelesen werden."});
+    return !error;
 }
 
 // A shard's seed directories and its settings' parameter files, unless the
@@ -45,11 +72,11 @@ bool CopySeeds(const CShardSummary& shard, const std::vector<std::string>& names
         const std::string from = SettingDirectory(shard.m_Directory, name);
         const std::string to = SettingDirectory(out, name);
         const std::string parameters = SettingParametersPath(from);
-        if (!name.empty() && fs::is_regular_file(parameters, error) &&
-            !Copy(parameters, SettingParametersPath(to)))
+        if (!name.empty() && IsRegularFile(parameters) &&
+            (!MakeOutputDirectory(to) || !CopyFile(parameters, SettingParametersPath(to))))
             return false;
-        const std::string seed = SeedDirectory(from, result.m_Seed.m_nSeed);
-        if (fs::is_directory(seed, error) && !Copy(seed, SeedDirectory(to, result.m_Seed.m_nSeed)))
+        if (!CopySeedDirectory(SeedDirectory(from, result.m_Seed.m_nSeed),
+                               SeedDirectory(to, result.m_Seed.m_nSeed)))
             return false;
     }
     return true;

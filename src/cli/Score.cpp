@@ -1,6 +1,5 @@
 // zorbel-cli score GENOME.gen TRAIL.trl...: how far a genome gets on trails
 // it may never have seen, walked as the fitness walk walks it.
-#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -38,7 +37,7 @@ int RunScore(const CScoreArguments& arguments) {
         std::cout << names[i] << ": Etappen " << score.m_nStagesReached << " von "
                   << score.m_nStages << ", Schritte " << score.m_nSteps << '\n';
     }
-    return std::fflush(stdout) == 0 && std::cout.good() ? 0 : 1;
+    return CStandardOutput().Report() ? 0 : 1;
 }
 } // namespace
 

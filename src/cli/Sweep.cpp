@@ -6,6 +6,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/SweepRun.h"
+#include "lab/StudySettings.h"
 #include "platform/UsableCpus.h"
 
 namespace {
@@ -63,7 +64,8 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
             "Eine Parameterstudie: jede Kombination der Werte mit jeder Saat. NAME ist runs, "
             "generations, states, population, parents, mutation, start-genome oder "
             "documentation, LISTE Werte wie 2,4,8 oder von:bis:schritt; mehrmals angebbar, "
-            "der erste NAME wechselt am langsamsten")
+            "der erste NAME wechselt am langsamsten; höchstens " +
+                std::to_string(MAX_EXPERIMENTS) + " Experimente (Einstellungen × Saaten)")
         ->type_name("NAME=LISTE")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         // One list per --vary, so that the trail after it stays the trail.

@@ -45,8 +45,12 @@ std::vector<CSettingRun> SettingRuns(const CSweepOptions& options, const CStudyI
 
 // Refuses the --vary options as a whole or any setting the engine cannot run,
 // naming each on standard error: 2, before anything runs; else 0.
-int CheckStudy(const std::vector<CVaried>& varied, const CParameterValues& base) {
-    if (const std::string wrong = CheckVaried(varied); !wrong.empty()) {
+int CheckStudy(const CSweepOptions& options, const CParameterValues& base) {
+    const std::vector<CVaried>& varied = options.m_Varied;
+    std::string wrong = CheckVaried(varied);
+    if (wrong.empty())
+        wrong = CheckExperimentCount(varied, options.m_Seeds);
+    if (!wrong.empty()) {
         std::cerr << "zorbel-cli: --vary: " << wrong << "\nHilfe: zorbel-cli sweep --help\n";
         return 2;
     }
@@ -56,9 +60,8 @@ int CheckStudy(const std::vector<CVaried>& varied, const CParameterValues& base)
     return refused.empty() ? 0 : 2;
 }
 
-// A seed's result if it is complete and comes from these inputs.
-std::optional<CSeedResult> ReadSeedResult(const CSettingRun& run, std::int32_t seed) {
-    return ReadSeedResult(SeedResultPath(run.m_Directory, seed), run.m_Inputs, seed);
+CSeedFolder ReadSeedFolder(const CSettingRun& run, std::int32_t seed) {
+    return ReadSeedFolder(run.m_Directory, seed, run.m_Inputs);
 }
 
 // The experiment evolve runs with the setting's parameters, this seed and
@@ -144,16 +147,23 @@ int RunSweep(const CSweepOptions& options) {
         ReportRejected(read.m_Rejection);
         return 1;
     }
-    if (const int status = CheckStudy(options.m_Varied, read.m_Values); status != 0)
+    if (const int status = CheckStudy(options, read.m_Values); status != 0)
         return status;
     if (!MakeOutputDirectory(options.m_Out))
         return 1;
     const std::vector<CSettingRun> runs = SettingRuns(options, *read.m_Inputs, read.m_Values);
     const std::vector<CWorkItem> work = ShardWork(runs.size(), options.m_Seeds, options.m_Shard);
     std::vector<CWorkItem> missing;
-    for (const CWorkItem& item : work)
-        if (!ReadSeedResult(runs[item.m_nSetting], item.m_nSeed))
+    for (const CWorkItem& item : work) {
+        const CSeedFolder folder = ReadSeedFolder(runs[item.m_nSetting], item.m_nSeed);
+        // Damage no sweep leaves is shown, not overwritten.
+        if (folder.m_Damage) {
+            ReportRejected(*folder.m_Damage);
+            return 1;
+        }
+        if (!folder.m_Result)
             missing.push_back(item);
+    }
     if (!missing.empty()) {
         if (!WriteParameterFiles(options, runs, missing))
             return 1;
@@ -164,7 +174,8 @@ int RunSweep(const CSweepOptions& options) {
     }
     CStudySummary summary{*read.m_Inputs, options.m_Shard, {}};
     for (const CWorkItem& item : work) {
-        std::optional<CSeedResult> result = ReadSeedResult(runs[item.m_nSetting], item.m_nSeed);
+        std::optional<CSeedResult> result =
+            ReadSeedFolder(runs[item.m_nSetting], item.m_nSeed).m_Result;
         if (!result) {
             ReportRejected({SeedResultPath(runs[item.m_nSetting].m_Directory, item.m_nSeed),
                             "kein vollständiges Ergebnis dieser Eingaben."});

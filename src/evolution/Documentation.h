@@ -26,6 +26,7 @@ std::string GenomeFileName(std::int32_t number);
 std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32_t fitness);
 
 constexpr const char* STATISTICS_FILE = "statistics.txt";
+constexpr const char* BLIND_HITS_FILE = "blindHits.txt";
 
 struct CDocuFailure {
     std::string m_Path;

@@ -284,5 +284,5 @@ void CEvol::WriteBlindHits() {
     for (std::size_t f = 0; f < m_pFitnessCount.size(); ++f)
         hits += "Fitness = " + std::to_string(f) + ": " + std::to_string(m_pFitnessCount[f]) +
                 " Genome" + std::string(DOCU_LINE_END);
-    m_DocuFiles.Save("blindHits.txt", hits);
+    m_DocuFiles.Save(BLIND_HITS_FILE, hits);
 }

@@ -1,12 +1,17 @@
 #include "lab/DecimalDigits.h"
 
+#include <algorithm>
+
 #include "platform/NumberConversion.h"
 
+bool IsDecimalDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool ParseDigits(std::string_view text, std::int32_t& value) {
-    if (text.empty() || text.size() > 9)
+    if (!IsDecimalDigits(text))
         return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return StrToInt32(text, value);
+    const std::size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
+    return text.size() - first <= 9 && StrToInt32(text.substr(first), value);
 }

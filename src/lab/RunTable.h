@@ -21,6 +21,8 @@ struct CRunTable {
     std::int32_t m_nPopulationSize = 0;
     std::int32_t m_nMaxGenerations = 0;
     std::vector<CRunRecord> m_Runs;
+
+    bool operator==(const CRunTable&) const = default;
 };
 
 // Builds the table of an experiment from its run starts and ends as they

@@ -1,23 +1,34 @@
 #include "lab/SeedResult.h"
 
+#include "evolution/Parameter.h"
+#include "lab/LabJson.h"
 #include "lab/StatisticsJson.h"
 
 using nlohmann::json;
 
-std::optional<CRunTable> RunTableFromJson(const json& figures) {
-    try {
-        CRunTable table;
-        table.m_nPopulationSize = figures.at("population_size").get<std::int32_t>();
-        table.m_nMaxGenerations = figures.at("max_generations").get<std::int32_t>();
-        for (const json& run : figures.at("per_run"))
-            table.m_Runs.push_back(CRunRecord{run.at("generations").get<std::int32_t>(),
-                                              run.at("succeeded").get<bool>(),
-                                              run.at("start_state").get<std::uint32_t>(),
-                                              run.at("draws_before").get<std::uint64_t>()});
-        return table;
-    } catch (const json::exception&) {
-        return std::nullopt;
-    }
+CRunTable RunTableFromJson(const json& figures) {
+    CRunTable table;
+    table.m_nPopulationSize =
+        static_cast<std::int32_t>(IntegerIn(figures, "population_size", 1, MAX_COUNT_VALUE));
+    table.m_nMaxGenerations =
+        static_cast<std::int32_t>(IntegerIn(figures, "max_generations", 1, MAX_COUNT_VALUE));
+    const json& runs = ArrayIn(figures, "per_run");
+    if (runs.empty() || runs.size() > MAX_COUNT_VALUE)
+        throw CLabValueError("„per_run“ hat nicht 1 bis " + std::to_string(MAX_COUNT_VALUE) +
+                             " Läufe");
+    for (const json& run : runs)
+        table.m_Runs.push_back(CRunRecord{
+            static_cast<std::int32_t>(IntegerIn(run, "generations", 1, table.m_nMaxGenerations)),
+            run.at("succeeded").get<bool>(),
+            static_cast<std::uint32_t>(IntegerIn(run, "start_state", 0, UINT32_MAX)),
+            UnsignedIn(run, "draws_before")});
+    return table;
+}
+
+bool TableOfParameters(const CRunTable& table, const CParameterValues& values) {
+    return table.m_nPopulationSize == values.populationSize &&
+           table.m_nMaxGenerations == values.maxNumberGenerations &&
+           table.m_Runs.size() == static_cast<std::size_t>(values.numberEvolRuns);
 }
 
 json SeedResultJson(const CSeedResult& result) {
@@ -26,12 +37,9 @@ json SeedResultJson(const CSeedResult& result) {
     return entry;
 }
 
-std::optional<CSeedResult> SeedResultFromJson(const json& entry) {
-    const std::optional<CRunTable> table = RunTableFromJson(entry);
-    const auto seed = entry.find("seed");
-    if (!table || seed == entry.end() || !seed->is_number_integer())
-        return std::nullopt;
-    return CSeedResult{seed->get<std::int32_t>(), *table};
+CSeedResult SeedResultFromJson(const json& entry) {
+    return CSeedResult{static_cast<std::int32_t>(IntegerIn(entry, "seed", 0, MAX_SEED)),
+                       RunTableFromJson(entry)};
 }
 
 CRunTable CombinedTable(const std::vector<CSeedResult>& seeds) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "evolution/Parameter.h"
 #include "lab/RunTable.h"
 
 // One seed's experiment as a sweep keeps it: its run records, from which
@@ -15,12 +16,17 @@ struct CSeedResult {
 };
 
 // The records StatisticsJson writes ("population_size", "max_generations",
-// "per_run"); none where they are missing or of the wrong kind.
-std::optional<CRunTable> RunTableFromJson(const nlohmann::json& figures);
+// "per_run"). Throws json::exception where they are missing or of the wrong
+// kind, CLabValueError where a value is out of its range.
+CRunTable RunTableFromJson(const nlohmann::json& figures);
 
-// {"seed": ...} and the seed's figures and records, as StatisticsJson gives them.
+// Whether the records are ones an experiment of these parameters makes.
+bool TableOfParameters(const CRunTable& table, const CParameterValues& values);
+
+// {"seed": ...} and the seed's figures and records, as StatisticsJson gives
+// them; throws as RunTableFromJson.
 nlohmann::json SeedResultJson(const CSeedResult& result);
-std::optional<CSeedResult> SeedResultFromJson(const nlohmann::json& entry);
+CSeedResult SeedResultFromJson(const nlohmann::json& entry);
 
 // The runs of all seeds in the given order, as one table: figures over it
 // count a run that starts where a run of an earlier seed started as a repeat.

@@ -4,25 +4,16 @@
 #include <filesystem>
 #include <map>
 
+#include "lab/StatisticsJson.h"
 #include "lab/StudySettings.h"
 #include "lab/SummaryJson.h"
+#include "lab/SweepInputs.h"
+#include "lab/SweepLayout.h"
 
 namespace {
 CFileRead<CStudySummary> ReadShard(const std::string& directory) {
     return ReadDocumentFile<CStudySummary>(
-        (std::filesystem::path(directory) / "summary.json").string(),
-        [](std::string_view bytes, CStudySummary& summary, CReadError& error) {
-            const nlohmann::json json = nlohmann::json::parse(bytes, nullptr, false);
-            std::optional<CStudySummary> read;
-            if (!json.is_discarded())
-                read = SummaryFromJson(json);
-            if (!read) {
-                error = CReadError{0, "keine Zusammenfassung eines Sweeps"};
-                return false;
-            }
-            summary = std::move(*read);
-            return true;
-        });
+        (std::filesystem::path(directory) / "summary.json").string(), ParseSummary);
 }
 
 void Distinct(std::vector<std::int32_t>& seeds) {
@@ -64,8 +55,33 @@ CShardsRead ReadShards(const std::vector<std::string>& directories) {
             return read;
         }
         read.m_Shards.push_back({directory, std::move(*shard.m_Document)});
+        if ((read.m_Rejection = CheckShardSeeds(read.m_Shards.back())))
+            return read;
     }
     return read;
+}
+
+std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard) {
+    const CStudyInputs& inputs = shard.m_Summary.m_Inputs;
+    const CParameterValues base = SharedParametersFromJson(inputs.m_Parameters, {});
+    const std::vector<CSetting> settings = StudySettings(inputs.m_Varied);
+    for (const CStudyResult& result : shard.m_Summary.m_Results) {
+        const CSetting& setting = settings[result.m_nSetting];
+        const std::string directory =
+            SettingDirectory(shard.m_Directory, SettingName(inputs.m_Varied, setting));
+        const std::int32_t seed = result.m_Seed.m_nSeed;
+        const CSeedFolder folder = ReadSeedFolder(
+            directory, seed, SettingInputs(inputs, ApplySetting(base, inputs.m_Varied, setting)));
+        if (folder.m_Damage)
+            return folder.m_Damage;
+        if (!folder.m_Result)
+            return CFileRejection{SeedResultPath(directory, seed),
+                                  "kein vollständiges Ergebnis dieser Eingaben."};
+        if (!(folder.m_Result->m_Table == result.m_Seed.m_Table))
+            return CFileRejection{SeedResultPath(directory, seed),
+                                  "ein anderes Ergebnis, als summary.json nennt."};
+    }
+    return std::nullopt;
 }
 
 CMergedShards MergeShards(const std::vector<CShardSummary>& shards) {

@@ -14,12 +14,16 @@ struct CShardSummary {
 };
 
 // The shards' summaries (summary.json in each directory), in the order given;
-// or the first that cannot be read or whose inputs differ from the first's.
+// or the first that cannot be read or whose inputs differ from the first's,
+// or the first seed whose directory does not hold the result its summary names.
 struct CShardsRead {
     std::vector<CShardSummary> m_Shards;
     std::optional<CFileRejection> m_Rejection;
 };
 CShardsRead ReadShards(const std::vector<std::string>& directories);
+// Whether each seed the shard's summary names has its directory beside it
+// with that result, of the summary's inputs: the first that has not.
+std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard);
 
 // The seeds of one setting the shards do not hold exactly once, each list
 // ascending without repeats.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "evolution/ParameterKeywords.h"
+#include "lab/LabJson.h"
 #include "platform/Assert.h"
 #include "platform/Sha256.h"
 
@@ -68,6 +69,38 @@ nlohmann::json ParametersJson(const CParameterValues& values) {
     return result;
 }
 
+namespace {
+// The keyword's number among names, as the JSON names it.
+template <std::size_t N>
+std::uint8_t KindFromJson(const json& parameters, const char* key,
+                          const std::array<CKindNames, N>& names) {
+    const std::string name = parameters.at(key).get<std::string>();
+    for (std::size_t kind = 0; kind < N; ++kind)
+        if (name == names[kind].m_Json)
+            return static_cast<std::uint8_t>(kind);
+    throw CLabValueError("„" + std::string(key) + "“ ist keine der Arten");
+}
+} // namespace
+
+CParameterValues SharedParametersFromJson(const json& parameters, CParameterValues values) {
+    const std::pair<const char*, ENumberParameter> numbers[] = {
+        {"evol_runs", PARAM_EVOL_RUNS},   {"max_generations", PARAM_MAX_GENERATIONS},
+        {"ant_states", PARAM_ANT_STATES}, {"population_size", PARAM_POPULATION},
+        {"parents", PARAM_PARENTS},       {"mutation_rate_percent", PARAM_MUTATION}};
+    for (const auto& [key, number] : numbers) {
+        const CNumberParameter& limits = NUMBER_PARAMETERS[number];
+        values.*limits.m_Member =
+            static_cast<std::int32_t>(IntegerIn(parameters, key, limits.m_Min, limits.m_Max));
+    }
+    values.startGenome = KindFromJson(parameters, "start_genome", START_GENOME_NAMES);
+    values.docuLevel = KindFromJson(parameters, "docu_level", DOCU_LEVEL_NAMES);
+    json written = ParametersJson(values);
+    written.erase("random_seed");
+    if (written != parameters)
+        throw CLabValueError("„parameters“ hat andere Schlüssel als eine Parameterdatei");
+    return values;
+}
+
 nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& values,
                               nlohmann::json trail) {
     json result = StatisticsJson(table);
@@ -79,14 +112,15 @@ nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& va
 }
 
 nlohmann::json TrailJson(const std::string& fileName, std::string_view bytes) {
-    return {{"file", fileName}, {"sha256", Sha256Hex(bytes)}};
+    // A file name need not be UTF-8; JSON text must. Its bytes are replaced as
+    // the writer replaces them, so that what a result names compares equal.
+    const std::string name =
+        nlohmann::json(fileName).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return {{"file", nlohmann::json::parse(name)}, {"sha256", Sha256Hex(bytes)}};
 }
 
 std::string ExperimentResultText(const CRunTable& table, const CParameterValues& values,
                                  const std::string& trailPath, std::string_view trailBytes) {
     const std::string trailName = std::filesystem::path(trailPath).filename().string();
-    // A file name need not be UTF-8; the JSON text must.
-    return ExperimentJson(table, values, TrailJson(trailName, trailBytes))
-               .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
-           '\n';
+    return ExperimentJson(table, values, TrailJson(trailName, trailBytes)).dump(2) + '\n';
 }

@@ -19,6 +19,11 @@ const char* StartGenomeName(int startGenome);
 const char* DocuLevelName(int docuLevel);
 // Every value of a parameter set.
 nlohmann::json ParametersJson(const CParameterValues& values);
+// What ParametersJson wrote without "random_seed", each value within the
+// parameter file's limits, into values (whose seed stays); throws
+// json::exception or CLabValueError where a value is missing, another or extra.
+CParameterValues SharedParametersFromJson(const nlohmann::json& parameters,
+                                          CParameterValues values);
 // An experiment's result: its figures and records, its seed, every parameter,
 // its trail (TrailJson) and the program's version.
 nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& values,

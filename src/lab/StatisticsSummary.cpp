@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-std::string GermanDecimal(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
+namespace {
+std::string GermanDecimal(double value, int decimals) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string result = text;
     if (result.ends_with(".0"))
         result.resize(result.size() - 2);
@@ -13,9 +14,20 @@ std::string GermanDecimal(double value) {
             c = ',';
     return result;
 }
+} // namespace
+
+std::string GermanDecimal(double value) {
+    return GermanDecimal(value, 1);
+}
 
 std::string GermanPercent(double fraction) {
-    return GermanDecimal(100 * fraction) + " %";
+    const double percent = 100 * fraction;
+    // A bound such as 0,0384 % takes the decimals that keep it from showing as 0.
+    int decimals = 1;
+    while (decimals < 6 && percent >= 1e-9 &&
+           GermanDecimal(percent, decimals).find_first_of("123456789") == std::string::npos)
+        ++decimals;
+    return GermanDecimal(percent, decimals) + " %";
 }
 
 namespace {

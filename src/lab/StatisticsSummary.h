@@ -6,7 +6,8 @@
 
 // One decimal with a comma, none where it is zero: "30", "10,8".
 std::string GermanDecimal(double value);
-// A fraction as a percentage of that kind: "10,8 %".
+// A fraction as a percentage of that kind: "10,8 %"; one that is not 0 takes
+// the decimals (up to six) that keep it from showing as 0: "0,04 %".
 std::string GermanPercent(double fraction);
 
 // The German summary lines of an experiment's figures, "–" for what no

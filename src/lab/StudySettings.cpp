@@ -16,6 +16,16 @@ std::string CheckVaried(const std::vector<CVaried>& varied) {
     return {};
 }
 
+std::string CheckExperimentCount(const std::vector<CVaried>& varied, const CSeedRange& seeds) {
+    std::size_t settings = 1;
+    for (const CVaried& parameter : varied)
+        settings *= parameter.m_Values.size();
+    if (settings * seeds.Count() <= MAX_EXPERIMENTS)
+        return {};
+    return std::to_string(settings) + " Einstellungen × " + std::to_string(seeds.Count()) +
+           " Saaten sind mehr als " + std::to_string(MAX_EXPERIMENTS) + " Experimente";
+}
+
 std::vector<CSetting> StudySettings(const std::vector<CVaried>& varied) {
     std::vector<CSetting> settings{CSetting{}};
     for (const CVaried& parameter : varied) {

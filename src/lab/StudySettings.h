@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "evolution/Parameter.h"
+#include "lab/SeedRange.h"
 #include "lab/VariedParameter.h"
 
 // One setting of a study: a value of each varied parameter, in the order given.
@@ -16,6 +17,14 @@ constexpr std::size_t MAX_SETTINGS = 10000;
 // What is wrong with the --vary options as a whole (a parameter varied twice,
 // too many settings), in German; empty when nothing is.
 std::string CheckVaried(const std::vector<CVaried>& varied);
+
+// Every setting with every seed: more experiments than a sweep keeps in
+// mind at once (its work list, its summary) would exhaust memory.
+constexpr std::size_t MAX_EXPERIMENTS = 100000;
+
+// What is wrong with running every setting with every seed (too many
+// experiments), in German; empty when nothing is. The lists pass CheckVaried.
+std::string CheckExperimentCount(const std::vector<CVaried>& varied, const CSeedRange& seeds);
 
 // Every setting, the first parameter varying slowest; one empty setting
 // without varied parameters.

@@ -1,7 +1,9 @@
 #include "lab/SummaryJson.h"
 
+#include "lab/LabJson.h"
 #include "lab/StatisticsJson.h"
 #include "lab/StudyOutcomes.h"
+#include "lab/StudySettings.h"
 
 using nlohmann::json;
 
@@ -55,10 +57,10 @@ std::optional<std::vector<CVaried>> VaryFromJson(const json& lists) {
     std::vector<CVaried> varied;
     for (const json& list : lists) {
         std::string text = list.at("name").get<std::string>() + "=";
-        for (const json& value : list.at("values")) {
+        for (const json& value : ArrayIn(list, "values")) {
             text += text.back() == '=' ? "" : ",";
             text += value.is_string() ? value.get<std::string>()
-                                      : std::to_string(value.get<std::int32_t>());
+                                      : std::to_string(WholeNumber(value, "values", 0, INT32_MAX));
         }
         std::string error;
         std::optional<CVaried> parameter = ParseVaried(text, error);
@@ -78,15 +80,36 @@ void AddInputsJson(json& result, const CStudyInputs& inputs, const CShard& shard
     result["shard"] = {{"index", shard.m_nIndex}, {"count", shard.m_nCount}};
 }
 
-// Throws json::exception where a part is missing or of the wrong kind.
+// Throws json::exception where a part is missing or of the wrong kind,
+// CLabValueError where a value is out of its range.
 void ReadInputsJson(const json& source, CStudyInputs& inputs, CShard& shard) {
     inputs.m_Trail = source.at("trail");
+    inputs.m_Trail.at("file").get<std::string>();
+    inputs.m_Trail.at("sha256").get<std::string>();
     inputs.m_Parameters = source.at("parameters");
     inputs.m_Version = source.at("version").get<std::string>();
-    inputs.m_Seeds = {source.at("seeds").at("first").get<std::int32_t>(),
-                      source.at("seeds").at("last").get<std::int32_t>()};
-    shard = {source.at("shard").at("index").get<std::int32_t>(),
-             source.at("shard").at("count").get<std::int32_t>()};
+    const json& seeds = source.at("seeds");
+    inputs.m_Seeds.m_nFirst = static_cast<std::int32_t>(IntegerIn(seeds, "first", 0, MAX_SEED));
+    inputs.m_Seeds.m_nLast =
+        static_cast<std::int32_t>(IntegerIn(seeds, "last", inputs.m_Seeds.m_nFirst, MAX_SEED));
+    const json& part = source.at("shard");
+    shard.m_nCount = static_cast<std::int32_t>(IntegerIn(part, "count", 1, INT32_MAX));
+    shard.m_nIndex = static_cast<std::int32_t>(IntegerIn(part, "index", 1, shard.m_nCount));
+}
+
+// The study a sweep would run from these inputs, or CLabValueError: the
+// sweep refuses it before any experiment.
+std::vector<CParameterValues> SettingValues(const CStudyInputs& inputs) {
+    const CParameterValues base = SharedParametersFromJson(inputs.m_Parameters, {});
+    const std::vector<std::string> refused = RefusedSettings(base, inputs.m_Varied);
+    if (!refused.empty())
+        throw CLabValueError(refused.front());
+    if (const std::string why = CheckExperimentCount(inputs.m_Varied, inputs.m_Seeds); !why.empty())
+        throw CLabValueError(why);
+    std::vector<CParameterValues> values;
+    for (const CSetting& setting : StudySettings(inputs.m_Varied))
+        values.push_back(ApplySetting(base, inputs.m_Varied, setting));
+    return values;
 }
 
 // A sweep of seeds alone: the figures over all runs of all seeds.
@@ -142,29 +165,51 @@ json SummaryJson(const CStudySummary& summary) {
     return result;
 }
 
-std::optional<CStudySummary> SummaryFromJson(const json& source) {
+std::optional<CStudySummary> SummaryFromJson(const json& source, std::string& error) {
     try {
         CStudySummary summary;
         ReadInputsJson(source, summary.m_Inputs, summary.m_Shard);
         std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
         // A sweep of seeds alone varies nothing; a study names what it varies.
         if (const auto vary = source.find("vary"); vary != source.end()) {
-            std::optional<std::vector<CVaried>> lists = VaryFromJson(*vary);
+            std::optional<std::vector<CVaried>> lists = VaryFromJson(ArrayIn(source, "vary"));
             if (!lists || lists->empty())
-                return std::nullopt;
+                throw CLabValueError("„vary“ ist keine Liste der Werte einer Studie");
             varied = std::move(*lists);
         }
-        for (const json& entry : source.at("per_seed")) {
+        const std::vector<CParameterValues> settings = SettingValues(summary.m_Inputs);
+        for (const json& entry : ArrayIn(source, "per_seed")) {
             const std::optional<std::size_t> setting =
                 varied.empty() ? std::optional<std::size_t>(0)
                                : SettingIndex(varied, entry.at("setting"));
-            std::optional<CSeedResult> seed = SeedResultFromJson(entry);
-            if (!setting || !seed)
-                return std::nullopt;
-            summary.m_Results.push_back({*setting, std::move(*seed)});
+            if (!setting)
+                throw CLabValueError("„setting“ ist keine Einstellung der Studie");
+            CSeedResult seed = SeedResultFromJson(entry);
+            if (!TableOfParameters(seed.m_Table, settings[*setting]))
+                throw CLabValueError("ein Eintrag in „per_seed“ passt nicht zu den Parametern");
+            summary.m_Results.push_back({*setting, std::move(seed)});
         }
         return summary;
     } catch (const json::exception&) {
-        return std::nullopt;
+        error = "keine Zusammenfassung eines Sweeps";
+    } catch (const CLabValueError& wrong) {
+        error = std::string("keine Zusammenfassung eines Sweeps: ") + wrong.what();
     }
+    return std::nullopt;
+}
+
+bool ParseSummary(std::string_view bytes, CStudySummary& summary, CReadError& error) {
+    std::string why;
+    std::optional<json> source = ParseLabJson(bytes, why);
+    std::optional<CStudySummary> read;
+    if (source)
+        read = SummaryFromJson(*source, why);
+    else
+        why = "keine Zusammenfassung eines Sweeps" + (why.empty() ? "" : ": " + why);
+    if (!read) {
+        error = CReadError{0, why};
+        return false;
+    }
+    summary = std::move(*read);
+    return true;
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "files/ReadError.h"
 #include "lab/StudySummary.h"
 
 // summary.json: the inputs ("trail", "parameters", "version", "seeds" and
@@ -14,5 +17,9 @@
 // "per_setting" (each setting's values, name and figures), and names each
 // experiment's setting.
 nlohmann::json SummaryJson(const CStudySummary& summary);
-// Reads what SummaryJson wrote; none where a part is missing or wrong.
-std::optional<CStudySummary> SummaryFromJson(const nlohmann::json& json);
+// Reads what SummaryJson wrote; none after putting what is wrong into error:
+// a part missing or of the wrong kind, a value out of its range, records
+// that its parameters cannot give or a study the sweep would refuse.
+std::optional<CStudySummary> SummaryFromJson(const nlohmann::json& json, std::string& error);
+// summary.json's bytes read as the program's readers read their files.
+bool ParseSummary(std::string_view bytes, CStudySummary& summary, CReadError& error);

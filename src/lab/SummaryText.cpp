@@ -58,6 +58,17 @@ std::string SettingsText(const CStudySummary& summary) {
     return text;
 }
 
+// A shard's figures would pass for the whole, or a setting's where the
+// shard holds part of it.
+std::string ShardText(const CStudySummary& summary) {
+    const std::size_t all =
+        StudySettings(summary.m_Inputs.m_Varied).size() * summary.m_Inputs.m_Seeds.Count();
+    return "Abschnitt " + std::to_string(summary.m_Shard.m_nIndex) + " von " +
+           std::to_string(summary.m_Shard.m_nCount) + ": " +
+           std::to_string(summary.m_Results.size()) + " von " + std::to_string(all) +
+           " Experimenten.\nDie Kennzahlen gibt zorbel-cli merge über alle Abschnitte.\n";
+}
+
 std::string SeedCsvFields(const CSeedResult& seed) {
     const CExperimentStatistics statistics = ComputeStatistics(seed.m_Table);
     const auto& spread = statistics.m_GenerationsOfSuccesses;
@@ -73,6 +84,8 @@ std::string SeedCsvFields(const CSeedResult& seed) {
 } // namespace
 
 std::string SummaryText(const CStudySummary& summary) {
+    if (summary.m_Shard.m_nCount > 1)
+        return ShardText(summary);
     return summary.m_Inputs.m_Varied.empty() ? SeedsText(summary) : SettingsText(summary);
 }
 

@@ -6,7 +6,8 @@
 // Standard output. A sweep of seeds alone: a line per seed (successful runs,
 // median generations of the successes), then the figures over all runs of
 // all seeds. A study: the table of its settings, then the success rate over
-// all, the setting of least effort and the repeated runs.
+// all, the setting of least effort and the repeated runs. A shard of either:
+// which one it is and how many experiments it holds, for merge gives the figures.
 std::string SummaryText(const CStudySummary& summary);
 // summary.csv in long form: a row per setting and seed, a column per varied
 // parameter, then the seed, runs, successes, rate, median generations,

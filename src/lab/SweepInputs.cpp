@@ -6,8 +6,9 @@
 #include "core/TrailFile.h"
 #include "evolution/Evol.h"
 #include "evolution/ParameterFile.h"
+#include "lab/LabJson.h"
 #include "lab/StatisticsJson.h"
-#include "platform/TextFile.h"
+#include "lab/SweepLayout.h"
 
 namespace {
 // The parameters a sweep shares: all but the seed, which each experiment has its own.
@@ -55,24 +56,66 @@ CStudyInputs SettingInputs(CStudyInputs inputs, const CParameterValues& values) 
     return inputs;
 }
 
-bool ResultOfInputs(const nlohmann::json& result, const CStudyInputs& inputs, std::int32_t seed) {
-    try {
-        const nlohmann::json& parameters = result.at("parameters");
-        return result.at("seed") == seed && result.at("version") == inputs.m_Version &&
-               result.at("trail") == inputs.m_Trail && parameters.at("random_seed") == seed &&
-               SharedParameters(parameters) == inputs.m_Parameters;
-    } catch (const nlohmann::json::exception&) {
-        return false;
-    }
+CSeedResult ExperimentResultFromJson(const nlohmann::json& result) {
+    const nlohmann::json& parameters = result.at("parameters");
+    CParameterValues values;
+    values.randomSeed =
+        static_cast<std::int32_t>(IntegerIn(parameters, "random_seed", 0, MAX_SEED));
+    values = SharedParametersFromJson(SharedParameters(parameters), values);
+    result.at("trail").at("file").get<std::string>();
+    result.at("trail").at("sha256").get<std::string>();
+    result.at("version").get<std::string>();
+    CSeedResult seed = SeedResultFromJson(result);
+    if (!TableOfParameters(seed.m_Table, values))
+        throw CLabValueError("die Läufe passen nicht zu den Parametern");
+    return seed;
 }
 
-std::optional<CSeedResult> ReadSeedResult(const std::string& path, const CStudyInputs& inputs,
-                                          std::int32_t seed) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes))
-        return std::nullopt;
-    const nlohmann::json result = nlohmann::json::parse(bytes, nullptr, false);
-    if (result.is_discarded() || !ResultOfInputs(result, inputs, seed))
-        return std::nullopt;
-    return SeedResultFromJson(result);
+bool ParseExperimentResult(std::string_view bytes, nlohmann::json& result, CReadError& error) {
+    std::string why;
+    try {
+        if (std::optional<nlohmann::json> parsed = ParseLabJson(bytes, why)) {
+            ExperimentResultFromJson(*parsed);
+            result = std::move(*parsed);
+            return true;
+        }
+    } catch (const nlohmann::json::exception&) {
+        why = "ein Teil fehlt oder ist von falscher Art";
+    } catch (const CLabValueError& wrong) {
+        why = wrong.what();
+    }
+    error = CReadError{0, "kein Ergebnis eines Experiments" + (why.empty() ? "" : ": " + why)};
+    return false;
+}
+
+bool ResultOfInputs(const nlohmann::json& result, const CStudyInputs& inputs, std::int32_t seed) {
+    const nlohmann::json& parameters = result.at("parameters");
+    return result.at("seed") == seed && result.at("version") == inputs.m_Version &&
+           result.at("trail") == inputs.m_Trail && parameters.at("random_seed") == seed &&
+           SharedParameters(parameters) == inputs.m_Parameters;
+}
+
+CSeedFolder ReadSeedFolder(const std::string& settingDirectory, std::int32_t seed,
+                           const CStudyInputs& inputs) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const std::string directory = SeedDirectory(settingDirectory, seed);
+    const fs::file_status folder = fs::symlink_status(directory, error);
+    if (folder.type() == fs::file_type::not_found)
+        return {};
+    if (folder.type() != fs::file_type::directory)
+        return {std::nullopt, CFileRejection{directory, "kein Verzeichnis eines Experiments."}};
+    const std::string path = SeedResultPath(settingDirectory, seed);
+    const fs::file_status file = fs::symlink_status(path, error);
+    if (file.type() == fs::file_type::not_found)
+        return {};
+    if (file.type() != fs::file_type::regular)
+        return {std::nullopt, CFileRejection{path, "keine gewöhnliche Datei."}};
+    const CFileRead<nlohmann::json> read =
+        ReadDocumentFile<nlohmann::json>(path, ParseExperimentResult);
+    if (!read.m_Document)
+        return {std::nullopt, read.Rejection()};
+    if (!ResultOfInputs(*read.m_Document, inputs, seed))
+        return {};
+    return {ExperimentResultFromJson(*read.m_Document), std::nullopt};
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,10 +33,25 @@ CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<s
 // The inputs of one setting of a study: the study's with these parameters.
 CStudyInputs SettingInputs(CStudyInputs inputs, const CParameterValues& values);
 
-// Whether an experiment's result (as evolve --json writes it) comes from these
-// inputs with this seed.
+// An experiment's result as evolve --json writes it: each value within its
+// range, the records ones its parameters give. Throws json::exception or
+// CLabValueError otherwise.
+CSeedResult ExperimentResultFromJson(const nlohmann::json& result);
+// result.json's bytes read as the program's readers read their files.
+bool ParseExperimentResult(std::string_view bytes, nlohmann::json& result, CReadError& error);
+
+// Whether an experiment's result (one ParseExperimentResult accepts) comes
+// from these inputs with this seed.
 bool ResultOfInputs(const nlohmann::json& result, const CStudyInputs& inputs, std::int32_t seed);
 
-// The result in file path if it is complete and comes from these inputs with this seed.
-std::optional<CSeedResult> ReadSeedResult(const std::string& path, const CStudyInputs& inputs,
-                                          std::int32_t seed);
+// A seed's directory of a setting as a sweep finds it.
+struct CSeedFolder {
+    // Its result, complete and of these inputs; none where the directory or
+    // the result is missing or the result is of other inputs.
+    std::optional<CSeedResult> m_Result;
+    // What no sweep leaves: a link or a file in place of the directory or
+    // the result, a damaged result.
+    std::optional<CFileRejection> m_Damage;
+};
+CSeedFolder ReadSeedFolder(const std::string& settingDirectory, std::int32_t seed,
+                           const CStudyInputs& inputs);

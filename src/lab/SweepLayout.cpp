@@ -1,6 +1,9 @@
 #include "lab/SweepLayout.h"
 
+#include <algorithm>
 #include <filesystem>
+
+#include "evolution/Documentation.h"
 
 #include "lab/SeedRange.h"
 
@@ -18,4 +21,13 @@ std::string SeedDirectory(const std::string& out, std::int32_t seed) {
 
 std::string SeedResultPath(const std::string& out, std::int32_t seed) {
     return (std::filesystem::path(SeedDirectory(out, seed)) / "result.json").string();
+}
+
+bool IsSeedFile(const std::string& name) {
+    if (name == "result.json" || name == STATISTICS_FILE || name == BLIND_HITS_FILE)
+        return true;
+    // Runs and stages number at most four digits.
+    return name.size() == 12 && name.starts_with("evol") && name.ends_with(".gen") &&
+           std::all_of(name.begin() + 4, name.begin() + 8,
+                       [](char c) { return c >= '0' && c <= '9'; });
 }

@@ -12,3 +12,6 @@ std::string SettingParametersPath(const std::string& settingDirectory);
 // documentation directory "seed-NNNN" and in it the result, written last.
 std::string SeedDirectory(const std::string& out, std::int32_t seed);
 std::string SeedResultPath(const std::string& out, std::int32_t seed);
+// Whether a file of that name in a seed's directory is one evolve writes
+// there: its result, statistics.txt, blindHits.txt, "evol0042.gen".
+bool IsSeedFile(const std::string& name);

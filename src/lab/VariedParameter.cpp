@@ -40,18 +40,26 @@ bool Keyword(const CVariedParameter& parameter, std::string_view item,
     return false;
 }
 
-bool Number(std::string_view text, std::int32_t& value, std::string& error) {
+void OutOfRange(const CNumberParameter& number, std::string_view value, std::string& error) {
+    error = std::string(value) + " liegt außerhalb " + std::to_string(number.m_Min) + " .. " +
+            std::to_string(number.m_Max);
+}
+
+bool Number(const CNumberParameter& number, std::string_view text, std::int32_t& value,
+            std::string& error) {
     if (ParseDigits(text, value))
         return true;
-    error = "„" + std::string(text) + "“ ist keine ganze Zahl";
+    if (IsDecimalDigits(text))
+        OutOfRange(number, text, error);
+    else
+        error = "„" + std::string(text) + "“ ist keine ganze Zahl";
     return false;
 }
 
 bool InRange(const CNumberParameter& number, std::int64_t value, std::string& error) {
     if (value >= number.m_Min && value <= number.m_Max)
         return true;
-    error = std::to_string(value) + " liegt außerhalb " + std::to_string(number.m_Min) + " .. " +
-            std::to_string(number.m_Max);
+    OutOfRange(number, std::to_string(value), error);
     return false;
 }
 
@@ -63,7 +71,7 @@ bool NumberItem(const CVariedParameter& parameter, std::string_view item,
     const std::size_t first = item.find(':');
     std::int32_t from = 0;
     if (first == std::string_view::npos) {
-        if (!Number(item, from, error) || !InRange(number, from, error))
+        if (!Number(number, item, from, error) || !InRange(number, from, error))
             return false;
         values.push_back(from);
         return true;
@@ -75,9 +83,9 @@ bool NumberItem(const CVariedParameter& parameter, std::string_view item,
     }
     std::int32_t to = 0;
     std::int32_t step = 0;
-    if (!Number(item.substr(0, first), from, error) ||
-        !Number(item.substr(first + 1, second - first - 1), to, error) ||
-        !Number(item.substr(second + 1), step, error))
+    if (!Number(number, item.substr(0, first), from, error) ||
+        !Number(number, item.substr(first + 1, second - first - 1), to, error) ||
+        !Number(number, item.substr(second + 1), step, error))
         return false;
     if (step == 0) {
         error = "„" + std::string(item) + "“: die Schrittweite muss größer als 0 sein";
