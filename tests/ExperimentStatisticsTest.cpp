@@ -91,6 +91,22 @@ TEST(ExperimentStatisticsTest, GivesSuccessesIntervalGenerationsAndEffort) {
     }
 }
 
+// The textbook's interval, Wilson with n = 10 at each solved count k, R at
+// either end of it:
+//   k:        1              2              3              4
+//   Wilson:   0.0179 0.4042  0.0567 0.5098  0.1078 0.6032  0.1682 0.6873
+//   R:        256    9       79     7       41     5       26     4
+//   (R at 0.1682 = ceil(25.009))
+// Upper ends: I(3) = 500 x 3 x 9 = 13500 is the least (I(6) = 15000);
+// lower ends: I(8) = 500 x 8 x 26 = 104000 (I(6) = 123000).
+TEST(ExperimentStatisticsTest, EffortIntervalTakesEitherEndOfWilsonAtEachGeneration) {
+    const CExperimentStatistics s = ComputeStatistics(TEXTBOOK);
+    ASSERT_TRUE(s.m_EffortInterval95);
+    EXPECT_EQ(s.m_EffortInterval95->m_nLow, 13500);
+    EXPECT_EQ(s.m_EffortInterval95->m_nHigh, 104000);
+    EXPECT_FALSE(ComputeStatistics(Table(100, 5, {{5, false}})).m_EffortInterval95);
+}
+
 TEST(ExperimentStatisticsTest, EffortCurveHasEveryGenerationAndNoneBeforeASuccess) {
     const std::vector<CEffortPoint> curve = EffortCurve(TEXTBOOK);
     ASSERT_EQ(curve.size(), 10u);
@@ -133,7 +149,8 @@ TEST(StatisticsSummaryTest, SaysTheFiguresInGerman) {
         StatisticsSummaryLines(ComputeStatistics(TEXTBOOK)),
         (std::vector<std::string>{"Erfolgsrate: 40 % (4 von 10, 95 %-Intervall 16,8 % … 68,7 %)",
                                   "Generationen der Erfolge: min 3, Median 5,5, max 8",
-                                  "Rechenaufwand: 39000 Individuen (Generation 6)"}));
+                                  "Rechenaufwand: 39000 Individuen (Generation 6, 95 %-Intervall "
+                                  "13 500 … 104 000)"}));
     CExperimentStatistics none = ComputeStatistics(Table(100, 5, {{5, false}, {5, false}}));
     none.m_nRepeatedRuns = 1;
     none.m_nRunsPastPeriod = 2;

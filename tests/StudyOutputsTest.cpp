@@ -65,11 +65,11 @@ TEST(StudyOutputsTest, TableHasALinePerSettingInFixedColumns) {
     const std::string table =
         StudyTable({{"mutation=2", HalfSolved()}, {"mutation=16", Unsolved()}});
     EXPECT_EQ(table, "Einstellung   Läufe  Erfolge  Erfolgsrate    95 %-Intervall  Median"
-                     "  Rechenaufwand  Generation  Wiederholt\n"
+                     "  Rechenaufwand      95 %-Intervall  Generation  Wiederholt\n"
                      "mutation=2        2        1         50 %    9,5 % … 90,5 %       2"
-                     "           1400           2           0\n"
+                     "           1400         400 … 9 400           2           0\n"
                      "mutation=16       1        0          0 %      0 % … 79,3 %       –"
-                     "              –           –           0\n");
+                     "              –                   –           –           0\n");
 }
 
 TEST(StudyOutputsTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {

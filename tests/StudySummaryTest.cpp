@@ -86,7 +86,7 @@ TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
     EXPECT_NE(
         text.find(
             "\nmutation=2,start-genome=random        2        0          0 %      0 % … 65,8 %"
-            "       –              –           –           0\n"),
+            "       –              –                   –           –           0\n"),
         std::string::npos)
         << text;
     EXPECT_NE(text.find("\nÜber alle 8 Experimente (4 Einstellungen, 8 Läufe):\n"
@@ -98,9 +98,10 @@ TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
     const std::string csv = SummaryCsv(Study());
     EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
               "mutation,start-genome,seed,runs,successful_runs,success_rate,median_generations,"
-              "effort_individuals,effort_generation,repeated_runs,runs_past_period\n"
-              "2,current,3,1,1,1.0,2.0,200,2,0,0\n");
-    EXPECT_NE(csv.find("\n8,random,4,1,0,0.0,,,,0,0\n"), std::string::npos) << csv;
+              "effort_individuals,effort_generation,repeated_runs,runs_past_period,"
+              "effort_interval95_low,effort_interval95_high\n"
+              "2,current,3,1,1,1.0,2.0,200,2,0,0,200,4000\n");
+    EXPECT_NE(csv.find("\n8,random,4,1,0,0.0,,,,0,0,,\n"), std::string::npos) << csv;
 }
 
 TEST(StudySummaryTest, OnATieOfEffortTheFirstSettingIsTheLeast) {

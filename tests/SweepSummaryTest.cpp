@@ -92,9 +92,10 @@ TEST(SweepSummaryTest, TableAndRowsPerSeedThenTheFiguresOverAll) {
     EXPECT_NE(text.find("Wiederholte Läufe: 1 "), std::string::npos) << text;
     EXPECT_EQ(SummaryCsv(TwoSeeds()),
               "seed,runs,successful_runs,success_rate,median_generations,effort_individuals,"
-              "effort_generation,repeated_runs,runs_past_period\n"
-              "3,2,1,0.5,2.0,1400,2,0,0\n"
-              "4,2,2,1.0,4.5,500,5,0,0\n");
+              "effort_generation,repeated_runs,runs_past_period,effort_interval95_low,"
+              "effort_interval95_high\n"
+              "3,2,1,0.5,2.0,1400,2,0,0,400,9400\n"
+              "4,2,2,1.0,4.5,500,5,0,0,500,5500\n");
 }
 
 TEST(SweepSummaryTest, AShardSaysWhichItIsAndLeavesTheFiguresToMerge) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/Random.h"
@@ -71,6 +72,40 @@ std::optional<CEffort> MinimalEffort(const CRunTable& table) {
             best = CEffort{*point.m_nIndividuals, point.m_nGeneration};
     return best;
 }
+// M x i x R(z) at a probability p of the interval; none where p gives no
+// success or the product no int64.
+std::optional<std::int64_t> IndividualsAt(std::int64_t population, std::int32_t generation,
+                                          double p) {
+    if (p <= 0)
+        return std::nullopt;
+    const double runs = std::log(1 - EFFORT_Z) / std::log1p(-p);
+    if (static_cast<double>(population) * generation * runs >=
+        static_cast<double>(std::numeric_limits<std::int64_t>::max()) / 2)
+        return std::nullopt;
+    return population * generation * RunsNeeded(p, EFFORT_Z);
+}
+
+void KeepLeast(std::optional<std::int64_t>& least, std::optional<std::int64_t> candidate) {
+    if (candidate && (!least || *candidate < *least))
+        least = candidate;
+}
+
+CEffortInterval EffortInterval(const CRunTable& table) {
+    const std::int64_t runs = static_cast<std::int64_t>(table.m_Runs.size());
+    CEffortInterval interval;
+    for (const CEffortPoint& point : EffortCurve(table)) {
+        if (!point.m_nIndividuals)
+            continue;
+        const auto solved =
+            static_cast<std::int64_t>(std::llround(point.m_SuccessProbability * runs));
+        const CInterval p = *WilsonInterval(solved, runs, WILSON_Z);
+        KeepLeast(interval.m_nLow,
+                  IndividualsAt(table.m_nPopulationSize, point.m_nGeneration, p.m_High));
+        KeepLeast(interval.m_nHigh,
+                  IndividualsAt(table.m_nPopulationSize, point.m_nGeneration, p.m_Low));
+    }
+    return interval;
+}
 } // namespace
 
 CExperimentStatistics ComputeStatistics(const CRunTable& table) {
@@ -90,5 +125,11 @@ CExperimentStatistics ComputeStatistics(const CRunTable& table) {
         WilsonInterval(statistics.m_nSuccessfulRuns, statistics.m_nRuns, WILSON_Z);
     statistics.m_GenerationsOfSuccesses = GenerationsOfSuccesses(table);
     statistics.m_Effort = MinimalEffort(table);
+    if (statistics.m_Effort)
+        statistics.m_EffortInterval95 = EffortInterval(table);
     return statistics;
+}
+
+bool FewRuns(const CExperimentStatistics& statistics) {
+    return statistics.m_nSuccessfulRuns < FEW_SUCCESSFUL_RUNS || statistics.m_nRuns < FEW_RUNS;
 }

@@ -40,6 +40,20 @@ struct CEffort {
     std::int32_t m_nGeneration = 0;
 };
 
+// The effort's 95 % interval: I(M, i, z) with P(M, i) at the upper and at the
+// lower end of its Wilson interval, each minimised over the generations where
+// a run is solved, so that it holds the effort. An end is none where no
+// finite effort gives it.
+struct CEffortInterval {
+    std::optional<std::int64_t> m_nLow;
+    std::optional<std::int64_t> m_nHigh;
+};
+
+// Fewer runs than these make the effort an underestimate of 25 % and more
+// (Christensen and Oppacher, EuroGP 2002).
+constexpr std::int64_t FEW_SUCCESSFUL_RUNS = 10;
+constexpr std::int64_t FEW_RUNS = 30;
+
 struct CGenerationSpread {
     std::int32_t m_nMin = 0;
     double m_Median = 0;
@@ -53,6 +67,8 @@ struct CExperimentStatistics {
     std::optional<CInterval> m_SuccessRateWilson95;
     std::optional<CGenerationSpread> m_GenerationsOfSuccesses;
     std::optional<CEffort> m_Effort;
+    // None where there is no effort.
+    std::optional<CEffortInterval> m_EffortInterval95;
     // Runs that start from a state an earlier run started from, as far as
     // the numbers drawn depend on it: exact copies.
     std::int64_t m_nRepeatedRuns = 0;
@@ -62,3 +78,6 @@ struct CExperimentStatistics {
 };
 
 CExperimentStatistics ComputeStatistics(const CRunTable& table);
+// Whether the effort rests on fewer than FEW_SUCCESSFUL_RUNS successes or
+// FEW_RUNS runs.
+bool FewRuns(const CExperimentStatistics& statistics);

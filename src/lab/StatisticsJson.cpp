@@ -22,9 +22,15 @@ nlohmann::json FiguresJson(const CExperimentStatistics& statistics) {
         result["generations_of_successes"] = {
             {"min", spread->m_nMin}, {"median", spread->m_Median}, {"max", spread->m_nMax}};
     result["effort"] = nullptr;
-    if (const auto& effort = statistics.m_Effort)
+    if (const auto& effort = statistics.m_Effort) {
+        const CEffortInterval& interval = *statistics.m_EffortInterval95;
+        const auto end = [](const std::optional<std::int64_t>& individuals) {
+            return individuals ? json(*individuals) : json(nullptr);
+        };
         result["effort"] = {{"individuals", effort->m_nIndividuals},
-                            {"generation", effort->m_nGeneration}};
+                            {"generation", effort->m_nGeneration},
+                            {"interval95", {end(interval.m_nLow), end(interval.m_nHigh)}}};
+    }
     result["repeated_runs"] = statistics.m_nRepeatedRuns;
     result["runs_past_period"] = statistics.m_nRunsPastPeriod;
     return result;

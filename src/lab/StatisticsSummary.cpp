@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "lab/SvgText.h"
+
 namespace {
 std::string GermanDecimal(double value, int decimals) {
     char text[48];
@@ -46,6 +48,13 @@ std::string SuccessRateLine(const CExperimentStatistics& statistics) {
     return rate;
 }
 
+std::string EffortIntervalText(const CEffortInterval& interval) {
+    const auto end = [](const std::optional<std::int64_t>& individuals) {
+        return individuals ? Grouped(*individuals) : std::string(NONE);
+    };
+    return end(interval.m_nLow) + " … " + end(interval.m_nHigh);
+}
+
 std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statistics) {
     std::vector<std::string> lines;
     if (statistics.m_nRepeatedRuns > 0)
@@ -71,7 +80,8 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
     std::string effort = "Rechenaufwand: ";
     if (const auto& minimum = statistics.m_Effort)
         effort += std::to_string(minimum->m_nIndividuals) + " Individuen (Generation " +
-                  std::to_string(minimum->m_nGeneration) + ")";
+                  std::to_string(minimum->m_nGeneration) + ", 95 %-Intervall " +
+                  EffortIntervalText(*statistics.m_EffortInterval95) + ")";
     else
         effort += NONE;
     lines.push_back(effort);

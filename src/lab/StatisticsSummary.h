@@ -13,6 +13,9 @@ std::string GermanPercent(double fraction);
 // The German summary lines of an experiment's figures, "–" for what no
 // success gives; the lines on repeated runs only where there are any.
 std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& statistics);
+// The effort's interval as the lines and tables show it: "13 500 … 104 000",
+// "–" for an end without a finite value.
+std::string EffortIntervalText(const CEffortInterval& interval);
 // Its first line, "Erfolgsrate: 30 % (3 von 10, 95 %-Intervall 10,8 % … 60,3 %)",
 // and its last ones, on repeated runs.
 std::string SuccessRateLine(const CExperimentStatistics& statistics);

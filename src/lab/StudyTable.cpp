@@ -14,12 +14,13 @@ struct CColumn {
     std::size_t m_nWidth;
 };
 // Two blanks apart; a figure wider than its column shifts only its own line.
-constexpr std::array<CColumn, 8> COLUMNS = {{{"Läufe", 8},
+constexpr std::array<CColumn, 9> COLUMNS = {{{"Läufe", 8},
                                              {"Erfolge", 9},
                                              {"Erfolgsrate", 13},
                                              {"95 %-Intervall", 18},
                                              {"Median", 8},
                                              {"Rechenaufwand", 15},
+                                             {"95 %-Intervall", 20},
                                              {"Generation", 12},
                                              {"Wiederholt", 12}}};
 
@@ -34,6 +35,7 @@ std::array<std::string, COLUMNS.size()> Cells(const CExperimentStatistics& stati
                      : NONE,
             spread ? GermanDecimal(spread->m_Median) : NONE,
             effort ? std::to_string(effort->m_nIndividuals) : NONE,
+            effort ? EffortIntervalText(*statistics.m_EffortInterval95) : NONE,
             effort ? std::to_string(effort->m_nGeneration) : NONE,
             std::to_string(statistics.m_nRepeatedRuns)};
 }

@@ -73,13 +73,18 @@ std::string SeedCsvFields(const CSeedResult& seed) {
     const CExperimentStatistics statistics = ComputeStatistics(seed.m_Table);
     const auto& spread = statistics.m_GenerationsOfSuccesses;
     const auto& effort = statistics.m_Effort;
+    const CEffortInterval interval = statistics.m_EffortInterval95.value_or(CEffortInterval{});
+    const auto end = [](const std::optional<std::int64_t>& individuals) {
+        return individuals ? std::to_string(*individuals) : "";
+    };
     return std::to_string(seed.m_nSeed) + ',' + std::to_string(statistics.m_nRuns) + ',' +
            std::to_string(statistics.m_nSuccessfulRuns) + ',' + Number(statistics.m_SuccessRate) +
            ',' + (spread ? Number(spread->m_Median) : "") + ',' +
            (effort ? std::to_string(effort->m_nIndividuals) : "") + ',' +
            (effort ? std::to_string(effort->m_nGeneration) : "") + ',' +
            std::to_string(statistics.m_nRepeatedRuns) + ',' +
-           std::to_string(statistics.m_nRunsPastPeriod);
+           std::to_string(statistics.m_nRunsPastPeriod) + ',' + end(interval.m_nLow) + ',' +
+           end(interval.m_nHigh);
 }
 } // namespace
 
@@ -95,7 +100,8 @@ std::string SummaryCsv(const CStudySummary& summary) {
     for (const CVaried& parameter : varied)
         csv += std::string(parameter.m_pParameter->m_Name) + ',';
     csv += "seed,runs,successful_runs,success_rate,median_generations,effort_individuals,"
-           "effort_generation,repeated_runs,runs_past_period\n";
+           "effort_generation,repeated_runs,runs_past_period,effort_interval95_low,"
+           "effort_interval95_high\n";
     const std::vector<CSetting> settings = StudySettings(varied);
     for (const CStudyResult& result : summary.m_Results) {
         for (std::size_t i = 0; i < varied.size(); ++i)
