@@ -107,6 +107,25 @@ TEST(ExperimentStatisticsTest, EffortIntervalTakesEitherEndOfWilsonAtEachGenerat
     EXPECT_FALSE(ComputeStatistics(Table(100, 5, {{5, false}})).m_EffortInterval95);
 }
 
+// Few are fewer than 10 successes or fewer than 30 runs.
+TEST(ExperimentStatisticsTest, FewRunsAtItsEdges) {
+    const struct {
+        std::int64_t successes, runs;
+        bool few;
+    } cases[] = {{9, 30, true}, {10, 30, false}, {10, 29, true}, {30, 30, false}, {9, 1000, true}};
+    for (const auto& c : cases) {
+        CExperimentStatistics s;
+        s.m_nSuccessfulRuns = c.successes;
+        s.m_nRuns = c.runs;
+        EXPECT_EQ(FewRuns(s), c.few) << c.successes << " of " << c.runs;
+    }
+    // Enough of both: the line names the interval alone. Wilson at 30 of 30
+    // is 0.8865 ... 1, so R = ceil(2.12) = 3 at the lower end.
+    const std::vector<std::pair<std::int32_t, bool>> runs(30, {1, true});
+    EXPECT_EQ(StatisticsSummaryLines(ComputeStatistics(Table(10, 5, runs)))[2],
+              "Rechenaufwand: 10 Individuen (Generation 1, 95 %-Intervall 10 … 30)");
+}
+
 TEST(ExperimentStatisticsTest, EffortCurveHasEveryGenerationAndNoneBeforeASuccess) {
     const std::vector<CEffortPoint> curve = EffortCurve(TEXTBOOK);
     ASSERT_EQ(curve.size(), 10u);
@@ -150,7 +169,9 @@ TEST(StatisticsSummaryTest, SaysTheFiguresInGerman) {
         (std::vector<std::string>{"Erfolgsrate: 40 % (4 von 10, 95 %-Intervall 16,8 % … 68,7 %)",
                                   "Generationen der Erfolge: min 3, Median 5,5, max 8",
                                   "Rechenaufwand: 39000 Individuen (Generation 6, 95 %-Intervall "
-                                  "13 500 … 104 000)"}));
+                                  "13 500 … 104 000), unzuverlässig: unter 10 Erfolgen oder 30 "
+                                  "Läufen unterschätzt er den wahren Aufwand oft um 25 % und mehr "
+                                  "(Christensen und Oppacher 2002)"}));
     CExperimentStatistics none = ComputeStatistics(Table(100, 5, {{5, false}, {5, false}}));
     none.m_nRepeatedRuns = 1;
     none.m_nRunsPastPeriod = 2;

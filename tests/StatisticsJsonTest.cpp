@@ -24,8 +24,10 @@ TEST(StatisticsJsonTest, HoldsTheFiguresAndEveryRun) {
     // Wilson, n = 4: k = 1 gives 0.0456 ... 0.6994, k = 2 gives 0.1500 ... 0.8500. The
     // upper ends make I(2) = 100 x 2 x 4 = 800 the least, the lower ones
     // I(4) = 100 x 4 x 29 = 11600 (R = ceil(28.3); I(2) = 100 x 2 x 99).
-    EXPECT_EQ(figures["effort"],
-              (json{{"individuals", 2800}, {"generation", 4}, {"interval95", {800, 11600}}}));
+    EXPECT_EQ(figures["effort"], (json{{"individuals", 2800},
+                                       {"generation", 4},
+                                       {"interval95", {800, 11600}},
+                                       {"few_runs", true}}));
     EXPECT_EQ(figures["repeated_runs"], 1);
     EXPECT_EQ(figures["runs_past_period"], 1);
     EXPECT_EQ(figures["population_size"], 100);

@@ -39,7 +39,7 @@ check("rate", result["success_rate"] == 1 / 3 and low < 1 / 3 < high)
 # M = 30, i = 5, P = 1/3: R = ceil(ln 0.01 / ln(2/3)) = 12 runs.
 # Wilson at 1 of 3 is 0.0615 ... 0.7923: R = 3 and 73 runs at i = 5.
 check("effort", result["effort"] == {"individuals": 30 * 5 * 12, "generation": 5,
-                                     "interval95": [30 * 5 * 3, 30 * 5 * 73]})
+                                     "interval95": [30 * 5 * 3, 30 * 5 * 73], "few_runs": True})
 check("spread", result["generations_of_successes"] == {"min": 5, "median": 5, "max": 5})
 check("seed", result["seed"] == 11 == result["parameters"]["random_seed"])
 check("parameters", result["parameters"] == {"evol_runs": 3, "max_generations": 25,

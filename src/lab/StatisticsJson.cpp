@@ -29,7 +29,8 @@ nlohmann::json FiguresJson(const CExperimentStatistics& statistics) {
         };
         result["effort"] = {{"individuals", effort->m_nIndividuals},
                             {"generation", effort->m_nGeneration},
-                            {"interval95", {end(interval.m_nLow), end(interval.m_nHigh)}}};
+                            {"interval95", {end(interval.m_nLow), end(interval.m_nHigh)}},
+                            {"few_runs", FewRuns(statistics)}};
     }
     result["repeated_runs"] = statistics.m_nRepeatedRuns;
     result["runs_past_period"] = statistics.m_nRunsPastPeriod;

@@ -34,6 +34,13 @@ std::string GermanPercent(double fraction) {
 
 namespace {
 const char* const NONE = "–";
+
+std::string FewRunsWarning() {
+    return ", unzuverlässig: unter " + std::to_string(FEW_SUCCESSFUL_RUNS) + " Erfolgen oder " +
+           std::to_string(FEW_RUNS) +
+           " Läufen unterschätzt er den wahren Aufwand oft um 25 % und mehr (Christensen und "
+           "Oppacher 2002)";
+}
 } // namespace
 
 std::string SuccessRateLine(const CExperimentStatistics& statistics) {
@@ -81,7 +88,8 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
     if (const auto& minimum = statistics.m_Effort)
         effort += std::to_string(minimum->m_nIndividuals) + " Individuen (Generation " +
                   std::to_string(minimum->m_nGeneration) + ", 95 %-Intervall " +
-                  EffortIntervalText(*statistics.m_EffortInterval95) + ")";
+                  EffortIntervalText(*statistics.m_EffortInterval95) + ")" +
+                  (FewRuns(statistics) ? FewRunsWarning() : "");
     else
         effort += NONE;
     lines.push_back(effort);

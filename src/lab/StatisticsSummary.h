@@ -11,7 +11,8 @@ std::string GermanDecimal(double value);
 std::string GermanPercent(double fraction);
 
 // The German summary lines of an experiment's figures, "–" for what no
-// success gives; the lines on repeated runs only where there are any.
+// success gives; the lines on repeated runs only where there are any. An
+// effort of few runs says that it is unreliable.
 std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& statistics);
 // The effort's interval as the lines and tables show it: "13 500 … 104 000",
 // "–" for an end without a finite value.
