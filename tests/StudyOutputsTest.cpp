@@ -63,13 +63,17 @@ std::size_t Count(const std::string& text, const std::string& part) {
 
 TEST(StudyOutputsTest, TableHasALinePerSettingInFixedColumns) {
     const std::string table =
-        StudyTable({{"mutation=2", HalfSolved()}, {"mutation=16", Unsolved()}});
+        StudyTable({{"mutation=2", HalfSolved(), std::nullopt},
+                    {"mutation=16", Unsolved(), CComparison{"mutation=2", 0.001, 0.0034}}});
     EXPECT_EQ(table, "Einstellung   Läufe  Erfolge  Erfolgsrate    95 %-Intervall  Median"
-                     "  Rechenaufwand      95 %-Intervall  Generation  Wiederholt\n"
+                     "  Rechenaufwand      95 %-Intervall  Generation  Wiederholt"
+                     "  Vergleich mit der besten\n"
                      "mutation=2        2        1         50 %    9,5 % … 90,5 %       2"
-                     "           1400         400 … 9 400           2           0\n"
+                     "           1400         400 … 9 400           2           0"
+                     "                     beste\n"
                      "mutation=16       1        0          0 %      0 % … 79,3 %       –"
-                     "              –                   –           –           0\n");
+                     "              –                   –           –           0"
+                     "    schlechter (p = 0,003)\n");
 }
 
 TEST(StudyOutputsTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {

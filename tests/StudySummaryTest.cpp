@@ -64,6 +64,13 @@ TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
     EXPECT_EQ(written["least_effort"], (json{{"name", "mutation=8,start-genome=current"},
                                              {"individuals", 400},
                                              {"generation", 4}}));
+    // Against setting 2's 2 of 2, Fisher gives 1 of 2 a p of 1 (either table
+    // has probability 1/2) and 0 of 2 one of 1/6 + 1/6; Holm over three makes that 1.
+    EXPECT_EQ(written["per_setting"][2]["compared_with_best"], nullptr);
+    const json& unsolved = written["per_setting"][1]["compared_with_best"];
+    EXPECT_EQ(unsolved["setting"], "mutation=8,start-genome=current");
+    EXPECT_NEAR(unsolved["p_value"].get<double>(), 1.0 / 3, 1e-12);
+    EXPECT_NEAR(unsolved["p_holm"].get<double>(), 1.0, 1e-12);
     EXPECT_EQ(written["per_seed"][5]["setting"],
               (json{{"mutation", 8}, {"start-genome", "current"}}));
     EXPECT_EQ(written["per_seed"][5]["seed"], 4);
@@ -86,7 +93,8 @@ TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
     EXPECT_NE(
         text.find(
             "\nmutation=2,start-genome=random        2        0          0 %      0 % … 65,8 %"
-            "       –              –                   –           –           0\n"),
+            "       –              –                   –           –           0"
+            "      nicht unterscheidbar\n"),
         std::string::npos)
         << text;
     EXPECT_NE(text.find("\nÜber alle 8 Experimente (4 Einstellungen, 8 Läufe):\n"

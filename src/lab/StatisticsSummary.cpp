@@ -32,6 +32,10 @@ std::string GermanPercent(double fraction) {
     return GermanDecimal(percent, decimals) + " %";
 }
 
+std::string GermanPValue(double p) {
+    return p < 0.001 ? "p < 0,001" : "p = " + GermanDecimal(p, 3);
+}
+
 namespace {
 const char* const NONE = "–";
 

@@ -10,6 +10,9 @@ std::string GermanDecimal(double value);
 // the decimals (up to six) that keep it from showing as 0: "0,04 %".
 std::string GermanPercent(double fraction);
 
+// A p value as the tables show it: "p = 0,003", "p < 0,001".
+std::string GermanPValue(double p);
+
 // The German summary lines of an experiment's figures, "–" for what no
 // success gives; the lines on repeated runs only where there are any. An
 // effort of few runs says that it is unreliable.

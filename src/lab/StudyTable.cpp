@@ -14,17 +14,27 @@ struct CColumn {
     std::size_t m_nWidth;
 };
 // Two blanks apart; a figure wider than its column shifts only its own line.
-constexpr std::array<CColumn, 9> COLUMNS = {{{"Läufe", 8},
-                                             {"Erfolge", 9},
-                                             {"Erfolgsrate", 13},
-                                             {"95 %-Intervall", 18},
-                                             {"Median", 8},
-                                             {"Rechenaufwand", 15},
-                                             {"95 %-Intervall", 20},
-                                             {"Generation", 12},
-                                             {"Wiederholt", 12}}};
+constexpr std::array<CColumn, 10> COLUMNS = {{{"Läufe", 8},
+                                              {"Erfolge", 9},
+                                              {"Erfolgsrate", 13},
+                                              {"95 %-Intervall", 18},
+                                              {"Median", 8},
+                                              {"Rechenaufwand", 15},
+                                              {"95 %-Intervall", 20},
+                                              {"Generation", 12},
+                                              {"Wiederholt", 12},
+                                              {"Vergleich mit der besten", 26}}};
 
-std::array<std::string, COLUMNS.size()> Cells(const CExperimentStatistics& statistics) {
+std::string ComparisonText(const std::optional<CComparison>& comparison) {
+    if (!comparison)
+        return "beste";
+    if (comparison->m_PHolm < COMPARISON_LEVEL)
+        return "schlechter (" + GermanPValue(comparison->m_PHolm) + ")";
+    return "nicht unterscheidbar";
+}
+
+std::array<std::string, COLUMNS.size()> Cells(const CStudyRow& row) {
+    const CExperimentStatistics& statistics = row.m_Statistics;
     const auto& interval = statistics.m_SuccessRateWilson95;
     const auto& spread = statistics.m_GenerationsOfSuccesses;
     const auto& effort = statistics.m_Effort;
@@ -37,7 +47,8 @@ std::array<std::string, COLUMNS.size()> Cells(const CExperimentStatistics& stati
             effort ? std::to_string(effort->m_nIndividuals) : NONE,
             effort ? EffortIntervalText(*statistics.m_EffortInterval95) : NONE,
             effort ? std::to_string(effort->m_nGeneration) : NONE,
-            std::to_string(statistics.m_nRepeatedRuns)};
+            std::to_string(statistics.m_nRepeatedRuns),
+            ComparisonText(row.m_ComparedWithBest)};
 }
 
 template <class Cell>
@@ -57,7 +68,7 @@ std::string StudyTable(const std::vector<CStudyRow>& rows) {
     std::string table =
         Line(title, nameWidth, [](std::size_t i) { return std::string(COLUMNS[i].m_Title); });
     for (const CStudyRow& row : rows) {
-        const auto cells = Cells(row.m_Statistics);
+        const auto cells = Cells(row);
         table += Line(row.m_Name, nameWidth, [&cells](std::size_t i) { return cells[i]; });
     }
     return table;

@@ -3,16 +3,20 @@
 #include <vector>
 
 #include "lab/ExperimentStatistics.h"
+#include "lab/StudyComparison.h"
 
-// One setting of a study with the figures over all runs of all its seeds.
+// One setting of a study with the figures over all runs of all its seeds and
+// its comparison with the best setting, none for the best itself.
 struct CStudyRow {
     std::string m_Name;
     CExperimentStatistics m_Statistics;
+    std::optional<CComparison> m_ComparedWithBest;
 };
 
 // Standard output's table of a study: a header, then a line per setting with
 // its runs, successful runs, success rate and its 95 % Wilson interval, the
 // median generations of the successes, the effort and the generation of its
-// minimum, and the repeated runs; "–" where no success gives a figure. The
+// minimum with its interval, the repeated runs and whether the success rate is
+// worse than the best setting's; "–" where no success gives a figure. The
 // columns depend on nothing but the rows.
 std::string StudyTable(const std::vector<CStudyRow>& rows);

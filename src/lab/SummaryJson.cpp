@@ -2,6 +2,7 @@
 
 #include "lab/LabJson.h"
 #include "lab/StatisticsJson.h"
+#include "lab/StudyComparison.h"
 #include "lab/StudyOutcomes.h"
 #include "lab/StudySettings.h"
 
@@ -133,9 +134,16 @@ json SettingsFiguresJson(const CStudySummary& summary) {
         result["least_effort"] = {{"name", least->m_Name},
                                   {"individuals", least->m_Statistics.m_Effort->m_nIndividuals},
                                   {"generation", least->m_Statistics.m_Effort->m_nGeneration}};
+    const std::vector<std::optional<CComparison>> comparisons = ComparedWithBest(outcomes);
     json perSetting = json::array();
-    for (const CSettingOutcome& setting : outcomes) {
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const CSettingOutcome& setting = outcomes[i];
         json entry = StatisticsJson(setting.m_Table);
+        entry["compared_with_best"] = nullptr;
+        if (const auto& comparison = comparisons[i])
+            entry["compared_with_best"] = {{"setting", comparison->m_Best},
+                                           {"p_value", comparison->m_P},
+                                           {"p_holm", comparison->m_PHolm}};
         // Each run's record is in its seed's entry.
         entry.erase("per_run");
         entry["setting"] = SettingJson(summary.m_Inputs.m_Varied, setting.m_Setting);

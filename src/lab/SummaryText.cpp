@@ -37,9 +37,10 @@ std::string SeedsText(const CStudySummary& summary) {
 // The table of the settings, then the figures over all of them.
 std::string SettingsText(const CStudySummary& summary) {
     const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
+    const std::vector<std::optional<CComparison>> comparisons = ComparedWithBest(outcomes);
     std::vector<CStudyRow> rows;
-    for (const CSettingOutcome& setting : outcomes)
-        rows.push_back({setting.m_Name, setting.m_Statistics});
+    for (std::size_t i = 0; i < outcomes.size(); ++i)
+        rows.push_back({outcomes[i].m_Name, outcomes[i].m_Statistics, comparisons[i]});
     std::string text = StudyTable(rows);
     const CExperimentStatistics overall = Overall(outcomes);
     text += "\nÜber alle " + std::to_string(summary.m_Results.size()) + " Experimente (" +
