@@ -24,7 +24,7 @@ struct CMergeCase {
 // Seeds 3 to 5, mutation 2 or 8 where something is varied.
 CStudyInputs Inputs(bool varied) {
     CStudyInputs inputs{
-        {{"file", "a.trl"}, {"sha256", "00"}}, SharedParametersOf(1), "1.2.3", {3, 5}, {}};
+        {{"file", "a.trl"}, {"sha256", "00"}}, SharedParametersOf(1), "1.2.3", {3, 5}, {}, nullptr};
     if (varied)
         inputs.m_Varied = {Varied("mutation=2,8")};
     return inputs;

@@ -68,7 +68,7 @@ TEST(StatisticsJsonTest, AnExperimentsResultAddsItsInputsToItsFigures) {
     CRunTable table{30, 25, {{25, false, 5, 1}, {5, true, 9, 400}}};
     CParameterValues values;
     values.randomSeed = 123;
-    const json result = ExperimentJson(table, values, TrailJson("a.trl", "abc"));
+    const json result = ExperimentJson(table, values, TrailJson("a.trl", "abc"), nullptr);
     json figures = result;
     for (const char* input : {"seed", "parameters", "trail", "version"})
         figures.erase(input);

@@ -18,7 +18,8 @@ CStudySummary Study() {
                       SharedParametersOf(1),
                       "1.2.3",
                       {3, 4},
-                      {Varied("mutation=2,8"), Varied("start-genome=current,random")}};
+                      {Varied("mutation=2,8"), Varied("start-genome=current,random")},
+                      nullptr};
     study.m_Shard = {1, 1};
     const auto result = [](std::size_t setting, std::int32_t seed, CRunRecord run) {
         return CStudyResult{setting, {seed, {100, 6, {run}}}};

@@ -21,7 +21,7 @@ namespace {
 CStudySummary TwoSeeds() {
     CStudySummary summary;
     summary.m_Inputs = {
-        {{"file", "a.trl"}, {"sha256", "00"}}, SharedParametersOf(2), "1.2.3", {3, 4}, {}};
+        {{"file", "a.trl"}, {"sha256", "00"}}, SharedParametersOf(2), "1.2.3", {3, 4}, {}, nullptr};
     summary.m_Results = {{0, {3, {100, 6, {{2, true, 17, 1}, {6, false, 4000000000u, 5000}}}}},
                          {0, {4, {100, 6, {{4, true, 99, 1}, {5, true, 17u | 0x80000000u, 900}}}}}};
     return summary;

@@ -25,8 +25,10 @@
 #include "platform/Paths.h"
 
 namespace {
-// The experiment the files describe; the trail's bytes are kept for the JSON result.
-std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::string& trailBytes) {
+// The experiment the files describe; the trail's bytes and the genome's file
+// (GenomeJson) are kept for the JSON result.
+std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::string& trailBytes,
+                                           nlohmann::json& genomeFile) {
     CFileRead<CTrailDocument> trail = ReadInput<CTrailDocument>(options.m_Trail, ParseTrailFile);
     if (!trail.m_Document)
         return std::nullopt;
@@ -38,6 +40,7 @@ std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::s
         if (!read.m_Document)
             return std::nullopt;
         genome = *read.m_Document;
+        genomeFile = GenomeJson(*options.m_Genome, read.m_Bytes);
     }
     CParameterValues values;
     if (options.m_Params) {
@@ -86,7 +89,8 @@ private:
 
 int RunEvolve(const CEvolveOptions& options) {
     std::string trailBytes;
-    std::optional<CExperimentSetup> setup = LoadInputs(options, trailBytes);
+    nlohmann::json genomeFile;
+    std::optional<CExperimentSetup> setup = LoadInputs(options, trailBytes, genomeFile);
     if (!setup)
         return 1;
     setup->m_DocuDir = WorkingDirectoryPrefix();
@@ -163,7 +167,7 @@ int RunEvolve(const CEvolveOptions& options) {
     const CRunTable& table = runs.Table();
     if (options.m_Json &&
         !SaveReported(*options.m_Json,
-                      ExperimentResultText(table, values, options.m_Trail, trailBytes)))
+                      ExperimentResultText(table, values, options.m_Trail, trailBytes, genomeFile)))
         unwritten = true;
 
     const CExperimentStatistics statistics = ComputeStatistics(table);

@@ -47,6 +47,12 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
         ->check(NON_EMPTY);
     command
         ->add_option_function<std::string>(
+            "--genome", [options](const std::string& path) { options->m_Genome = path; },
+            "Das Startgenom jeder Einstellung, deren Startgenom nicht zufällig ist")
+        ->type_name("DATEI.gen")
+        ->check(NON_EMPTY);
+    command
+        ->add_option_function<std::string>(
             "--seeds",
             [options](const std::string& text) { options->m_Seeds = *ParseSeedRange(text); },
             "Die Saaten A bis B, je ein Experiment")

@@ -66,12 +66,13 @@ CSeedFolder ReadSeedFolder(const CSettingRun& run, std::int32_t seed) {
 
 // The experiment evolve runs with the setting's parameters, this seed and
 // the seed's directory for its documentation and result.
-CBatchExperiment SeedExperiment(const CSettingRun& run, const CTrailDocument& trail,
+CBatchExperiment SeedExperiment(const CSettingRun& run, const CSweepInputsRead& inputs,
                                 std::int32_t seed) {
     CParameterValues values = run.m_Values;
     values.randomSeed = seed;
     CBatchExperiment experiment;
-    experiment.m_Setup = FileExperimentSetup(trail, CGenDocument{}, values, true);
+    experiment.m_Setup = FileExperimentSetup(inputs.m_Trail, inputs.m_Genome, values, true);
+    experiment.m_Genome = run.m_Inputs.m_Genome;
     experiment.m_Setup.m_DocuDir = DocuDirPrefix(SeedDirectory(run.m_Directory, seed));
     experiment.m_ResultPath = SeedResultPath(run.m_Directory, seed);
     return experiment;
@@ -111,7 +112,7 @@ int RunMissing(const CSweepOptions& options, const CSweepInputsRead& inputs,
         // What an interrupted sweep left is not part of any experiment.
         std::error_code ignored;
         fs::remove_all(SeedDirectory(run.m_Directory, item.m_nSeed), ignored);
-        experiments.push_back(SeedExperiment(run, inputs.m_Trail, item.m_nSeed));
+        experiments.push_back(SeedExperiment(run, inputs, item.m_nSeed));
     }
     CSweepProgress progress(done, all, options.m_Varied.empty() ? "Saaten" : "Experimente");
     const CInterruptCatcher interrupt;
@@ -141,8 +142,9 @@ int RunMissing(const CSweepOptions& options, const CSweepInputsRead& inputs,
 } // namespace
 
 int RunSweep(const CSweepOptions& options) {
-    const CSweepInputsRead read = ReadSweepInputs(
-        options.m_Trail, options.m_Params, options.m_Seeds, options.m_Varied, ZORBEL_VERSION);
+    const CSweepInputsRead read =
+        ReadSweepInputs(options.m_Trail, options.m_Params, options.m_Genome, options.m_Seeds,
+                        options.m_Varied, ZORBEL_VERSION);
     if (!read.m_Inputs) {
         ReportRejected(read.m_Rejection);
         return 1;

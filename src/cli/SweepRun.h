@@ -10,6 +10,7 @@
 struct CSweepOptions {
     std::string m_Trail;
     std::optional<std::string> m_Params;
+    std::optional<std::string> m_Genome;
     CSeedRange m_Seeds;
     std::vector<CVaried> m_Varied;
     int m_nJobs = 1;

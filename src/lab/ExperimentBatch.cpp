@@ -34,8 +34,8 @@ CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::s
     if (!over)
         return outcome;
     const CSaveResult saved = SaveFileReplacing(
-        item.m_ResultPath,
-        ExperimentResultText(runs.Table(), item.m_Setup.m_Values, trailPath, trailBytes));
+        item.m_ResultPath, ExperimentResultText(runs.Table(), item.m_Setup.m_Values, trailPath,
+                                                trailBytes, item.m_Genome));
     if (!saved)
         outcome.m_Unwritten.push_back({item.m_ResultPath, saved});
     outcome.m_bFinished = outcome.m_Unwritten.empty();

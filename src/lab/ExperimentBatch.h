@@ -5,13 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "evolution/Experiment.h"
 
 // One experiment of a batch: what it is made of (its documentation directory
-// included) and where its result goes.
+// included), where its result goes and the start genome's file its result
+// names (TrailJson; null without one).
 struct CBatchExperiment {
     CExperimentSetup m_Setup;
     std::string m_ResultPath;
+    nlohmann::json m_Genome;
 };
 
 // How an experiment of a batch ended.

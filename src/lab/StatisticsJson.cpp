@@ -109,11 +109,13 @@ CParameterValues SharedParametersFromJson(const json& parameters, CParameterValu
 }
 
 nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& values,
-                              nlohmann::json trail) {
+                              nlohmann::json trail, nlohmann::json genome) {
     json result = StatisticsJson(table);
     result["seed"] = values.randomSeed;
     result["parameters"] = ParametersJson(values);
     result["trail"] = std::move(trail);
+    if (!genome.is_null())
+        result["genome"] = std::move(genome);
     result["version"] = ZORBEL_VERSION;
     return result;
 }
@@ -126,8 +128,22 @@ nlohmann::json TrailJson(const std::string& fileName, std::string_view bytes) {
     return {{"file", nlohmann::json::parse(name)}, {"sha256", Sha256Hex(bytes)}};
 }
 
+nlohmann::json GenomeJson(const std::string& genomePath, std::string_view genomeBytes) {
+    return TrailJson(std::filesystem::path(genomePath).filename().string(), genomeBytes);
+}
+
+nlohmann::json GenomeFromJson(const nlohmann::json& source) {
+    const auto genome = source.find("genome");
+    if (genome == source.end())
+        return nullptr;
+    genome->at("file").get<std::string>();
+    genome->at("sha256").get<std::string>();
+    return *genome;
+}
+
 std::string ExperimentResultText(const CRunTable& table, const CParameterValues& values,
-                                 const std::string& trailPath, std::string_view trailBytes) {
+                                 const std::string& trailPath, std::string_view trailBytes,
+                                 const nlohmann::json& genome) {
     const std::string trailName = std::filesystem::path(trailPath).filename().string();
-    return ExperimentJson(table, values, TrailJson(trailName, trailBytes)).dump(2) + '\n';
+    return ExperimentJson(table, values, TrailJson(trailName, trailBytes), genome).dump(2) + '\n';
 }

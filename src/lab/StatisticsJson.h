@@ -25,13 +25,21 @@ nlohmann::json ParametersJson(const CParameterValues& values);
 CParameterValues SharedParametersFromJson(const nlohmann::json& parameters,
                                           CParameterValues values);
 // An experiment's result: its figures and records, its seed, every parameter,
-// its trail (TrailJson) and the program's version.
+// its trail (TrailJson), its start genome's file where one was given (null
+// otherwise, and then no "genome" at all) and the program's version.
 nlohmann::json ExperimentJson(const CRunTable& table, const CParameterValues& values,
-                              nlohmann::json trail);
-// The trail's file name and the SHA-256 of its bytes.
+                              nlohmann::json trail, nlohmann::json genome);
+// A file's name and the SHA-256 of its bytes: the trail's, the genome's.
 nlohmann::json TrailJson(const std::string& fileName, std::string_view bytes);
+// A start genome's file as results name it: TrailJson of its name without
+// the directory, as the trail's.
+nlohmann::json GenomeJson(const std::string& genomePath, std::string_view genomeBytes);
+// The "genome" of a result or summary, null where there is none; throws
+// json::exception unless it is a file name and a SHA-256.
+nlohmann::json GenomeFromJson(const nlohmann::json& source);
 // The bytes of an experiment's result file: ExperimentJson as indented text,
 // with the trail's file name without its directory, so that results made
 // elsewhere merge alike.
 std::string ExperimentResultText(const CRunTable& table, const CParameterValues& values,
-                                 const std::string& trailPath, std::string_view trailBytes);
+                                 const std::string& trailPath, std::string_view trailBytes,
+                                 const nlohmann::json& genome);

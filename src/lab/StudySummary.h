@@ -22,6 +22,8 @@ struct CStudyInputs {
     CSeedRange m_Seeds;
     // In the order given; none for a sweep of seeds alone.
     std::vector<CVaried> m_Varied;
+    // The start genome's file (GenomeJson), null without one.
+    nlohmann::json m_Genome;
 
     bool operator==(const CStudyInputs&) const = default;
 };

@@ -79,6 +79,9 @@ void AddInputsJson(json& result, const CStudyInputs& inputs, const CShard& shard
     result["version"] = inputs.m_Version;
     result["seeds"] = {{"first", inputs.m_Seeds.m_nFirst}, {"last", inputs.m_Seeds.m_nLast}};
     result["shard"] = {{"index", shard.m_nIndex}, {"count", shard.m_nCount}};
+    // A sweep from random genomes writes what it wrote before genomes could be given.
+    if (!inputs.m_Genome.is_null())
+        result["genome"] = inputs.m_Genome;
 }
 
 // Throws json::exception where a part is missing or of the wrong kind,
@@ -89,6 +92,7 @@ void ReadInputsJson(const json& source, CStudyInputs& inputs, CShard& shard) {
     inputs.m_Trail.at("sha256").get<std::string>();
     inputs.m_Parameters = source.at("parameters");
     inputs.m_Version = source.at("version").get<std::string>();
+    inputs.m_Genome = GenomeFromJson(source);
     const json& seeds = source.at("seeds");
     inputs.m_Seeds.m_nFirst = static_cast<std::int32_t>(IntegerIn(seeds, "first", 0, MAX_SEED));
     inputs.m_Seeds.m_nLast =

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/GenFile.h"
 #include "core/Trail.h"
 #include "core/TrailFile.h"
 #include "evolution/Evol.h"
@@ -19,8 +20,8 @@ nlohmann::json SharedParameters(nlohmann::json parameters) {
 } // namespace
 
 CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<std::string>& params,
-                                 const CSeedRange& seeds, const std::vector<CVaried>& varied,
-                                 const std::string& version) {
+                                 const std::optional<std::string>& genome, const CSeedRange& seeds,
+                                 const std::vector<CVaried>& varied, const std::string& version) {
     CSweepInputsRead read;
     const CFileRead<CTrailDocument> trailFile =
         ReadDocumentFile<CTrailDocument>(trail, ParseTrailFile);
@@ -37,7 +38,18 @@ CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<s
         }
         read.m_Values = *file.m_Document;
     }
-    // Without a genome file the genome takes the parameters' number of states.
+    nlohmann::json genomeFile;
+    if (genome) {
+        const CFileRead<CGenDocument> file = ReadDocumentFile<CGenDocument>(*genome, ParseGenFile);
+        if (!file.m_Document) {
+            read.m_Rejection = file.Rejection();
+            return read;
+        }
+        read.m_Genome = *file.m_Document;
+        genomeFile = GenomeJson(*genome, file.m_Bytes);
+    }
+    // With or without a genome file the genome takes the parameters' number
+    // of states, as their file gives them.
     if (std::string why = CEvol::RejectParameters(read.m_Values, read.m_Values.numberAntStates);
         !why.empty()) {
         read.m_Rejection = {params.value_or(trail), std::move(why)};
@@ -45,7 +57,11 @@ CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<s
     }
     read.m_Inputs =
         CStudyInputs{TrailJson(std::filesystem::path(trail).filename().string(), trailFile.m_Bytes),
-                     SharedParameters(ParametersJson(read.m_Values)), version, seeds, varied};
+                     SharedParameters(ParametersJson(read.m_Values)),
+                     version,
+                     seeds,
+                     varied,
+                     std::move(genomeFile)};
     read.m_Trail = *trailFile.m_Document;
     read.m_TrailBytes = trailFile.m_Bytes;
     return read;
@@ -65,6 +81,7 @@ CSeedResult ExperimentResultFromJson(const nlohmann::json& result) {
     result.at("trail").at("file").get<std::string>();
     result.at("trail").at("sha256").get<std::string>();
     result.at("version").get<std::string>();
+    GenomeFromJson(result);
     CSeedResult seed = SeedResultFromJson(result);
     if (!TableOfParameters(seed.m_Table, values))
         throw CLabValueError("die Läufe passen nicht zu den Parametern");
@@ -91,7 +108,8 @@ bool ParseExperimentResult(std::string_view bytes, nlohmann::json& result, CRead
 bool ResultOfInputs(const nlohmann::json& result, const CStudyInputs& inputs, std::int32_t seed) {
     const nlohmann::json& parameters = result.at("parameters");
     return result.at("seed") == seed && result.at("version") == inputs.m_Version &&
-           result.at("trail") == inputs.m_Trail && parameters.at("random_seed") == seed &&
+           result.at("trail") == inputs.m_Trail && GenomeFromJson(result) == inputs.m_Genome &&
+           parameters.at("random_seed") == seed &&
            SharedParameters(parameters) == inputs.m_Parameters;
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Gen.h"
 #include "core/Trail.h"
 #include "evolution/Parameter.h"
 #include "files/FileRead.h"
@@ -20,15 +21,18 @@ struct CSweepInputsRead {
     // The trail every experiment walks, and the bytes its results name.
     CTrailDocument m_Trail;
     std::string m_TrailBytes;
+    // The start genome given, empty without one.
+    CGenDocument m_Genome;
     CFileRejection m_Rejection;
 };
 
-// Reads the trail and the parameter file (standard values without one) with
-// the program's readers and checks the parameters as the engine does, so
-// that a bad input stops the sweep before any experiment starts.
+// Reads the trail, the parameter file (standard values without one) and the
+// start genome (none without one) with the program's readers and checks the
+// parameters as the engine does, so that a bad input stops the sweep before
+// any experiment starts.
 CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<std::string>& params,
-                                 const CSeedRange& seeds, const std::vector<CVaried>& varied,
-                                 const std::string& version);
+                                 const std::optional<std::string>& genome, const CSeedRange& seeds,
+                                 const std::vector<CVaried>& varied, const std::string& version);
 
 // The inputs of one setting of a study: the study's with these parameters.
 CStudyInputs SettingInputs(CStudyInputs inputs, const CParameterValues& values);
