@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "VariedFixture.h"
 #include "lab/StudyOutcomes.h"
 #include "lab/SummaryJson.h"
@@ -87,6 +89,23 @@ TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
     json twice = written;
     twice["vary"][1]["values"] = {"random", "Zufallswahl"};
     EXPECT_FALSE(SummaryFromJson(twice, error));
+}
+
+// A row per setting; the best (2 of 2) has no test, 0 of 2 the p of 1/3
+// worked out above, which Holm over three makes 1.
+TEST(StudySummaryTest, SettingsCsvHasARowPerSettingWithItsTest) {
+    const std::string csv = SettingsCsv(Study());
+    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
+              "mutation,start-genome,runs,successful_runs,success_rate,success_rate_low,"
+              "success_rate_high,median_generations,effort_individuals,effort_interval95_low,"
+              "effort_interval95_high,effort_generation,p_value,p_holm\n");
+    EXPECT_NE(csv.find("\n2,random,2,0,0.0,0.0,0.6576280471103807,,,,,,0.3333333333333333,1.0\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\n8,current,2,2,1.0,0.34237195288961925,1.0,2.5,400,200,4400,4,,\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
 }
 
 TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {

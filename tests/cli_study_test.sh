@@ -35,7 +35,7 @@ for setting in "2 Statistics statistics" "2 StageGenomes stage_genomes" \
             fail "$name seed $seed: not what evolve writes"
     done
 done
-[ "$(ls "$WORK/whole" | wc -l)" -eq 7 ] || fail "study: four settings and three files"
+[ "$(ls "$WORK/whole" | wc -l)" -eq 8 ] || fail "study: four settings and four files"
 cmp -s "$WORK/whole/mutation=2,documentation=statistics/seed-0003/statistics.txt" \
     "$WORK/whole/mutation=8,documentation=statistics/seed-0003/statistics.txt" &&
     fail "mutation 2 and 8 ran the same experiment"
@@ -66,6 +66,19 @@ for setting in summary["per_setting"]:
     assert cells[1:3] == [str(setting["runs"]), str(setting["successful_runs"])], cells
     effort = setting["effort"]
     assert str(effort["individuals"]) in cells if effort else "–" in cells, cells
+per_setting = list(csv.DictReader(open(f"{whole}/settings.csv", newline="")))
+for row, setting in zip(per_setting, summary["per_setting"], strict=True):
+    assert {"mutation": int(row["mutation"]), "documentation": row["documentation"]} == \
+        setting["setting"], (row, setting)
+    assert int(row["successful_runs"]) == setting["successful_runs"], (row, setting)
+    effort = setting["effort"]
+    assert row["effort_individuals"] == (str(effort["individuals"]) if effort else ""), row
+    compared = setting["compared_with_best"]
+    assert row["p_holm"] == (json.dumps(compared["p_holm"]) if compared else ""), (row, compared)
+    curve = list(csv.DictReader(open(f"{whole}/{setting['name']}/effort.csv", newline="")))
+    assert min((int(p["individuals"]) for p in curve if p["individuals"]), default=None) == \
+        (effort["individuals"] if effort else None), setting["name"]
+    xml.parse(f"{whole}/{setting['name']}/effort.svg")
 svg = xml.parse(f"{whole}/study.svg").getroot()
 texts = [t.text for t in svg.iter("{http://www.w3.org/2000/svg}text")]
 assert "Mutationsrate in %" in texts and "Dokumentationsumfang" in texts, texts

@@ -95,6 +95,40 @@ std::string SummaryText(const CStudySummary& summary) {
     return summary.m_Inputs.m_Varied.empty() ? SeedsText(summary) : SettingsText(summary);
 }
 
+std::string SettingsCsv(const CStudySummary& summary) {
+    const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
+    std::string csv;
+    for (const CVaried& parameter : varied)
+        csv += std::string(parameter.m_pParameter->m_Name) + ',';
+    csv += "runs,successful_runs,success_rate,success_rate_low,success_rate_high,"
+           "median_generations,effort_individuals,effort_interval95_low,effort_interval95_high,"
+           "effort_generation,p_value,p_holm\n";
+    const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
+    const std::vector<std::optional<CComparison>> comparisons = ComparedWithBest(outcomes);
+    const auto individuals = [](const std::optional<std::int64_t>& value) {
+        return value ? std::to_string(*value) : "";
+    };
+    for (std::size_t k = 0; k < outcomes.size(); ++k) {
+        const CExperimentStatistics& s = outcomes[k].m_Statistics;
+        for (std::size_t i = 0; i < varied.size(); ++i)
+            csv += VariedValueText(*varied[i].m_pParameter, outcomes[k].m_Setting[i]) + ',';
+        const auto& rate = s.m_SuccessRateWilson95;
+        const auto& spread = s.m_GenerationsOfSuccesses;
+        const CEffortInterval interval = s.m_EffortInterval95.value_or(CEffortInterval{});
+        const auto& comparison = comparisons[k];
+        csv += std::to_string(s.m_nRuns) + ',' + std::to_string(s.m_nSuccessfulRuns) + ',' +
+               Number(s.m_SuccessRate) + ',' + (rate ? Number(rate->m_Low) : "") + ',' +
+               (rate ? Number(rate->m_High) : "") + ',' + (spread ? Number(spread->m_Median) : "") +
+               ',' +
+               individuals(s.m_Effort ? std::optional(s.m_Effort->m_nIndividuals) : std::nullopt) +
+               ',' + individuals(interval.m_nLow) + ',' + individuals(interval.m_nHigh) + ',' +
+               (s.m_Effort ? std::to_string(s.m_Effort->m_nGeneration) : "") + ',' +
+               (comparison ? Number(comparison->m_P) : "") + ',' +
+               (comparison ? Number(comparison->m_PHolm) : "") + '\n';
+    }
+    return csv;
+}
+
 std::string SummaryCsv(const CStudySummary& summary) {
     const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
     std::string csv;

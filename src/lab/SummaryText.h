@@ -11,5 +11,10 @@
 std::string SummaryText(const CStudySummary& summary);
 // summary.csv in long form: a row per setting and seed, a column per varied
 // parameter, then the seed, runs, successes, rate, median generations,
-// effort and its generation, repeated runs and runs past the period.
+// effort and its generation, repeated runs and runs past the period, and
+// the effort's interval.
 std::string SummaryCsv(const CStudySummary& summary);
+// A study's settings.csv: a row per setting with its values, runs,
+// successes, rate and its interval, median generations, effort, its interval
+// and generation, and the test against the best setting (empty for the best).
+std::string SettingsCsv(const CStudySummary& summary);

@@ -12,6 +12,7 @@ struct COutputFile {
 
 // What a sweep, a study and their merge write into their directory, in the
 // order written: summary.json and summary.csv, then for a sweep of seeds
-// alone effort.svg and effort.csv, for a study of one or two varied
-// parameters study.svg.
+// alone effort.svg and effort.csv; for a study settings.csv, for one or two
+// varied parameters study.svg, and effort.svg and effort.csv in each
+// setting's directory ("NAME/effort.svg").
 std::vector<COutputFile> SweepOutputs(const CStudySummary& summary);
