@@ -72,6 +72,7 @@ std::optional<CEffort> MinimalEffort(const CRunTable& table) {
             best = CEffort{*point.m_nIndividuals, point.m_nGeneration};
     return best;
 }
+
 // M x i x R(z) at a probability p of the interval; none where p gives no
 // success or the product no int64.
 std::optional<std::int64_t> IndividualsAt(std::int64_t population, std::int32_t generation,
