@@ -15,6 +15,27 @@ std::string Number(double value) {
     return nlohmann::json(value).dump();
 }
 
+// A CSV field of a count that may have no value: empty then.
+std::string Count(const std::optional<std::int64_t>& count) {
+    return count ? std::to_string(*count) : "";
+}
+
+// The varied parameters' names as the first CSV columns.
+std::string VariedHeader(const std::vector<CVaried>& varied) {
+    std::string header;
+    for (const CVaried& parameter : varied)
+        header += std::string(parameter.m_pParameter->m_Name) + ',';
+    return header;
+}
+
+// A setting's values in those columns.
+std::string VariedFields(const std::vector<CVaried>& varied, const CSetting& setting) {
+    std::string fields;
+    for (std::size_t i = 0; i < varied.size(); ++i)
+        fields += VariedValueText(*varied[i].m_pParameter, setting[i]) + ',';
+    return fields;
+}
+
 // A line per seed, then the figures over all runs of all seeds.
 std::string SeedsText(const CStudySummary& summary) {
     std::string text = "Saat    Erfolge  Median der Generationen\n";
@@ -75,17 +96,14 @@ std::string SeedCsvFields(const CSeedResult& seed) {
     const auto& spread = statistics.m_GenerationsOfSuccesses;
     const auto& effort = statistics.m_Effort;
     const CEffortInterval interval = statistics.m_EffortInterval95.value_or(CEffortInterval{});
-    const auto end = [](const std::optional<std::int64_t>& individuals) {
-        return individuals ? std::to_string(*individuals) : "";
-    };
     return std::to_string(seed.m_nSeed) + ',' + std::to_string(statistics.m_nRuns) + ',' +
            std::to_string(statistics.m_nSuccessfulRuns) + ',' + Number(statistics.m_SuccessRate) +
            ',' + (spread ? Number(spread->m_Median) : "") + ',' +
            (effort ? std::to_string(effort->m_nIndividuals) : "") + ',' +
            (effort ? std::to_string(effort->m_nGeneration) : "") + ',' +
            std::to_string(statistics.m_nRepeatedRuns) + ',' +
-           std::to_string(statistics.m_nRunsPastPeriod) + ',' + end(interval.m_nLow) + ',' +
-           end(interval.m_nHigh);
+           std::to_string(statistics.m_nRunsPastPeriod) + ',' + Count(interval.m_nLow) + ',' +
+           Count(interval.m_nHigh);
 }
 } // namespace
 
@@ -97,21 +115,15 @@ std::string SummaryText(const CStudySummary& summary) {
 
 std::string SettingsCsv(const CStudySummary& summary) {
     const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
-    std::string csv;
-    for (const CVaried& parameter : varied)
-        csv += std::string(parameter.m_pParameter->m_Name) + ',';
+    std::string csv = VariedHeader(varied);
     csv += "runs,successful_runs,success_rate,success_rate_low,success_rate_high,"
            "median_generations,effort_individuals,effort_interval95_low,effort_interval95_high,"
            "effort_generation,p_value,p_holm\n";
     const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
     const std::vector<std::optional<CComparison>> comparisons = ComparedWithBest(outcomes);
-    const auto individuals = [](const std::optional<std::int64_t>& value) {
-        return value ? std::to_string(*value) : "";
-    };
     for (std::size_t k = 0; k < outcomes.size(); ++k) {
         const CExperimentStatistics& s = outcomes[k].m_Statistics;
-        for (std::size_t i = 0; i < varied.size(); ++i)
-            csv += VariedValueText(*varied[i].m_pParameter, outcomes[k].m_Setting[i]) + ',';
+        csv += VariedFields(varied, outcomes[k].m_Setting);
         const auto& rate = s.m_SuccessRateWilson95;
         const auto& spread = s.m_GenerationsOfSuccesses;
         const CEffortInterval interval = s.m_EffortInterval95.value_or(CEffortInterval{});
@@ -119,9 +131,8 @@ std::string SettingsCsv(const CStudySummary& summary) {
         csv += std::to_string(s.m_nRuns) + ',' + std::to_string(s.m_nSuccessfulRuns) + ',' +
                Number(s.m_SuccessRate) + ',' + (rate ? Number(rate->m_Low) : "") + ',' +
                (rate ? Number(rate->m_High) : "") + ',' + (spread ? Number(spread->m_Median) : "") +
-               ',' +
-               individuals(s.m_Effort ? std::optional(s.m_Effort->m_nIndividuals) : std::nullopt) +
-               ',' + individuals(interval.m_nLow) + ',' + individuals(interval.m_nHigh) + ',' +
+               ',' + Count(s.m_Effort ? std::optional(s.m_Effort->m_nIndividuals) : std::nullopt) +
+               ',' + Count(interval.m_nLow) + ',' + Count(interval.m_nHigh) + ',' +
                (s.m_Effort ? std::to_string(s.m_Effort->m_nGeneration) : "") + ',' +
                (comparison ? Number(comparison->m_P) : "") + ',' +
                (comparison ? Number(comparison->m_PHolm) : "") + '\n';
@@ -131,17 +142,14 @@ std::string SettingsCsv(const CStudySummary& summary) {
 
 std::string SummaryCsv(const CStudySummary& summary) {
     const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
-    std::string csv;
-    for (const CVaried& parameter : varied)
-        csv += std::string(parameter.m_pParameter->m_Name) + ',';
+    std::string csv = VariedHeader(varied);
     csv += "seed,runs,successful_runs,success_rate,median_generations,effort_individuals,"
            "effort_generation,repeated_runs,runs_past_period,effort_interval95_low,"
            "effort_interval95_high\n";
     const std::vector<CSetting> settings = StudySettings(varied);
     for (const CStudyResult& result : summary.m_Results) {
-        for (std::size_t i = 0; i < varied.size(); ++i)
-            csv += VariedValueText(*varied[i].m_pParameter, settings[result.m_nSetting][i]) + ',';
-        csv += SeedCsvFields(result.m_Seed) + '\n';
+        csv +=
+            VariedFields(varied, settings[result.m_nSetting]) + SeedCsvFields(result.m_Seed) + '\n';
     }
     return csv;
 }
