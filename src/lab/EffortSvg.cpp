@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "lab/LabelLayout.h"
+#include "lab/SvgLegend.h"
 #include "lab/SvgText.h"
 #include "lab/TwoAxes.h"
 
@@ -13,11 +16,24 @@ constexpr double LEFT = CTwoAxes::LEFT;
 constexpr double TOP = CTwoAxes::TOP;
 constexpr double PLOT_W = CTwoAxes::PLOT_W;
 constexpr double PLOT_H = CTwoAxes::PLOT_H;
+constexpr double MARK_R = 5;
+
+CTwoAxes IndividualsAxis(const std::vector<CEffortPoint>& curve) {
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    std::int64_t most = 0;
+    for (const CEffortPoint& point : curve)
+        if (point.m_nIndividuals) {
+            least = std::min(least, *point.m_nIndividuals);
+            most = std::max(most, *point.m_nIndividuals);
+        }
+    return CTwoAxes(most > 0 ? least : 0, most);
+}
 
 class CPlot {
 public:
-    CPlot(std::int32_t generations, const CTwoAxes& axes)
-        : m_nGenerations(std::max(generations, 2)), m_Axes(axes) {}
+    explicit CPlot(const std::vector<CEffortPoint>& curve)
+        : m_nGenerations(std::max(curve.empty() ? 1 : curve.back().m_nGeneration, 2)),
+          m_Axes(IndividualsAxis(curve)) {}
     double X(double generation) const {
         return LEFT + (generation - 1) / (m_nGenerations - 1) * PLOT_W;
     }
@@ -33,76 +49,94 @@ private:
 
 std::string Axes(const CPlot& plot) {
     std::string svg = plot.Axes().Labels();
-    const double generationStep = NiceStep(plot.Generations());
+    // Whole generations only; 1 is labelled once, at the left end.
+    const double generationStep = std::max(1.0, NiceStep(plot.Generations()));
     for (double g = generationStep; g <= plot.Generations(); g += generationStep) {
         svg += SvgLine(plot.X(g), TOP + PLOT_H, plot.X(g), TOP + PLOT_H + 5, AXIS_STYLE);
-        svg += SvgText(plot.X(g), TOP + PLOT_H + 20, "middle",
-                       std::to_string(static_cast<long long>(g)));
+        if (g > 1)
+            svg += SvgText(plot.X(g), TOP + PLOT_H + 20, "middle",
+                           std::to_string(static_cast<long long>(g)));
     }
     svg += SvgText(plot.X(1), TOP + PLOT_H + 20, "middle", "1");
     return svg + CTwoAxes::Frame("Generation", "Erfolgswahrscheinlichkeit P(M, i)",
                                  "Zu verarbeitende Individuen I(M, i, z)");
 }
 
-std::string Curves(const CPlot& plot, const std::vector<CEffortPoint>& curve) {
-    std::string probability;
-    std::string individuals;
+struct CCurves {
+    CPoints m_Probability;
+    CPoints m_Individuals;
+};
+
+CCurves Curves(const CPlot& plot, const std::vector<CEffortPoint>& curve) {
+    CCurves curves;
     for (const CEffortPoint& point : curve) {
-        probability += SvgNumber(plot.X(point.m_nGeneration)) + "," +
-                       SvgNumber(plot.YProbability(point.m_SuccessProbability)) + " ";
+        const double x = plot.X(point.m_nGeneration);
+        curves.m_Probability.emplace_back(x, plot.YProbability(point.m_SuccessProbability));
         if (point.m_nIndividuals)
-            individuals +=
-                SvgNumber(plot.X(point.m_nGeneration)) + "," +
-                SvgNumber(plot.YIndividuals(static_cast<double>(*point.m_nIndividuals))) + " ";
+            curves.m_Individuals.emplace_back(
+                x, plot.YIndividuals(static_cast<double>(*point.m_nIndividuals)));
     }
-    std::string svg = "<polyline fill=\"none\" stroke=\"" + std::string(RATE_COLOUR) +
-                      "\" stroke-width=\"2\" points=\"" + probability + "\"/>\n";
-    if (!individuals.empty())
-        svg += "<polyline fill=\"none\" stroke=\"" + std::string(INDIVIDUALS_COLOUR) +
-               "\" stroke-width=\"2\" points=\"" + individuals + "\"/>\n";
-    return svg;
+    return curves;
 }
 
-std::string Minimum(const CPlot& plot, const std::optional<CEffort>& minimum) {
-    if (!minimum)
-        return SvgText(LEFT + PLOT_W / 2, TOP + PLOT_H / 2, "middle",
-                       "Kein Lauf erfolgreich: kein Rechenaufwand");
+std::string Polyline(const CPoints& points, const char* colour) {
+    std::string svg = "<polyline fill=\"none\" stroke=\"" + std::string(colour) +
+                      "\" stroke-width=\"2\" points=\"";
+    for (const auto& [x, y] : points)
+        svg += SvgNumber(x) + "," + SvgNumber(y) + " ";
+    return svg + "\"/>\n";
+}
+
+// The label goes where it covers neither curve nor the mark.
+std::string Minimum(const CPlot& plot, const std::optional<CEffort>& minimum,
+                    CLabelLayout& layout) {
+    const CBox plotArea = CBox::Of(LEFT, TOP, LEFT + PLOT_W, TOP + PLOT_H);
+    if (!minimum) {
+        const CLabelText text{"Kein Lauf erfolgreich: kein Rechenaufwand"};
+        const CTextPosition at = layout.Place(text, LEFT + PLOT_W / 2, TOP + PLOT_H / 2, plotArea);
+        return SvgText(at.m_X, at.m_Y, "start", text.m_Content);
+    }
     const double x = plot.X(minimum->m_nGeneration);
     const double y = plot.YIndividuals(static_cast<double>(minimum->m_nIndividuals));
-    // The label stays inside the plot, on the side with more room.
-    const bool leftOfPoint = x > LEFT + PLOT_W / 2;
-    const double labelY = y > TOP + 30 ? y - 12 : y + 22;
-    return "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) +
-           "\" r=\"5\" fill=\"none\" stroke=\"" + INDIVIDUALS_COLOUR + "\" stroke-width=\"2\"/>\n" +
+    layout.AvoidBox(CBox::Of(x - MARK_R, y - MARK_R, x + MARK_R, y + MARK_R));
+    layout.AvoidLine(x, y, x, TOP + PLOT_H);
+    const CLabelText text{"Minimum: " + Grouped(minimum->m_nIndividuals) +
+                              " Individuen (Generation " + std::to_string(minimum->m_nGeneration) +
+                              ")",
+                          13, true};
+    const CTextPosition at = layout.Place(text, x, y, plotArea);
+    return "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) + "\" r=\"" +
+           SvgNumber(MARK_R) + "\" fill=\"none\" stroke=\"" + INDIVIDUALS_COLOUR +
+           "\" stroke-width=\"2\"/>\n" +
            SvgLine(x, y, x, TOP + PLOT_H,
                    "stroke=\"" + std::string(INDIVIDUALS_COLOUR) +
                        "\" stroke-width=\"1\" stroke-dasharray=\"4 3\"") +
-           SvgText(leftOfPoint ? x - 8 : x + 8, labelY, leftOfPoint ? "end" : "start",
-                   "Minimum: " + Grouped(minimum->m_nIndividuals) + " Individuen (Generation " +
-                       std::to_string(minimum->m_nGeneration) + ")",
+           SvgText(at.m_X, at.m_Y, "start", text.m_Content,
                    SvgFill(INDIVIDUALS_COLOUR) + " font-weight=\"bold\"");
 }
 
 std::string Legend() {
-    std::string svg;
-    svg += SvgLine(LEFT, 40, LEFT + 30, 40,
-                   "stroke=\"" + std::string(RATE_COLOUR) + "\" stroke-width=\"2\"");
-    svg += SvgText(LEFT + 38, 44, "start", "P(M, i): Anteil der Läufe, gelöst bis Generation i");
-    svg += SvgLine(LEFT + 380, 40, LEFT + 410, 40,
-                   "stroke=\"" + std::string(INDIVIDUALS_COLOUR) + "\" stroke-width=\"2\"");
-    svg += SvgText(LEFT + 418, 44, "start", "I(M, i, z): Individuen für z = 99 %");
-    return svg;
+    CSvgLegend legend(LEFT, LEFT + PLOT_W, 44);
+    legend.AddLine("stroke=\"" + std::string(RATE_COLOUR) + "\" stroke-width=\"2\"",
+                   "P(M, i): Anteil der Läufe, gelöst bis Generation i");
+    legend.AddLine("stroke=\"" + std::string(INDIVIDUALS_COLOUR) + "\" stroke-width=\"2\"",
+                   "I(M, i, z): Individuen für z = 99 %");
+    return legend.Svg();
 }
 } // namespace
 
 std::string EffortSvg(const std::vector<CEffortPoint>& curve,
                       const std::optional<CEffort>& minimum) {
-    std::int64_t most = 0;
-    for (const CEffortPoint& point : curve)
-        most = std::max(most, point.m_nIndividuals.value_or(0));
-    const CPlot plot(curve.empty() ? 1 : curve.back().m_nGeneration, CTwoAxes(most));
-    return SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend() + Axes(plot) +
-           Curves(plot, curve) + Minimum(plot, minimum) + "</svg>\n";
+    const CPlot plot(curve);
+    const CCurves curves = Curves(plot, curve);
+    CLabelLayout layout;
+    layout.AvoidPolyline(curves.m_Probability);
+    layout.AvoidPolyline(curves.m_Individuals);
+    std::string svg = SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend() + Axes(plot) +
+                      Polyline(curves.m_Probability, RATE_COLOUR);
+    if (!curves.m_Individuals.empty())
+        svg += Polyline(curves.m_Individuals, INDIVIDUALS_COLOUR);
+    return svg + Minimum(plot, minimum, layout) + "</svg>\n";
 }
 
 std::string EffortCsv(const std::vector<CEffortPoint>& curve) {

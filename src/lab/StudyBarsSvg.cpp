@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <limits>
 
+#include "lab/LabelLayout.h"
 #include "lab/StudySvg.h"
+#include "lab/SvgLegend.h"
 #include "lab/SvgText.h"
 #include "lab/TwoAxes.h"
 
@@ -9,16 +12,45 @@ constexpr double LEFT = CTwoAxes::LEFT;
 constexpr double TOP = CTwoAxes::TOP;
 constexpr double PLOT_W = CTwoAxes::PLOT_W;
 constexpr double PLOT_H = CTwoAxes::PLOT_H;
+constexpr double EFFORT_R = 4;
+constexpr double EFFORT_CAP = 4;
+// How far from its point an effort's label may go before it is left out.
+constexpr double LABEL_REACH_X = 70;
+constexpr double LABEL_REACH_Y = 80;
 const char* const BAR_FILL = "#a9c4ec";
-// A white edge keeps a label readable over the bars and whiskers it crosses.
+// A white edge keeps a label readable over the grid lines behind it.
 const char* const HALO = " stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"";
+const char* const OPEN_END = " stroke-dasharray=\"3 3\"";
+
+// The right axis holds every effort and every finite end of its interval.
+CTwoAxes EffortAxis(const CSettingFigures& figures) {
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    std::int64_t most = 0;
+    const auto hold = [&](std::optional<std::int64_t> individuals) {
+        if (individuals) {
+            least = std::min(least, *individuals);
+            most = std::max(most, *individuals);
+        }
+    };
+    for (const auto& setting : figures)
+        if (setting && setting->m_Effort) {
+            hold(setting->m_Effort->m_nIndividuals);
+            if (const auto& interval = setting->m_EffortInterval95) {
+                hold(interval->m_nLow);
+                hold(interval->m_nHigh);
+            }
+        }
+    return CTwoAxes(most > 0 ? least : 0, most);
+}
 
 class CBarPlot {
 public:
-    CBarPlot(std::size_t values, std::int64_t mostIndividuals)
-        : m_Slot(PLOT_W / static_cast<double>(std::max<std::size_t>(values, 1))),
-          m_Axes(mostIndividuals) {}
+    CBarPlot(std::size_t values, const CTwoAxes& axes)
+        : m_Slot(PLOT_W / static_cast<double>(std::max<std::size_t>(values, 1))), m_Axes(axes) {}
     double X(std::size_t k) const { return LEFT + (static_cast<double>(k) + 0.5) * m_Slot; }
+    // The effort stands beside the rate's whisker, inside the bar.
+    double XEffort(std::size_t k) const { return X(k) + 0.35 * BarWidth(); }
+    double Slot() const { return m_Slot; }
     double BarWidth() const { return std::min(60.0, 0.6 * m_Slot); }
     static double YRate(double rate) { return CTwoAxes::YRate(rate); }
     double YEffort(double individuals) const { return m_Axes.YIndividuals(individuals); }
@@ -29,86 +61,175 @@ private:
     CTwoAxes m_Axes;
 };
 
+bool LabelsFit(const CBarPlot& plot, const std::vector<std::string>& texts, std::size_t every) {
+    for (std::size_t k = every; k < texts.size(); k += every)
+        if ((TextWidth(texts[k - every], 13) + TextWidth(texts[k], 13)) / 2 + 8 >
+            plot.X(k) - plot.X(k - every))
+            return false;
+    return true;
+}
+
+// Every value's label where they fit side by side, else every second, third, …
+std::string ValueLabels(const CBarPlot& plot, const CVaried& varied) {
+    std::vector<std::string> texts;
+    for (std::int32_t value : varied.m_Values)
+        texts.push_back(VariedValueText(*varied.m_pParameter, value));
+    std::size_t every = 1;
+    while (every < texts.size() && !LabelsFit(plot, texts, every))
+        ++every;
+    std::string svg;
+    for (std::size_t k = 0; k < texts.size(); k += every)
+        svg += SvgText(plot.X(k), TOP + PLOT_H + 20, "middle", texts[k]);
+    return svg;
+}
+
 std::string Axes(const CBarPlot& plot, const CVaried& varied) {
-    std::string svg = plot.Axes().Labels();
-    for (std::size_t k = 0; k < varied.m_Values.size(); ++k)
-        svg += SvgText(plot.X(k), TOP + PLOT_H + 20, "middle",
-                       VariedValueText(*varied.m_pParameter, varied.m_Values[k]));
-    return svg + CTwoAxes::Frame(varied.m_pParameter->m_Title, "Erfolgsrate mit 95 %-Intervall",
-                                 "Rechenaufwand (Individuen)");
+    return plot.Axes().Labels() + ValueLabels(plot, varied) +
+           CTwoAxes::Frame(varied.m_pParameter->m_Title, "Erfolgsrate mit 95 %-Intervall",
+                           "Rechenaufwand (Individuen)");
+}
+
+// A vertical whisker with caps at its ends, kept clear of labels.
+std::string Whisker(double x, double y1, double y2, double cap, const std::string& style,
+                    CLabelLayout& layout) {
+    layout.AvoidLine(x, y1, x, y2);
+    layout.AvoidLine(x - cap, y1, x + cap, y1);
+    layout.AvoidLine(x - cap, y2, x + cap, y2);
+    return SvgLine(x, y1, x, y2, style) + SvgLine(x - cap, y1, x + cap, y1, style) +
+           SvgLine(x - cap, y2, x + cap, y2, style);
 }
 
 // The bar from 0 to the rate, the interval as a whisker with caps.
-std::string Bar(const CBarPlot& plot, std::size_t k, const CExperimentStatistics& figures) {
+std::string Bar(const CBarPlot& plot, std::size_t k, const CExperimentStatistics& figures,
+                CLabelLayout& layout) {
     const double x = plot.X(k);
     const double half = plot.BarWidth() / 2;
     const double top = CBarPlot::YRate(figures.m_SuccessRate);
+    // A label may lie on a bar but not across its edges.
+    layout.AvoidPolyline(
+        {{x - half, TOP + PLOT_H}, {x - half, top}, {x + half, top}, {x + half, TOP + PLOT_H}});
     std::string svg = "<rect class=\"rate\" x=\"" + SvgNumber(x - half) + "\" y=\"" +
                       SvgNumber(top) + "\" width=\"" + SvgNumber(2 * half) + "\" height=\"" +
                       SvgNumber(TOP + PLOT_H - top) + "\" fill=\"" + BAR_FILL + "\" stroke=\"" +
                       RATE_COLOUR + "\"/>\n";
-    if (const auto& interval = figures.m_SuccessRateWilson95) {
-        const std::string whisker =
-            "class=\"interval\" stroke=\"" + std::string(RATE_COLOUR) + "\" stroke-width=\"1.5\"";
-        const double low = CBarPlot::YRate(interval->m_Low);
-        const double high = CBarPlot::YRate(interval->m_High);
-        svg += SvgLine(x, low, x, high, whisker);
-        svg += SvgLine(x - half / 2, low, x + half / 2, low, whisker);
-        svg += SvgLine(x - half / 2, high, x + half / 2, high, whisker);
-    }
+    if (const auto& interval = figures.m_SuccessRateWilson95)
+        svg += Whisker(
+            x, CBarPlot::YRate(interval->m_Low), CBarPlot::YRate(interval->m_High), half / 2,
+            "class=\"interval\" stroke=\"" + std::string(RATE_COLOUR) + "\" stroke-width=\"1.5\"",
+            layout);
     return svg;
 }
 
-std::string Effort(const CBarPlot& plot, const CSettingFigures& figures) {
-    std::string points;
-    std::string marks;
+// From the effort to an end of its interval; an end without a finite value
+// is open: dashed to the plot's edge, without a cap.
+std::string EffortWhiskerEnd(double x, double y, std::optional<double> end, double edge,
+                             CLabelLayout& layout) {
+    const std::string style = "class=\"effort-interval\" stroke=\"" +
+                              std::string(INDIVIDUALS_COLOUR) + "\" stroke-width=\"1.5\"";
+    layout.AvoidLine(x, y, x, end.value_or(edge));
+    if (!end)
+        return SvgLine(x, y, x, edge, style + OPEN_END);
+    layout.AvoidLine(x - EFFORT_CAP, *end, x + EFFORT_CAP, *end);
+    return SvgLine(x, y, x, *end, style) +
+           SvgLine(x - EFFORT_CAP, *end, x + EFFORT_CAP, *end, style);
+}
+
+struct CEffortMarks {
+    std::string m_Svg;
+    bool m_bOpenEnd = false;
+};
+
+CEffortMarks Effort(const CBarPlot& plot, const CSettingFigures& figures, CLabelLayout& layout) {
+    CPoints points;
+    std::string whiskers;
+    std::string circles;
+    bool openEnd = false;
     for (std::size_t k = 0; k < figures.size(); ++k) {
-        const double x = plot.X(k);
-        if (!figures[k]) {
-            marks += SvgText(x, TOP + PLOT_H - 8, "middle", "fehlt", " fill=\"#888888\"");
+        if (!figures[k] || !figures[k]->m_Effort)
             continue;
+        const double x = plot.XEffort(k);
+        const double y = plot.YEffort(static_cast<double>(figures[k]->m_Effort->m_nIndividuals));
+        points.emplace_back(x, y);
+        if (const auto& interval = figures[k]->m_EffortInterval95) {
+            const auto end = [&](std::optional<std::int64_t> individuals) -> std::optional<double> {
+                if (!individuals)
+                    return std::nullopt;
+                return plot.YEffort(static_cast<double>(*individuals));
+            };
+            whiskers += EffortWhiskerEnd(x, y, end(interval->m_nHigh), TOP, layout) +
+                        EffortWhiskerEnd(x, y, end(interval->m_nLow), TOP + PLOT_H, layout);
+            openEnd = openEnd || !interval->m_nLow || !interval->m_nHigh;
         }
-        const auto& effort = figures[k]->m_Effort;
-        if (!effort) {
-            marks += SvgText(x, TOP + PLOT_H - 8, "middle", "kein Erfolg",
-                             SvgFill(INDIVIDUALS_COLOUR) + HALO);
-            continue;
-        }
-        const double y = plot.YEffort(static_cast<double>(effort->m_nIndividuals));
-        points += SvgNumber(x) + "," + SvgNumber(y) + " ";
-        marks += "<circle class=\"effort\" cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) +
-                 "\" r=\"4\" fill=\"" + INDIVIDUALS_COLOUR + "\"/>\n";
-        marks += SvgText(x + 7, y - 8, "start", Grouped(effort->m_nIndividuals),
-                         SvgFill(INDIVIDUALS_COLOUR) + " font-size=\"11\"" + HALO);
+        layout.AvoidBox(CBox::Of(x - EFFORT_R, y - EFFORT_R, x + EFFORT_R, y + EFFORT_R));
+        circles += "<circle class=\"effort\" cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) +
+                   "\" r=\"" + SvgNumber(EFFORT_R) + "\" fill=\"" + INDIVIDUALS_COLOUR + "\"/>\n";
     }
-    std::string svg;
-    if (!points.empty())
-        svg += "<polyline fill=\"none\" stroke=\"" + std::string(INDIVIDUALS_COLOUR) +
-               "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
-    return svg + marks;
+    layout.AvoidPolyline(points);
+    std::string line;
+    if (!points.empty()) {
+        line = "<polyline fill=\"none\" stroke=\"" + std::string(INDIVIDUALS_COLOUR) +
+               "\" stroke-width=\"2\" points=\"";
+        for (const auto& [x, y] : points)
+            line += SvgNumber(x) + "," + SvgNumber(y) + " ";
+        line += "\"/>\n";
+    }
+    return {whiskers + line + circles, openEnd};
 }
 
-std::string Legend() {
-    std::string svg = "<rect x=\"" + SvgNumber(LEFT) + "\" y=\"32\" width=\"24\" height=\"14\" " +
-                      "fill=\"" + BAR_FILL + "\" stroke=\"" + RATE_COLOUR + "\"/>\n";
-    svg += SvgText(LEFT + 32, 44, "start", "Erfolgsrate, Strich: 95 %-Intervall nach Wilson");
-    svg += SvgLine(LEFT + 370, 39, LEFT + 400, 39,
-                   "stroke=\"" + std::string(INDIVIDUALS_COLOUR) + "\" stroke-width=\"2\"");
-    svg += SvgText(LEFT + 408, 44, "start", "Rechenaufwand: Individuen für z = 99 %");
+// What a slot without an effort says, in its own column; then each effort's
+// value near its point, left out where there is no room.
+std::string Labels(const CBarPlot& plot, const CSettingFigures& figures, CLabelLayout& layout) {
+    std::string svg;
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        if (figures[k] && figures[k]->m_Effort)
+            continue;
+        const double x = plot.X(k);
+        const CLabelText text{figures[k] ? "kein Erfolg" : "fehlt"};
+        const double half = std::max(plot.Slot(), TextWidth(text.m_Content, 13) + 10) / 2;
+        const CBox column = CBox::Of(std::max(LEFT, x - half), TOP,
+                                     std::min(LEFT + PLOT_W, x + half), TOP + PLOT_H);
+        const CTextPosition at = layout.Place(text, x, TOP + PLOT_H, column);
+        svg += SvgText(at.m_X, at.m_Y, "start", text.m_Content,
+                       (figures[k] ? SvgFill(INDIVIDUALS_COLOUR) : " fill=\"#888888\"") + HALO);
+    }
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        if (!figures[k] || !figures[k]->m_Effort)
+            continue;
+        const std::int64_t individuals = figures[k]->m_Effort->m_nIndividuals;
+        const double x = plot.XEffort(k);
+        const double y = plot.YEffort(static_cast<double>(individuals));
+        const CBox near = CBox::Of(
+            std::max(LEFT, x - LABEL_REACH_X), std::max(TOP, y - LABEL_REACH_Y),
+            std::min(LEFT + PLOT_W, x + LABEL_REACH_X), std::min(TOP + PLOT_H, y + LABEL_REACH_Y));
+        const CLabelText text{Grouped(individuals), 11};
+        if (const auto at = layout.PlaceFree(text, x, y, near))
+            svg += SvgText(at->m_X, at->m_Y, "start", text.m_Content,
+                           SvgFill(INDIVIDUALS_COLOUR) + " font-size=\"11\"" + HALO);
+    }
     return svg;
+}
+
+std::string Legend(bool openEnd) {
+    CSvgLegend legend(LEFT, LEFT + PLOT_W, 44);
+    legend.AddBox("fill=\"" + std::string(BAR_FILL) + "\" stroke=\"" + RATE_COLOUR + "\"",
+                  "Erfolgsrate, Strich: 95 %-Intervall nach Wilson");
+    const std::string effort =
+        "stroke=\"" + std::string(INDIVIDUALS_COLOUR) + "\" stroke-width=\"2\"";
+    legend.AddLine(effort, "Rechenaufwand: Individuen für z = 99 %, Strich: 95 %-Intervall");
+    if (openEnd)
+        legend.AddLine(effort + OPEN_END, "gestrichelt: Intervallende ohne endlichen Wert");
+    return legend.Svg();
 }
 } // namespace
 
 std::string StudyBarsSvg(const CVaried& varied, const CSettingFigures& figures) {
-    std::int64_t most = 0;
-    for (const auto& setting : figures)
-        if (setting && setting->m_Effort)
-            most = std::max(most, setting->m_Effort->m_nIndividuals);
-    const CBarPlot plot(varied.m_Values.size(), most);
+    const CBarPlot plot(varied.m_Values.size(), EffortAxis(figures));
+    CLabelLayout layout;
     std::string bars;
     for (std::size_t k = 0; k < figures.size(); ++k)
         if (figures[k])
-            bars += Bar(plot, k, *figures[k]);
-    return SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend() + Axes(plot, varied) + bars +
-           Effort(plot, figures) + "</svg>\n";
+            bars += Bar(plot, k, *figures[k], layout);
+    const CEffortMarks effort = Effort(plot, figures, layout);
+    return SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend(effort.m_bOpenEnd) +
+           Axes(plot, varied) + bars + effort.m_Svg + Labels(plot, figures, layout) + "</svg>\n";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 std::string SvgStart(double width, double height) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -32,6 +33,41 @@ std::string SvgLine(double x1, double y1, double x2, double y2, const std::strin
 
 std::string SvgFill(const std::string& colour) {
     return " fill=\"" + colour + "\"";
+}
+
+namespace {
+// UTF-8's code points, as far as the pictures' texts need them.
+std::u32string CodePoints(const std::string& text) {
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        points += point;
+        i += length;
+    }
+    return points;
+}
+
+// In ems.
+double CharacterWidth(char32_t c) {
+    if (std::u32string_view(U" .,:;()[]!'|ijlftrI").find(c) != std::u32string_view::npos)
+        return 0.34;
+    if (std::u32string_view(U"mwMW%…").find(c) != std::u32string_view::npos)
+        return 1.0;
+    if ((c >= U'A' && c <= U'Z') || c == U'Ä' || c == U'Ö' || c == U'Ü')
+        return 0.74;
+    return 0.6;
+}
+} // namespace
+
+double TextWidth(const std::string& content, double fontSize, bool bBold) {
+    double ems = 0;
+    for (char32_t c : CodePoints(content))
+        ems += CharacterWidth(c);
+    return ems * fontSize * (bBold ? 1.1 : 1.0);
 }
 
 double NiceStep(double top) {

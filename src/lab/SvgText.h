@@ -14,6 +14,9 @@ std::string SvgText(double x, double y, const std::string& anchor, const std::st
 std::string SvgLine(double x1, double y1, double x2, double y2, const std::string& style);
 // " fill="colour"", for the extra attributes of a text.
 std::string SvgFill(const std::string& colour);
+// About how wide a text is drawn, from its characters' kinds as Arial sets
+// them, a little generous, so that labels can be kept apart without a font.
+double TextWidth(const std::string& content, double fontSize, bool bBold = false);
 
 // A step of 1, 2 or 5 times a power of ten that cuts 0 ... top into about five parts.
 double NiceStep(double top);

@@ -13,24 +13,32 @@ public:
     static constexpr double PLOT_W = WIDTH - LEFT - 130;
     static constexpr double PLOT_H = HEIGHT - TOP - 70;
 
-    // The right axis reaches the first step at or above the most individuals.
-    explicit CTwoAxes(std::int64_t mostIndividuals);
+    // The right axis reaches from 0 to the first step at or above the most
+    // individuals; where more than two decades lie between the power of ten
+    // at or below the least and the one at or above the most, it is
+    // logarithmic between those two, so that a spike does not flatten the rest.
+    CTwoAxes(std::int64_t leastIndividuals, std::int64_t mostIndividuals);
 
     static double YRate(double rate) { return TOP + (1 - rate) * PLOT_H; }
-    double YIndividuals(double individuals) const {
-        return TOP + (1 - individuals / m_Top) * PLOT_H;
-    }
+    double YIndividuals(double individuals) const;
+    bool Logarithmic() const { return m_bLogarithmic; }
     // The grid and the labels of both axes, the right one only where there
-    // are individuals.
+    // are individuals, with its ticks.
     std::string Labels() const;
     // The frame's lines and the three axis titles.
     static std::string Frame(const std::string& xTitle, const std::string& rateTitle,
                              const std::string& individualsTitle);
 
 private:
-    double m_Step;
-    double m_Top;
+    std::string LinearLabels() const;
+    std::string LogarithmicLabels() const;
+
     bool m_bAnyIndividuals;
+    bool m_bLogarithmic;
+    // Linear: the labels' step and the top; logarithmic: the powers of ten at the ends.
+    double m_Step = 0;
+    double m_Bottom = 0;
+    double m_Top = 0;
 };
 
 inline constexpr const char* RATE_COLOUR = "#1f5fbf";
