@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
+#include "SvgLayoutCheck.h"
 #include "VariedFixture.h"
 #include "lab/StudySvg.h"
 #include "lab/StudyTable.h"
+#include "lab/SvgText.h"
+#include "lab/TwoAxes.h"
 
 namespace {
 // Population 100, at most 6 generations: one of two runs solved in
@@ -116,4 +120,142 @@ TEST(StudyOutputsTest, TwoParametersGiveAGridColouredBySuccessRate) {
                        "fill=\"#f7fbff\""),
               std::string::npos);
     EXPECT_EQ(StudySvg({mutation, population, Varied("states=2")}, {}), "");
+}
+
+namespace {
+struct CWhiskerLine {
+    std::string m_X1, m_Y1, m_X2, m_Y2;
+    bool m_bDashed;
+};
+
+std::vector<CWhiskerLine> EffortWhiskerLines(const std::string& svg) {
+    std::vector<CWhiskerLine> lines;
+    for (const std::string& line : SvgElements(svg, "line"))
+        if (SvgAttribute(line, "class") == "effort-interval")
+            lines.push_back({SvgAttribute(line, "x1"), SvgAttribute(line, "y1"),
+                             SvgAttribute(line, "x2"), SvgAttribute(line, "y2"),
+                             !SvgAttribute(line, "stroke-dasharray").empty()});
+    return lines;
+}
+
+// Whether the whisker from (x, y) reaches that end: to a cap where it is
+// finite, dashed to the plot's edge without a cap where it is not.
+bool ReachesEnd(const std::vector<CWhiskerLine>& lines, double x, double y,
+                std::optional<double> end, double edge) {
+    const std::string at = SvgNumber(end.value_or(edge));
+    bool line = SvgNumber(y) == at;
+    bool cap = false;
+    for (const CWhiskerLine& l : lines) {
+        line = line || (l.m_X1 == SvgNumber(x) && l.m_X2 == SvgNumber(x) &&
+                        l.m_Y1 == SvgNumber(y) && l.m_Y2 == at && l.m_bDashed == !end);
+        cap = cap || (l.m_Y1 == at && l.m_Y2 == at &&
+                      (std::stod(l.m_X1) + std::stod(l.m_X2)) / 2 == std::stod(SvgNumber(x)));
+    }
+    return line && cap == end.has_value();
+}
+} // namespace
+
+TEST(StudyOutputsTest, TheEffortsWhiskersEndAtTheIntervalAndAnOpenEndIsDashedToTheEdge) {
+    // HalfSolved: 1400 individuals, 95 % interval 400 … 9 400.
+    CExperimentStatistics openAbove = HalfSolved();
+    openAbove.m_EffortInterval95->m_nHigh.reset();
+    CExperimentStatistics openBelow = AllSolved(4);
+    openBelow.m_EffortInterval95->m_nLow.reset();
+    struct CCase {
+        const char* m_Name;
+        CExperimentStatistics m_Second;
+        bool m_bOpen;
+    } const cases[] = {{"finite", AllSolved(3), false},
+                       {"open above", openAbove, true},
+                       {"open below", openBelow, true}};
+    for (const CCase& test : cases) {
+        const CSettingFigures figures = {HalfSolved(), test.m_Second};
+        const std::string svg = StudySvg({Varied("mutation=2,4")}, figures);
+        EXPECT_TRUE(WellFormed(svg)) << test.m_Name;
+        std::int64_t least = std::numeric_limits<std::int64_t>::max();
+        std::int64_t most = 0;
+        for (const auto& setting : figures)
+            for (std::optional<std::int64_t> n :
+                 {std::optional{setting->m_Effort->m_nIndividuals},
+                  setting->m_EffortInterval95->m_nLow, setting->m_EffortInterval95->m_nHigh})
+                if (n) {
+                    least = std::min(least, *n);
+                    most = std::max(most, *n);
+                }
+        const CTwoAxes axes(least, most);
+        const auto y = [&](std::optional<std::int64_t> n) -> std::optional<double> {
+            if (!n)
+                return std::nullopt;
+            return axes.YIndividuals(static_cast<double>(*n));
+        };
+        const std::vector<std::string> points = SvgElements(svg, "circle");
+        ASSERT_EQ(points.size(), 2u) << test.m_Name;
+        const std::vector<CWhiskerLine> lines = EffortWhiskerLines(svg);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const double x = std::stod(SvgAttribute(points[k], "cx"));
+            const double at = *y(figures[k]->m_Effort->m_nIndividuals);
+            EXPECT_EQ(SvgAttribute(points[k], "cy"), SvgNumber(at)) << test.m_Name;
+            const CEffortInterval& interval = *figures[k]->m_EffortInterval95;
+            EXPECT_TRUE(ReachesEnd(lines, x, at, y(interval.m_nHigh), CTwoAxes::TOP))
+                << test.m_Name << ": setting " << k << " above\n"
+                << svg;
+            EXPECT_TRUE(
+                ReachesEnd(lines, x, at, y(interval.m_nLow), CTwoAxes::TOP + CTwoAxes::PLOT_H))
+                << test.m_Name << ": setting " << k << " below\n"
+                << svg;
+        }
+        EXPECT_EQ(svg.find(">gestrichelt: Intervallende ohne endlichen Wert<") != std::string::npos,
+                  test.m_bOpen)
+            << test.m_Name;
+    }
+}
+
+TEST(StudyOutputsTest, NoLabelOfTheStudysPicturesIsCovered) {
+    struct CCase {
+        const char* m_Name;
+        std::vector<CVaried> m_Varied;
+        CSettingFigures m_Figures;
+    };
+    const std::vector<CCase> cases = {
+        {"no success first", {Varied("mutation=2,4,8")}, {Unsolved(), HalfSolved(), std::nullopt}},
+        {"many values",
+         {Varied("mutation=0:20:2")},
+         {Unsolved(), HalfSolved(), AllSolved(1), AllSolved(6), HalfSolved(), Unsolved(),
+          std::nullopt, AllSolved(2), HalfSolved(), AllSolved(4), Unsolved()}},
+        {"grid",
+         {Varied("mutation=2,4"), Varied("population=100,200,400")},
+         {Unsolved(), HalfSolved(), Unsolved(), std::nullopt, Unsolved(), AllSolved(3)}},
+    };
+    for (const CCase& test : cases)
+        ExpectLabelsClear(StudySvg(test.m_Varied, test.m_Figures), test.m_Name);
+}
+
+TEST(StudyOutputsTest, TheGridFramesTheFirstCellOfLeastEffortAndSaysSoInItsKey) {
+    const CVaried mutation = Varied("mutation=2,4");
+    const CVaried population = Varied("population=100,200,400");
+    struct CCase {
+        const char* m_Name;
+        CSettingFigures m_Figures;
+        // The framed cell's corner, inside it by half the frame; none without a success.
+        const char* m_Frame;
+    } const cases[] = {
+        {"one least",
+         {Unsolved(), HalfSolved(), Unsolved(), std::nullopt, Unsolved(), AllSolved(3)},
+         "x=\"382.0\" y=\"128.0\" width=\"106.0\" height=\"52.0\" class=\"least\""},
+        {"the first of two",
+         {Unsolved(), AllSolved(3), Unsolved(), std::nullopt, Unsolved(), AllSolved(3)},
+         "x=\"272.0\" y=\"72.0\" width=\"106.0\" height=\"52.0\" class=\"least\""},
+        {"no success",
+         {Unsolved(), Unsolved(), Unsolved(), std::nullopt, Unsolved(), Unsolved()},
+         nullptr},
+    };
+    for (const CCase& test : cases) {
+        const std::string svg = StudySvg({mutation, population}, test.m_Figures);
+        EXPECT_TRUE(WellFormed(svg)) << test.m_Name;
+        EXPECT_EQ(Count(svg, "class=\"least\""), test.m_Frame ? 1u : 0u) << test.m_Name;
+        if (test.m_Frame)
+            EXPECT_NE(svg.find(test.m_Frame), std::string::npos) << test.m_Name << svg;
+        EXPECT_EQ(Count(svg, ">Rahmen: geringster Rechenaufwand<"), test.m_Frame ? 1u : 0u)
+            << test.m_Name;
+    }
 }

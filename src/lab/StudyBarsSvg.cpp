@@ -17,6 +17,8 @@ constexpr double EFFORT_CAP = 4;
 // How far from its point an effort's label may go before it is left out.
 constexpr double LABEL_REACH_X = 70;
 constexpr double LABEL_REACH_Y = 80;
+// How far above its slot's whisker a note may go before it takes a smaller size.
+constexpr double NOTE_REACH = 40;
 const char* const BAR_FILL = "#a9c4ec";
 // A white edge keeps a label readable over the grid lines behind it.
 const char* const HALO = " stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"";
@@ -130,7 +132,7 @@ std::string EffortWhiskerEnd(double x, double y, std::optional<double> end, doub
     if (!end)
         return SvgLine(x, y, x, edge, style + OPEN_END);
     layout.AvoidLine(x - EFFORT_CAP, *end, x + EFFORT_CAP, *end);
-    return SvgLine(x, y, x, *end, style) +
+    return (SvgNumber(*end) == SvgNumber(y) ? "" : SvgLine(x, y, x, *end, style)) +
            SvgLine(x - EFFORT_CAP, *end, x + EFFORT_CAP, *end, style);
 }
 
@@ -176,22 +178,47 @@ CEffortMarks Effort(const CBarPlot& plot, const CSettingFigures& figures, CLabel
     return {whiskers + line + circles, openEnd};
 }
 
-// What a slot without an effort says, in its own column; then each effort's
-// value near its point, left out where there is no room.
+// As wide as the slot, or as the text with its margins, inside the plot,
+// from that height down.
+CBox Column(const CBarPlot& plot, double x, double top, const CLabelText& text) {
+    const double width =
+        std::max(plot.Slot(), TextWidth(text.m_Content, text.m_FontSize, text.m_bBold) + 10);
+    const double left = std::clamp(x - width / 2, LEFT, LEFT + PLOT_W - width);
+    return CBox::Of(left, std::max(TOP, top), left + width, TOP + PLOT_H);
+}
+
+// What a slot without an effort says, near its foot or just above its
+// whisker: smaller where the slot is crowded, and where no size finds room
+// there, anywhere in the column where it covers least.
+std::string SlotNote(const CBarPlot& plot, std::size_t k,
+                     const std::optional<CExperimentStatistics>& figures, CLabelLayout& layout) {
+    const double x = plot.X(k);
+    const auto& interval = figures ? figures->m_SuccessRateWilson95 : std::nullopt;
+    const double near = (interval ? CBarPlot::YRate(interval->m_High) : TOP + PLOT_H) - NOTE_REACH;
+    std::optional<CTextPosition> at;
+    CLabelText text{figures ? "kein Erfolg" : "fehlt"};
+    for (double size : {13.0, 11.0, 9.0}) {
+        text.m_FontSize = size;
+        if ((at = layout.PlaceFree(text, x, TOP + PLOT_H, Column(plot, x, near, text))))
+            break;
+    }
+    if (!at)
+        at = layout.Place(text, x, TOP + PLOT_H, Column(plot, x, TOP, text));
+    const std::string colour = figures ? SvgFill(INDIVIDUALS_COLOUR) : " fill=\"#888888\"";
+    const std::string size =
+        text.m_FontSize == 13
+            ? ""
+            : " font-size=\"" + std::to_string(static_cast<int>(text.m_FontSize)) + "\"";
+    return SvgText(at->m_X, at->m_Y, "start", text.m_Content, colour + size + HALO);
+}
+
+// The notes of the slots without an effort first; then each effort's value
+// near its point, left out where there is no room.
 std::string Labels(const CBarPlot& plot, const CSettingFigures& figures, CLabelLayout& layout) {
     std::string svg;
-    for (std::size_t k = 0; k < figures.size(); ++k) {
-        if (figures[k] && figures[k]->m_Effort)
-            continue;
-        const double x = plot.X(k);
-        const CLabelText text{figures[k] ? "kein Erfolg" : "fehlt"};
-        const double half = std::max(plot.Slot(), TextWidth(text.m_Content, 13) + 10) / 2;
-        const CBox column = CBox::Of(std::max(LEFT, x - half), TOP,
-                                     std::min(LEFT + PLOT_W, x + half), TOP + PLOT_H);
-        const CTextPosition at = layout.Place(text, x, TOP + PLOT_H, column);
-        svg += SvgText(at.m_X, at.m_Y, "start", text.m_Content,
-                       (figures[k] ? SvgFill(INDIVIDUALS_COLOUR) : " fill=\"#888888\"") + HALO);
-    }
+    for (std::size_t k = 0; k < figures.size(); ++k)
+        if (!figures[k] || !figures[k]->m_Effort)
+            svg += SlotNote(plot, k, figures[k], layout);
     for (std::size_t k = 0; k < figures.size(); ++k) {
         if (!figures[k] || !figures[k]->m_Effort)
             continue;

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "lab/StatisticsSummary.h"
+#include "lab/StudyOutcomes.h"
 #include "lab/StudySvg.h"
+#include "lab/SvgLegend.h"
 #include "lab/SvgText.h"
 
 namespace {
@@ -22,6 +24,9 @@ constexpr std::array<int, 3> NO_SUCCESS = {247, 251, 255};
 constexpr std::array<int, 3> ALL_SUCCESS = {8, 81, 156};
 // Above this rate the cell is dark enough for white text.
 constexpr double WHITE_TEXT_RATE = 0.55;
+// The frame of the setting of least effort, inside its cell.
+constexpr double LEAST_FRAME_W = 4;
+const char* const LEAST_FRAME = "fill=\"none\" stroke=\"#e67e22\" stroke-width=\"4\"";
 
 std::string Hex(const std::array<int, 3>& rgb) {
     char text[8];
@@ -58,6 +63,21 @@ std::string Cell(double x, double y, const std::optional<CExperimentStatistics>&
                    ink + " font-size=\"11\"");
 }
 
+// The first of the fewest individuals, as the summary names it.
+std::optional<std::size_t> LeastEffortCell(const CSettingFigures& figures) {
+    std::optional<std::size_t> least;
+    for (std::size_t k = 0; k < figures.size(); ++k)
+        if (figures[k] && LessEffort(*figures[k], least ? &*figures[*least] : nullptr))
+            least = k;
+    return least;
+}
+
+std::string LeastEffortFrame(double x, double y) {
+    const double inset = LEAST_FRAME_W / 2;
+    return Rect(x + inset, y + inset, CELL_W - LEAST_FRAME_W, CELL_H - LEAST_FRAME_W,
+                "class=\"least\" " + std::string(LEAST_FRAME));
+}
+
 // The colours' meaning beside the grid, from 0 % at the bottom to 100 % at the top.
 std::string Scale(double x, double height) {
     std::string svg = "<defs><linearGradient id=\"erfolgsrate\" x1=\"0\" y1=\"1\" x2=\"0\" "
@@ -92,6 +112,13 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
                        VariedValueText(*rows.m_pParameter, rows.m_Values[r]));
         for (std::size_t c = 0; c < columnCount; ++c)
             svg += Cell(LEFT + CELL_W * static_cast<double>(c), y, figures[r * columnCount + c]);
+    }
+    if (const auto least = LeastEffortCell(figures)) {
+        svg += LeastEffortFrame(LEFT + CELL_W * static_cast<double>(*least % columnCount),
+                                TOP + CELL_H * static_cast<double>(*least / columnCount));
+        CSvgLegend key(20, width - 20, 52);
+        key.AddBox(LEAST_FRAME, "Rahmen: geringster Rechenaufwand");
+        svg += key.Svg();
     }
     for (std::size_t c = 0; c < columnCount; ++c)
         svg += SvgText(LEFT + CELL_W * (static_cast<double>(c) + 0.5), TOP + gridH + 20, "middle",

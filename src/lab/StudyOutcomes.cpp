@@ -15,10 +15,14 @@ std::vector<CSettingOutcome> Outcomes(const CStudySummary& summary) {
 const CSettingOutcome* LeastEffort(const std::vector<CSettingOutcome>& outcomes) {
     const CSettingOutcome* least = nullptr;
     for (const CSettingOutcome& setting : outcomes)
-        if (const auto& effort = setting.m_Statistics.m_Effort)
-            if (!least || effort->m_nIndividuals < least->m_Statistics.m_Effort->m_nIndividuals)
-                least = &setting;
+        if (LessEffort(setting.m_Statistics, least ? &least->m_Statistics : nullptr))
+            least = &setting;
     return least;
+}
+
+bool LessEffort(const CExperimentStatistics& setting, const CExperimentStatistics* least) {
+    return setting.m_Effort &&
+           (!least || setting.m_Effort->m_nIndividuals < least->m_Effort->m_nIndividuals);
 }
 
 CExperimentStatistics Overall(const std::vector<CSettingOutcome>& outcomes) {

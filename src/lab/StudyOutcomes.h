@@ -18,6 +18,8 @@ struct CSettingOutcome {
 std::vector<CSettingOutcome> Outcomes(const CStudySummary& summary);
 // The first setting of the fewest individuals; none without a success.
 const CSettingOutcome* LeastEffort(const std::vector<CSettingOutcome>& outcomes);
+// Whether a setting, taken in order, becomes the least effort so far.
+bool LessEffort(const CExperimentStatistics& setting, const CExperimentStatistics* least);
 // Over all runs of all settings; repeats count within a setting only, as
 // the same start with other parameters runs differently. No generations of
 // successes and no effort: settings of different populations share none.

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "SvgLayoutCheck.h"
+#include "lab/EffortSvg.h"
+#include "lab/SvgText.h"
+#include "lab/TwoAxes.h"
+
+namespace {
+// Runs solved at those generations, the others unsolved at the limit.
+CRunTable Runs(std::int32_t population, std::int32_t generations,
+               const std::vector<std::int32_t>& solvedAt, std::size_t unsolved) {
+    CRunTable table{population, generations, {}};
+    std::uint32_t state = 1;
+    for (std::int32_t generation : solvedAt)
+        table.m_Runs.push_back({generation, true, state++, 0});
+    for (std::size_t k = 0; k < unsolved; ++k)
+        table.m_Runs.push_back({generations, false, state++, 0});
+    return table;
+}
+
+// The labels of the right axis, spaces between thousands removed, from the bottom up.
+std::vector<double> RightAxisLabels(const std::string& svg) {
+    std::vector<double> labels;
+    const std::string x = SvgNumber(CTwoAxes::LEFT + CTwoAxes::PLOT_W + 8);
+    for (const std::string& text : SvgElements(svg, "text"))
+        if (SvgAttribute(text, "x") == x) {
+            const std::size_t begin = svg.find(text) + text.size();
+            std::string label = svg.substr(begin, svg.find('<', begin) - begin);
+            std::erase(label, ' ');
+            labels.push_back(std::stod(label));
+        }
+    return labels;
+}
+
+struct CCurveCase {
+    const char* m_Name;
+    CRunTable m_Table;
+    bool m_bLogarithmic;
+};
+} // namespace
+
+TEST(EffortSvgTest, RightAxisIsLogarithmicOverMoreThanTwoDecadesAndNoLabelIsCovered) {
+    // 1 of 400 runs solved in generation 1 needs 1000 x 1 x 1840 individuals
+    // there; all solved by generation 3 need 3000: three decades and more.
+    std::vector<std::int32_t> spike(400, 3);
+    spike[0] = 1;
+    std::vector<std::int32_t> fromTheStart(5, 1);
+    const CCurveCase cases[] = {
+        {"spike at the first success", Runs(1000, 20, spike, 0), true},
+        {"no success", Runs(50, 12, {}, 10), false},
+        // I = 100 x i: 100 … 1200 and 100 … 200 000.
+        {"solved from generation 1", Runs(100, 12, fromTheStart, 0), false},
+        {"solved from generation 1, long", Runs(100, 2000, fromTheStart, 0), true},
+        {"flat: solved at the limit only", Runs(100, 30, {30, 30, 30}, 2), false},
+        {"rising and falling", Runs(100, 6, {2, 4, 5}, 1), false},
+    };
+    for (const CCurveCase& test : cases) {
+        const std::vector<CEffortPoint> curve = EffortCurve(test.m_Table);
+        const std::string svg = EffortSvg(curve, ComputeStatistics(test.m_Table).m_Effort);
+        const std::vector<double> labels = RightAxisLabels(svg);
+        const bool solved = std::any_of(curve.begin(), curve.end(), [](const CEffortPoint& p) {
+            return p.m_nIndividuals.has_value();
+        });
+        ASSERT_EQ(labels.empty(), !solved) << test.m_Name;
+        if (test.m_bLogarithmic) {
+            ASSERT_GE(labels.size(), 4u) << test.m_Name;
+            for (std::size_t k = 1; k < labels.size(); ++k)
+                EXPECT_EQ(labels[k], 10 * labels[k - 1]) << test.m_Name;
+        } else if (solved) {
+            EXPECT_EQ(labels.front(), 0) << test.m_Name << ": a linear axis starts at 0";
+        }
+        for (const CEffortPoint& point : curve)
+            if (point.m_nIndividuals) {
+                EXPECT_GE(static_cast<double>(*point.m_nIndividuals), labels.front())
+                    << test.m_Name;
+                EXPECT_LE(static_cast<double>(*point.m_nIndividuals), labels.back()) << test.m_Name;
+            }
+        EXPECT_NE(svg.find(solved ? ">Minimum: " : ">Kein Lauf erfolgreich"), std::string::npos)
+            << test.m_Name;
+        ExpectLabelsClear(svg, test.m_Name);
+    }
+}
