@@ -44,6 +44,7 @@ CUiFixture::CUiFixture() {
     m_Windows = StartWindows(*qApp);
     m_Open.Install(Form1->OpenFileDialog);
     m_Save.Install(Form1->SaveFileDialog);
+    m_Folder.Install(Form1->FolderDialog);
 }
 
 CUiFixture::~CUiFixture() {

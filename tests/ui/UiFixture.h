@@ -49,6 +49,7 @@ public:
     CWindows m_Windows;
     CScriptedDialog m_Open;
     CScriptedDialog m_Save;
+    CScriptedDialog m_Folder;
     QStringList m_Messages;
     QStringList m_Questions;
     std::deque<EAnswer> m_Answers;

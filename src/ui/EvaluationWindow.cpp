@@ -1,0 +1,283 @@
+#include "ui/EvaluationWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Gen.h"
+#include "core/GenFile.h"
+#include "core/Trail.h"
+#include "core/TrailFile.h"
+#include "evolution/Experiment.h"
+#include "evolution/Parameter.h"
+#include "files/FileRead.h"
+#include "lab/EffortSvg.h"
+#include "lab/ExperimentRecorder.h"
+#include "lab/StatisticsJson.h"
+#include "lab/StatisticsSummary.h"
+#include "lab/SvgText.h"
+#include "lab/SweepOutputs.h"
+#include "model/EvolTab.h"
+#include "platform/FileDialog.h"
+#include "ui/widgets/MessageBox.h"
+
+namespace {
+// One of the window's open files as the experiment started from it: the file
+// the slot names (none without one) and the document, unless it did not count.
+template <class Document> struct COpenFile {
+    std::string m_Path;
+    bool m_bUnsaved = false;
+    std::optional<Document> m_Document;
+};
+
+template <class Document> COpenFile<Document> Opened(const CElFile& slot, Document document) {
+    return {slot.FileName().empty() ? std::string() : slot.Dir() + slot.FileName(),
+            slot.IsModified(), std::move(document)};
+}
+
+// A file as result.json names it: the one the window opened while it still
+// holds what the experiment ran, else the experiment's document, written into
+// the folder under its own name so that zorbel-cli can run it again.
+struct CNamedInput {
+    std::string m_Path;
+    std::string m_Bytes;
+    bool m_bWritten = false;
+};
+
+template <class Document, class Parse, class Format>
+CNamedInput NamedInput(const COpenFile<Document>& file, Parse parse, Format format,
+                       const char* ownName) {
+    if (!file.m_bUnsaved && !file.m_Path.empty()) {
+        CFileRead<Document> read = ReadDocumentFile<Document>(file.m_Path, parse);
+        if (read.m_Document && *read.m_Document == *file.m_Document)
+            return {file.m_Path, std::move(read.m_Bytes), false};
+    }
+    return {ownName, format(*file.m_Document), true};
+}
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+const char* const NONE = "–";
+
+const char* const FIGURE_NAMES[TFormEvaluation::FIGURE_COUNT] = {
+    "Läufe",
+    "Erfolgreiche Läufe",
+    "Erfolgsrate",
+    "95 %-Intervall der Erfolgsrate",
+    "Generationen der Erfolge: min",
+    "Generationen der Erfolge: Median",
+    "Generationen der Erfolge: max",
+    "Rechenaufwand (Individuen)",
+    "Generation des Rechenaufwands",
+    "95 %-Intervall des Rechenaufwands",
+    "Wiederholte Läufe",
+};
+
+// The texts of the figures in the order of EFigure, as the summary of
+// zorbel-cli evolve words them.
+std::vector<std::string> FigureTexts(const CExperimentStatistics& statistics) {
+    std::vector<std::string> texts(TFormEvaluation::FIGURE_COUNT, NONE);
+    texts[TFormEvaluation::FIGURE_RUNS] = std::to_string(statistics.m_nRuns);
+    texts[TFormEvaluation::FIGURE_SUCCESSES] = std::to_string(statistics.m_nSuccessfulRuns);
+    texts[TFormEvaluation::FIGURE_REPEATED_RUNS] = std::to_string(statistics.m_nRepeatedRuns);
+    if (const auto& interval = statistics.m_SuccessRateWilson95) {
+        texts[TFormEvaluation::FIGURE_RATE] = GermanPercent(statistics.m_SuccessRate);
+        texts[TFormEvaluation::FIGURE_RATE_INTERVAL] =
+            GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High);
+    }
+    if (const auto& spread = statistics.m_GenerationsOfSuccesses) {
+        texts[TFormEvaluation::FIGURE_GENERATION_MIN] = std::to_string(spread->m_nMin);
+        texts[TFormEvaluation::FIGURE_GENERATION_MEDIAN] = GermanDecimal(spread->m_Median);
+        texts[TFormEvaluation::FIGURE_GENERATION_MAX] = std::to_string(spread->m_nMax);
+    }
+    if (const auto& effort = statistics.m_Effort) {
+        texts[TFormEvaluation::FIGURE_EFFORT] = Grouped(effort->m_nIndividuals);
+        texts[TFormEvaluation::FIGURE_EFFORT_GENERATION] = std::to_string(effort->m_nGeneration);
+        texts[TFormEvaluation::FIGURE_EFFORT_INTERVAL] =
+            EffortIntervalText(*statistics.m_EffortInterval95);
+    }
+    return texts;
+}
+
+QString FailureText(const std::vector<CDocuFailure>& failed) {
+    QString text = QStringLiteral("Diese Dateien konnten nicht geschrieben werden:");
+    for (const CDocuFailure& failure : failed)
+        text += QStringLiteral("\n%1: %2")
+                    .arg(QDir::toNativeSeparators(Text(failure.m_Path)),
+                         QString::fromUtf8(failure.m_Result.Message()));
+    return text;
+}
+} // namespace
+
+// What the live experiment started from, for the files result.json names.
+struct CWindowInputs {
+    CParameterValues m_Values;
+    COpenFile<CTrailDocument> m_Trail;
+    // None where the experiment does not start from the window's genome, or
+    // from a fresh one, as zorbel-cli evolve without --genome.
+    std::optional<COpenFile<CGenDocument>> m_Genome;
+};
+
+TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_FolderDialog(folderDialog) {
+    setWindowTitle(QStringLiteral("Auswertung"));
+    LabelSource = new QLabel(this);
+    LabelSource->setWordWrap(true);
+    LabelFigures = new QLabel(QStringLiteral("&Kennzahlen"), this);
+    TableFigures = new QTableWidget(FIGURE_COUNT, 2, this);
+    TableFigures->setHorizontalHeaderLabels({QStringLiteral("Kennzahl"), QStringLiteral("Wert")});
+    TableFigures->verticalHeader()->hide();
+    TableFigures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableFigures->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TableFigures->setTabKeyNavigation(false);
+    for (int row = 0; row < FIGURE_COUNT; ++row) {
+        TableFigures->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(FIGURE_NAMES[row])));
+        TableFigures->setItem(row, 1, new QTableWidgetItem);
+    }
+    LabelFigures->setBuddy(TableFigures);
+    ImageEffort = new QSvgWidget(this);
+    ImageEffort->setAccessibleName(QStringLiteral("Aufwandskurven P(M, i) und I(M, i, z)"));
+    // Three quarters of effort.svg's own size, in its proportions.
+    ImageEffort->setFixedSize(645, 390);
+    ButtonSave = new QPushButton(QStringLiteral("&Speichern…"), this);
+    ButtonClose = new QPushButton(QStringLiteral("Schl&ießen"), this);
+    connect(ButtonSave, &QPushButton::clicked, this, &TFormEvaluation::ButtonSaveClick);
+    connect(ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* figures = new QVBoxLayout;
+    figures->addWidget(LabelFigures);
+    figures->addWidget(TableFigures);
+    auto* body = new QHBoxLayout;
+    body->addLayout(figures, 1);
+    body->addWidget(ImageEffort);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ButtonSave);
+    buttons->addWidget(ButtonClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelSource);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    setTabOrder(TableFigures, ButtonSave);
+    setTabOrder(ButtonSave, ButtonClose);
+    ShowRuns({}, QString());
+}
+
+TFormEvaluation::~TFormEvaluation() = default;
+
+void TFormEvaluation::FollowEvolutionPage() {
+    g_EvolTab.SetExperimentHandler(
+        [this](CExperiment* experiment) { StartExperiment(experiment); });
+}
+
+void TFormEvaluation::StartExperiment(CExperiment* experiment) {
+    m_pRecorder.reset();
+    m_pInputs.reset();
+    LabelSource->setText(QStringLiteral("Das Experiment der Seite Evolution"));
+    if (!experiment) {
+        // Parameters that cannot run: no runs.
+        m_Table = {};
+        Refresh();
+        return;
+    }
+    auto recorder = std::make_shared<const CExperimentRecorder>(*experiment);
+    m_pRecorder = recorder;
+    m_pInputs = std::make_unique<CWindowInputs>();
+    m_pInputs->m_Values = experiment->Evol().Values();
+    m_pInputs->m_Trail = Opened(g_Trail.m_File, g_Trail.ToDocument());
+    const bool freshGenome = g_Gen.m_File.FileName().empty() && !g_Gen.m_File.IsModified();
+    if (m_pInputs->m_Values.startGenome == START_CURRENT && !freshGenome)
+        m_pInputs->m_Genome = Opened(g_Gen.m_File, g_Gen.ToDocument());
+    CExperimentObserver observer;
+    QPointer<TFormEvaluation> window(this);
+    observer.m_OnRunEnd = [window, recorder](int, int, int) {
+        if (window && window->m_pRecorder == recorder)
+            window->Refresh();
+    };
+    experiment->AddObserver(std::move(observer));
+    Refresh();
+}
+
+void TFormEvaluation::ShowRuns(const CRunTable& table, const QString& title) {
+    m_pRecorder.reset();
+    m_pInputs.reset();
+    m_Table = table;
+    LabelSource->setText(title);
+    Refresh();
+}
+
+const CRunTable& TFormEvaluation::Runs() const {
+    return m_pRecorder ? m_pRecorder->Table() : m_Table;
+}
+
+QString TFormEvaluation::Figure(EFigure figure) const {
+    return TableFigures->item(figure, 1)->text();
+}
+
+void TFormEvaluation::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+void TFormEvaluation::Refresh() {
+    // Hidden, it waits for being shown.
+    if (!isVisible())
+        return;
+    const CRunTable& table = Runs();
+    const std::vector<std::string> texts = FigureTexts(ComputeStatistics(table));
+    for (int row = 0; row < FIGURE_COUNT; ++row)
+        TableFigures->item(row, 1)->setText(Text(texts[row]));
+    TableFigures->resizeColumnsToContents();
+    const std::vector<COutputFile> effort = EffortOutputs(table);
+    ImageEffort->load(QByteArray::fromStdString(effort.front().m_Bytes));
+}
+
+void TFormEvaluation::ButtonSaveClick() {
+    std::vector<COutputFile> files;
+    if (m_pInputs) {
+        const CNamedInput trail =
+            NamedInput(m_pInputs->m_Trail, ParseTrailFile, FormatTrailFile, "trail.trl");
+        if (trail.m_bWritten)
+            files.push_back({trail.m_Path, trail.m_Bytes});
+        nlohmann::json genome;
+        if (m_pInputs->m_Genome) {
+            const CNamedInput named = NamedInput(
+                *m_pInputs->m_Genome, ParseGenFile,
+                [](const CGenDocument& document) { return FormatGenFile(document); }, "genome.gen");
+            if (named.m_bWritten)
+                files.push_back({named.m_Path, named.m_Bytes});
+            genome = GenomeJson(named.m_Path, named.m_Bytes);
+        }
+        files.push_back({"result.json", ExperimentResultText(Runs(), m_pInputs->m_Values,
+                                                             trail.m_Path, trail.m_Bytes, genome)});
+    }
+    for (COutputFile& file : EffortOutputs(Runs()))
+        files.push_back(std::move(file));
+
+    if (!m_FolderDialog.Execute())
+        return;
+    const std::string folder = m_FolderDialog.FileName;
+    m_FolderDialog.InitialDir = folder;
+    for (const COutputFile& file : files) {
+        const std::string path = (std::filesystem::path(folder) / file.m_Name).string();
+        if (std::filesystem::exists(path)) {
+            if (!AskReplace(this, Text(file.m_Name)))
+                return;
+            break;
+        }
+    }
+    if (const std::vector<CDocuFailure> failed = SaveOutputFiles(folder, files); !failed.empty())
+        ShowErrorBox(this, FailureText(failed));
+}
