@@ -172,7 +172,6 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     layout->addLayout(buttons);
     setTabOrder(TableFigures, ButtonSave);
     setTabOrder(ButtonSave, ButtonClose);
-    ShowRuns({}, QString());
 }
 
 TFormEvaluation::~TFormEvaluation() = default;
@@ -185,6 +184,7 @@ void TFormEvaluation::FollowEvolutionPage() {
 void TFormEvaluation::StartExperiment(CExperiment* experiment) {
     m_pRecorder.reset();
     m_pInputs.reset();
+    m_bOver = false;
     LabelSource->setText(QStringLiteral("Das Experiment der Seite Evolution"));
     if (!experiment) {
         // Parameters that cannot run: no runs.
@@ -202,9 +202,16 @@ void TFormEvaluation::StartExperiment(CExperiment* experiment) {
         m_pInputs->m_Genome = Opened(g_Gen.m_File, g_Gen.ToDocument());
     CExperimentObserver observer;
     QPointer<TFormEvaluation> window(this);
-    observer.m_OnRunEnd = [window, recorder](int, int, int) {
-        if (window && window->m_pRecorder == recorder)
+    const auto following = [window, recorder] { return window && window->m_pRecorder == recorder; };
+    observer.m_OnRunEnd = [window, following](int, int, int) {
+        if (following())
             window->Refresh();
+    };
+    observer.m_OnOver = [window, following] {
+        if (following()) {
+            window->m_bOver = true;
+            window->Refresh();
+        }
     };
     experiment->AddObserver(std::move(observer));
     Refresh();
@@ -213,13 +220,20 @@ void TFormEvaluation::StartExperiment(CExperiment* experiment) {
 void TFormEvaluation::ShowRuns(const CRunTable& table, const QString& title) {
     m_pRecorder.reset();
     m_pInputs.reset();
+    m_bOver = true;
     m_Table = table;
     LabelSource->setText(title);
     Refresh();
 }
 
-const CRunTable& TFormEvaluation::Runs() const {
-    return m_pRecorder ? m_pRecorder->Table() : m_Table;
+CRunTable TFormEvaluation::Runs() const {
+    if (!m_pRecorder)
+        return m_Table;
+    CRunTable table = m_pRecorder->Table();
+    // The run going on has no generations yet; every ended run has one at least.
+    if (!table.m_Runs.empty() && table.m_Runs.back().m_nGenerations == 0)
+        table.m_Runs.pop_back();
+    return table;
 }
 
 QString TFormEvaluation::Figure(EFigure figure) const {
@@ -235,7 +249,8 @@ void TFormEvaluation::Refresh() {
     // Hidden, it waits for being shown.
     if (!isVisible())
         return;
-    const CRunTable& table = Runs();
+    ButtonSave->setEnabled(m_bOver);
+    const CRunTable table = Runs();
     const std::vector<std::string> texts = FigureTexts(ComputeStatistics(table));
     for (int row = 0; row < FIGURE_COUNT; ++row)
         TableFigures->item(row, 1)->setText(Text(texts[row]));
@@ -245,6 +260,7 @@ void TFormEvaluation::Refresh() {
 }
 
 void TFormEvaluation::ButtonSaveClick() {
+    const CRunTable table = Runs();
     std::vector<COutputFile> files;
     if (m_pInputs) {
         const CNamedInput trail =
@@ -260,10 +276,10 @@ void TFormEvaluation::ButtonSaveClick() {
                 files.push_back({named.m_Path, named.m_Bytes});
             genome = GenomeJson(named.m_Path, named.m_Bytes);
         }
-        files.push_back({"result.json", ExperimentResultText(Runs(), m_pInputs->m_Values,
+        files.push_back({"result.json", ExperimentResultText(table, m_pInputs->m_Values,
                                                              trail.m_Path, trail.m_Bytes, genome)});
     }
-    for (COutputFile& file : EffortOutputs(Runs()))
+    for (COutputFile& file : EffortOutputs(table))
         files.push_back(std::move(file));
 
     if (!m_FolderDialog.Execute())

@@ -42,14 +42,15 @@ public:
 
     // Records every experiment the Evolution page sets up from now on and
     // shows it, live; "Speichern…" writes result.json, effort.svg and
-    // effort.csv, as zorbel-cli evolve --json and a sweep of its one seed do.
+    // effort.csv, as zorbel-cli evolve --json and a sweep of its one seed do,
+    // once the experiment is over.
     void FollowEvolutionPage();
     // A finished run table instead, under the title; "Speichern…" writes
     // effort.svg and effort.csv. A window that follows the Evolution page
     // shows its next experiment again.
     void ShowRuns(const CRunTable& table, const QString& title);
-    // The runs the figures are over.
-    const CRunTable& Runs() const;
+    // The runs the figures are over: the ones that have ended.
+    CRunTable Runs() const;
     // A figure's text as the window shows it, "–" where there is none.
     QString Figure(EFigure figure) const;
 
@@ -75,4 +76,5 @@ private:
     std::unique_ptr<CWindowInputs> m_pInputs;
     // The table of ShowRuns, or of an experiment that could not run.
     CRunTable m_Table;
+    bool m_bOver = false;
 };
