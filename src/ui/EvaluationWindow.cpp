@@ -142,15 +142,36 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     TableFigures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableFigures->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableFigures->setTabKeyNavigation(false);
+    // The label does not name a table for a screen reader; the name is its text.
+    TableFigures->setAccessibleName(QStringLiteral("Kennzahlen"));
+    TableFigures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableFigures->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < FIGURE_COUNT; ++row) {
         TableFigures->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(FIGURE_NAMES[row])));
         TableFigures->setItem(row, 1, new QTableWidgetItem);
     }
+    // The whole table, without scrolling, wide enough for the widest interval
+    // of efforts, so that it keeps its size as runs end.
+    TableFigures->resizeColumnToContents(0);
+    TableFigures->setColumnWidth(1, TableFigures->fontMetrics().horizontalAdvance(
+                                        QStringLiteral("000 000 000 … 000 000 000")) +
+                                        12);
+    TableFigures->resizeRowsToContents();
+    const int frame = 2 * TableFigures->frameWidth();
+    TableFigures->setFixedSize(TableFigures->horizontalHeader()->length() + frame,
+                               TableFigures->horizontalHeader()->sizeHint().height() +
+                                   TableFigures->verticalHeader()->length() + frame);
     LabelFigures->setBuddy(TableFigures);
     ImageEffort = new QSvgWidget(this);
     ImageEffort->setAccessibleName(QStringLiteral("Aufwandskurven P(M, i) und I(M, i, z)"));
-    // Three quarters of effort.svg's own size, in its proportions.
+    // Three quarters of effort.svg's own size, in its proportions, on the
+    // white a browser shows it on: Qt's renderer leaves its background's
+    // "100%" rectangle at 100 pixels.
     ImageEffort->setFixedSize(645, 390);
+    QPalette white = ImageEffort->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ImageEffort->setPalette(white);
+    ImageEffort->setAutoFillBackground(true);
     ButtonSave = new QPushButton(QStringLiteral("&Speichern…"), this);
     ButtonClose = new QPushButton(QStringLiteral("Schl&ießen"), this);
     connect(ButtonSave, &QPushButton::clicked, this, &TFormEvaluation::ButtonSaveClick);
@@ -159,8 +180,9 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     auto* figures = new QVBoxLayout;
     figures->addWidget(LabelFigures);
     figures->addWidget(TableFigures);
+    figures->addStretch();
     auto* body = new QHBoxLayout;
-    body->addLayout(figures, 1);
+    body->addLayout(figures);
     body->addWidget(ImageEffort);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -254,7 +276,6 @@ void TFormEvaluation::Refresh() {
     const std::vector<std::string> texts = FigureTexts(ComputeStatistics(table));
     for (int row = 0; row < FIGURE_COUNT; ++row)
         TableFigures->item(row, 1)->setText(Text(texts[row]));
-    TableFigures->resizeColumnsToContents();
     const std::vector<COutputFile> effort = EffortOutputs(table);
     ImageEffort->load(QByteArray::fromStdString(effort.front().m_Bytes));
 }
