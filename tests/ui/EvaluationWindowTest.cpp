@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "UiFixture.h"
+#include "core/GenFile.h"
 #include "core/Trail.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
@@ -47,19 +48,6 @@ QString Fixture(const QString& name) {
     return QStringLiteral(ZORBEL_FIXTURE_DIR "/") + name;
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Name and bytes of every file in the directory.
-QList<QPair<QString, QByteArray>> Contents(const QString& path) {
-    QList<QPair<QString, QByteArray>> files;
-    for (const QString& name : QDir(path).entryList(QDir::Files, QDir::Name))
-        files.append({name, ReadAll(QDir(path).filePath(name))});
-    return files;
-}
-
 void RunCommandLine(const QStringList& arguments) {
     QProcess cli;
     cli.start(QStringLiteral(ZORBEL_CLI), arguments);
@@ -68,14 +56,18 @@ void RunCommandLine(const QStringList& arguments) {
 }
 
 // What zorbel-cli writes for the trail and parameters with the parameters'
-// seed: evolve --json in cli/result.json, a sweep of that seed in sweep/.
+// seed (and the genome's options): evolve --json in result.json, a sweep of
+// that seed in sweep/.
 void RunCommandLines(const QString& trail, const QString& parameters, int seed,
-                     const QTemporaryDir& dir) {
-    RunCommandLine({"evolve", trail, "--params", parameters, "--json", dir.filePath("result.json"),
-                    "--docu", dir.filePath("docu"), "--quiet"});
+                     const QTemporaryDir& dir, const QStringList& genome = {}) {
+    RunCommandLine(QStringList{"evolve", trail, "--params", parameters, "--json",
+                               dir.filePath("result.json"), "--docu", dir.filePath("docu"),
+                               "--quiet"} +
+                   genome);
     const QString range = QStringLiteral("%1-%1").arg(seed);
-    RunCommandLine(
-        {"sweep", trail, "--params", parameters, "--seeds", range, "--out", dir.filePath("sweep")});
+    RunCommandLine(QStringList{"sweep", trail, "--params", parameters, "--seeds", range, "--out",
+                               dir.filePath("sweep")} +
+                   genome);
 }
 
 CRunTable TableOf(const QByteArray& result) {
@@ -93,6 +85,12 @@ QList<QPair<QString, QByteArray>> EffortFiles(const QTemporaryDir& dir) {
     return {{"effort.csv", ReadAll(dir.filePath("sweep/effort.csv"))},
             {"effort.svg", ReadAll(dir.filePath("sweep/effort.svg"))}};
 }
+
+// What "Speichern…" writes for the live experiment, by name.
+QList<QPair<QString, QByteArray>> CommandLineFiles(const QTemporaryDir& dir) {
+    return EffortFiles(dir) << QPair<QString, QByteArray>("result.json",
+                                                          ReadAll(dir.filePath("result.json")));
+}
 } // namespace
 
 class EvaluationWindowTest : public CUiTest {
@@ -106,6 +104,7 @@ private slots:
     void savesWhatTheCommandLineWrites_data();
     void savesWhatTheCommandLineWrites();
     void anUnsavedTrailIsSavedBesideTheResult();
+    void theStartGenomesFileIsNamed();
     void everyControlHasANameAndTabReachesThemInOrder();
 
 private:
@@ -218,9 +217,7 @@ void EvaluationWindowTest::savesWhatTheCommandLineWrites() {
                  QString::fromStdString(Grouped(statistics.m_Effort->m_nIndividuals)));
 
     QTemporaryDir saved;
-    QList<QPair<QString, QByteArray>> expected = EffortFiles(cli);
-    expected.append({"result.json", result});
-    QCOMPARE(SaveInto(m_Ui->m_Folder, saved.path()), expected);
+    QCOMPARE(SaveInto(m_Ui->m_Folder, saved.path()), CommandLineFiles(cli));
     QVERIFY(m_Ui->m_Messages.isEmpty());
 
     // The same runs from elsewhere: the effort curves alone.
@@ -254,10 +251,41 @@ void EvaluationWindowTest::anUnsavedTrailIsSavedBesideTheResult() {
     const QString parameters = cli.filePath("params.par");
     WriteFile(parameters, FormatParameterFile(g_Param.Values()));
     RunCommandLines(saved.filePath("trail.trl"), parameters, 7, cli);
-    QList<QPair<QString, QByteArray>> expected = EffortFiles(cli);
-    expected.append({"result.json", ReadAll(cli.filePath("result.json"))});
-    expected.append(files[3]);
-    QCOMPARE(files, expected);
+    QCOMPARE(files, CommandLineFiles(cli) << files[3]);
+}
+
+void EvaluationWindowTest::theStartGenomesFileIsNamed() {
+    CParameterValues values;
+    values.numberEvolRuns = 3;
+    values.maxNumberGenerations = 10;
+    values.numberAntStates = 3;
+    values.randomSeed = 5;
+    values.startGenome = START_CURRENT;
+    values.docuLevel = DOCU_NONE;
+    QTemporaryDir inputs;
+    const QString parameters = inputs.filePath("start.par");
+    WriteFile(parameters, FormatParameterFile(values));
+    CGenDocument start;
+    start.m_NoOfStates = 3;
+    start.m_Rules[1][2].m_Turn = 1;
+    const QString genome = inputs.filePath("start.gen");
+    WriteFile(genome, FormatGenFile(start));
+    const QString trail = Fixture("experiment.trl");
+    QTemporaryDir cli;
+    RunCommandLines(trail, parameters, 5, cli, {"--genome", genome});
+
+    for (const auto& [action, path] : {std::pair{Form1->Parcoursdateiffnen1, trail},
+                                       {Form1->Parameterffnen1, parameters},
+                                       {Form1->Genomffnen1, genome}}) {
+        m_Ui->m_Open.Answer(path.toStdString());
+        action->trigger();
+    }
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetParameter);
+    ShowEvolutionPage();
+    Click(Form1->TabSheetEvolution->ButtonEvolStart);
+    QTRY_VERIFY_WITH_TIMEOUT(g_EvolTab.IsOver(), 30000);
+    QTemporaryDir saved;
+    QCOMPARE(SaveInto(m_Ui->m_Folder, saved.path()), CommandLineFiles(cli));
 }
 
 void EvaluationWindowTest::everyControlHasANameAndTabReachesThemInOrder() {
