@@ -1,7 +1,6 @@
 #include "ui/EvaluationWindow.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +21,6 @@
 #include "evolution/Experiment.h"
 #include "evolution/Parameter.h"
 #include "files/FileRead.h"
-#include "lab/EffortSvg.h"
 #include "lab/ExperimentRecorder.h"
 #include "lab/StatisticsJson.h"
 #include "lab/StatisticsSummary.h"
@@ -33,11 +32,12 @@
 
 namespace {
 // One of the window's open files as the experiment started from it: the file
-// the slot names (none without one) and the document, unless it did not count.
+// its slot names (empty without one), whether it had unsaved changes, and the
+// document the experiment ran.
 template <class Document> struct COpenFile {
     std::string m_Path;
     bool m_bUnsaved = false;
-    std::optional<Document> m_Document;
+    Document m_Document;
 };
 
 template <class Document> COpenFile<Document> Opened(const CElFile& slot, Document document) {
@@ -59,10 +59,10 @@ CNamedInput NamedInput(const COpenFile<Document>& file, Parse parse, Format form
                        const char* ownName) {
     if (!file.m_bUnsaved && !file.m_Path.empty()) {
         CFileRead<Document> read = ReadDocumentFile<Document>(file.m_Path, parse);
-        if (read.m_Document && *read.m_Document == *file.m_Document)
+        if (read.m_Document && *read.m_Document == file.m_Document)
             return {file.m_Path, std::move(read.m_Bytes), false};
     }
-    return {ownName, format(*file.m_Document), true};
+    return {ownName, format(file.m_Document), true};
 }
 
 QString Text(const std::string& utf8) {
