@@ -12,59 +12,21 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include "core/Gen.h"
-#include "core/GenFile.h"
-#include "core/Trail.h"
-#include "core/TrailFile.h"
 #include "evolution/Experiment.h"
-#include "evolution/Parameter.h"
-#include "files/FileRead.h"
 #include "lab/ExperimentRecorder.h"
 #include "lab/StatisticsJson.h"
 #include "lab/StatisticsSummary.h"
 #include "lab/SvgText.h"
 #include "lab/SweepOutputs.h"
 #include "model/EvolTab.h"
+#include "model/WindowInputs.h"
 #include "platform/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 
 namespace {
-// One of the window's open files as the experiment started from it: the file
-// its slot names (empty without one), whether it had unsaved changes, and the
-// document the experiment ran.
-template <class Document> struct COpenFile {
-    std::string m_Path;
-    bool m_bUnsaved = false;
-    Document m_Document;
-};
-
-template <class Document> COpenFile<Document> Opened(const CElFile& slot, Document document) {
-    return {slot.FileName().empty() ? std::string() : slot.Dir() + slot.FileName(),
-            slot.IsModified(), std::move(document)};
-}
-
-// A file as result.json names it: the one the window opened while it still
-// holds what the experiment ran, else the experiment's document, written into
-// the folder under its own name so that zorbel-cli can run it again.
-struct CNamedInput {
-    std::string m_Path;
-    std::string m_Bytes;
-    bool m_bWritten = false;
-};
-
-template <class Document, class Parse, class Format>
-CNamedInput NamedInput(const COpenFile<Document>& file, Parse parse, Format format,
-                       const char* ownName) {
-    if (!file.m_bUnsaved && !file.m_Path.empty()) {
-        CFileRead<Document> read = ReadDocumentFile<Document>(file.m_Path, parse);
-        if (read.m_Document && *read.m_Document == file.m_Document)
-            return {file.m_Path, std::move(read.m_Bytes), false};
-    }
-    return {ownName, format(file.m_Document), true};
-}
-
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
@@ -120,15 +82,6 @@ QString FailureText(const std::vector<CDocuFailure>& failed) {
     return text;
 }
 } // namespace
-
-// What the live experiment started from, for the files result.json names.
-struct CWindowInputs {
-    CParameterValues m_Values;
-    COpenFile<CTrailDocument> m_Trail;
-    // None where the experiment does not start from the window's genome, or
-    // from a fresh one, as zorbel-cli evolve without --genome.
-    std::optional<COpenFile<CGenDocument>> m_Genome;
-};
 
 TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     : QWidget(parent, Qt::Window), m_FolderDialog(folderDialog) {
@@ -216,12 +169,7 @@ void TFormEvaluation::StartExperiment(CExperiment* experiment) {
     }
     auto recorder = std::make_shared<const CExperimentRecorder>(*experiment);
     m_pRecorder = recorder;
-    m_pInputs = std::make_unique<CWindowInputs>();
-    m_pInputs->m_Values = experiment->Evol().Values();
-    m_pInputs->m_Trail = Opened(g_Trail.m_File, g_Trail.ToDocument());
-    const bool freshGenome = g_Gen.m_File.FileName().empty() && !g_Gen.m_File.IsModified();
-    if (m_pInputs->m_Values.startGenome == START_CURRENT && !freshGenome)
-        m_pInputs->m_Genome = Opened(g_Gen.m_File, g_Gen.ToDocument());
+    m_pInputs = std::make_unique<CWindowInputs>(experiment->Evol().Values());
     CExperimentObserver observer;
     QPointer<TFormEvaluation> window(this);
     const auto following = [window, recorder] { return window && window->m_pRecorder == recorder; };
@@ -280,36 +228,34 @@ void TFormEvaluation::Refresh() {
     ImageEffort->load(QByteArray::fromStdString(effort.front().m_Bytes));
 }
 
-void TFormEvaluation::ButtonSaveClick() {
+std::vector<COutputFile> TFormEvaluation::Outputs() const {
     const CRunTable table = Runs();
     std::vector<COutputFile> files;
     if (m_pInputs) {
-        const CNamedInput trail =
-            NamedInput(m_pInputs->m_Trail, ParseTrailFile, FormatTrailFile, "trail.trl");
-        if (trail.m_bWritten)
-            files.push_back({trail.m_Path, trail.m_Bytes});
-        nlohmann::json genome;
-        if (m_pInputs->m_Genome) {
-            const CNamedInput named = NamedInput(
-                *m_pInputs->m_Genome, ParseGenFile,
-                [](const CGenDocument& document) { return FormatGenFile(document); }, "genome.gen");
-            if (named.m_bWritten)
-                files.push_back({named.m_Path, named.m_Bytes});
-            genome = GenomeJson(named.m_Path, named.m_Bytes);
-        }
-        files.push_back({"result.json", ExperimentResultText(table, m_pInputs->m_Values,
-                                                             trail.m_Path, trail.m_Bytes, genome)});
+        const CInputFile trail = m_pInputs->Trail();
+        const std::optional<CInputFile> genome = m_pInputs->Genome();
+        for (const CInputFile* input : {&trail, genome ? &*genome : nullptr})
+            if (input && input->m_bToWrite)
+                files.push_back({input->m_Path, input->m_Bytes});
+        files.push_back({"result.json", ExperimentResultText(
+                                            table, m_pInputs->Values(), trail.m_Path, trail.m_Bytes,
+                                            genome ? GenomeJson(genome->m_Path, genome->m_Bytes)
+                                                   : nlohmann::json())});
     }
     for (COutputFile& file : EffortOutputs(table))
         files.push_back(std::move(file));
+    return files;
+}
 
+void TFormEvaluation::ButtonSaveClick() {
+    const std::vector<COutputFile> files = Outputs();
     if (!m_FolderDialog.Execute())
         return;
     const std::string folder = m_FolderDialog.FileName;
     m_FolderDialog.InitialDir = folder;
     for (const COutputFile& file : files) {
-        const std::string path = (std::filesystem::path(folder) / file.m_Name).string();
-        if (std::filesystem::exists(path)) {
+        std::error_code unknown;
+        if (std::filesystem::exists(std::filesystem::path(folder) / file.m_Name, unknown)) {
             if (!AskReplace(this, Text(file.m_Name)))
                 return;
             break;

@@ -2,17 +2,19 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "lab/RunTable.h"
 
 class CExperiment;
 class CExperimentRecorder;
 class CFileDialog;
+class CWindowInputs;
+struct COutputFile;
 class QLabel;
 class QPushButton;
 class QSvgWidget;
 class QTableWidget;
-struct CWindowInputs;
 
 // "Auswertung", a window of its own: the figures over the runs of an
 // experiment and its effort curves, as zorbel-cli gives them, and
@@ -67,6 +69,8 @@ protected:
 private:
     void StartExperiment(CExperiment* experiment);
     void Refresh();
+    // What "Speichern…" writes, named within the folder.
+    std::vector<COutputFile> Outputs() const;
     void ButtonSaveClick();
 
     CFileDialog& m_FolderDialog;
