@@ -16,10 +16,9 @@ bool MakeOutputDirectory(const std::string& dir) {
 }
 
 bool SaveSweepOutputs(const std::string& dir, const CStudySummary& summary) {
-    bool written = true;
-    for (const COutputFile& file : SweepOutputs(summary))
-        written = SaveReported((std::filesystem::path(dir) / file.m_Name).string(), file.m_Bytes) &&
-                  written;
+    const std::vector<CDocuFailure> failed = SaveOutputFiles(dir, SweepOutputs(summary));
+    for (const CDocuFailure& failure : failed)
+        ReportUnwritten(failure.m_Path, failure.m_Result);
     std::cout << SummaryText(summary);
-    return CStandardOutput().Report() && written;
+    return CStandardOutput().Report() && failed.empty();
 }

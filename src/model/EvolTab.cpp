@@ -38,6 +38,8 @@ void CEvolTab::Show() {
         // Values the engine cannot run: no experiment to drive.
         m_bOver = true;
         m_Page.SetButtonsEnabled(false);
+        if (m_OnExperiment)
+            m_OnExperiment(nullptr);
         return;
     }
     m_pExperiment = std::make_unique<CExperiment>(WindowExperimentSetup());
@@ -47,6 +49,8 @@ void CEvolTab::Show() {
     m_pExperiment->AddObserver(PageObserver());
     for (const CExperimentObserver& observer : m_Observers)
         m_pExperiment->AddObserver(observer);
+    if (m_OnExperiment)
+        m_OnExperiment(m_pExperiment.get());
     ClearPopulationGraph();
     m_pExperiment->Begin();
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,17 @@ public:
     CEvolPage& Page() { return m_Page; }
     // Follows every experiment the page sets up from now on, after the page.
     void AddObserver(CExperimentObserver observer) { m_Observers.push_back(std::move(observer)); }
-    void ClearObservers() { m_Observers.clear(); }
+    // Given every experiment the page sets up from now on, after its observers
+    // and before its first generation, so that it can be followed whole;
+    // none where the parameters cannot be run.
+    void SetExperimentHandler(std::function<void(CExperiment*)> handler) {
+        m_OnExperiment = std::move(handler);
+    }
+    // The observers and the handler.
+    void ClearObservers() {
+        m_Observers.clear();
+        m_OnExperiment = nullptr;
+    }
     // The experiment the page shows; none before it is shown or after it is left.
     const CExperiment* Experiment() const { return m_pExperiment.get(); }
 
@@ -65,6 +76,7 @@ private:
     CEvolPage m_Page;
     std::unique_ptr<CExperiment> m_pExperiment;
     std::vector<CExperimentObserver> m_Observers;
+    std::function<void(CExperiment*)> m_OnExperiment;
     bool m_bOver = false;
 };
 

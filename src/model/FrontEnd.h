@@ -8,11 +8,14 @@
 // - g_StatusBar.SetChangeHandler: a status-bar panel got a new text.
 // - SetBeepHandler: the system beep of a rejected parameter box.
 // - SetAssertHook: show a failed assertion before the process ends.
-// - CFileDialog::SetRunner: run an open or save dialog; the main window owns one of each.
+// - CFileDialog::SetRunner: run an open, save or folder dialog; the main window owns one
+//   of each.
 // - g_EvolTab.Page().SetChangeHandler: the Evolution page's labels, buttons or
 //   TimerEvolve changed; mirror them (a front end also calls g_EvolTab.TimerTick).
 // - g_EvolTab.AddObserver: follow every experiment the page sets up, e.g. to show
 //   the documentation files it could not write.
+// - g_EvolTab.SetExperimentHandler: given each experiment the page sets up, e.g.
+//   to record its runs.
 // - CAnt::SetViewPictures: the pictures of the eight views, lent while the window lives.
 // - g_Trail.AttachCanvas: the surface the trail draws on; cleared when the window goes.
 #include "core/Ant.h"

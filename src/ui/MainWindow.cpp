@@ -25,6 +25,7 @@
 #include "model/EvolTab.h"
 #include "model/WindowExperiment.h"
 #include "ui/CreditsWindow.h"
+#include "ui/EvaluationWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/GenSheet.h"
 #include "ui/GenTab.h"
@@ -109,12 +110,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     InstallQtFileDialog(OpenFileDialog, EFileDialogKind::Open, this);
     InstallQtFileDialog(SaveFileDialog, EFileDialogKind::Save, this);
+    InstallQtFileDialog(FolderDialog, EFileDialogKind::Folder, this);
     TimerTest = new QTimer(this);
     TimerTest->setInterval(10);
     connect(TimerTest, &QTimer::timeout, this, [] { g_Test.Step(); });
     TimerEvolve = new QTimer(this);
     TimerEvolve->setInterval(5);
     BindEvolutionPage();
+    FormEvaluation = new TFormEvaluation(FolderDialog, this);
+    FormEvaluation->FollowEvolutionPage();
 
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -167,6 +171,10 @@ void TForm1::BuildMenu() {
             &TForm1::Evolutionbeschleunigen1Click);
     connect(Zeitlupe, &QAction::triggered, this, &TForm1::ZeitlupeClick);
     connect(InvertMarks, &QAction::triggered, this, &TForm1::InvertMarksClick);
+
+    Labor1 = menuBar()->addMenu(QStringLiteral("Labor"));
+    Auswertung1 = Labor1->addAction(QStringLiteral("Auswertung…"));
+    connect(Auswertung1, &QAction::triggered, this, &TForm1::Auswertung1Click);
 }
 
 void TForm1::BuildPages() {
@@ -504,6 +512,12 @@ void TForm1::ZeitlupeClick() {
 void TForm1::InvertMarksClick() {
     g_TrailTab.Invert();
     RefreshWalkPage();
+}
+
+void TForm1::Auswertung1Click() {
+    FormEvaluation->show();
+    FormEvaluation->raise();
+    FormEvaluation->activateWindow();
 }
 
 void TForm1::ButtonClearTrailClick() {

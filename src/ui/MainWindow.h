@@ -21,6 +21,7 @@ class TTabSheetSelf;
 class TTabSheetTest;
 class TTabSheetTrail;
 class TForm2;
+class TFormEvaluation;
 class TForm3;
 
 // The main window "Zorbel 2": menu, six pages, status bar, timers and the
@@ -47,6 +48,8 @@ public:
     QAction* Evolutionbeschleunigen1;
     QAction* Zeitlupe;
     QAction* InvertMarks;
+    QMenu* Labor1;
+    QAction* Auswertung1;
 
     QTabWidget* PageControl1;
     TTabSheetTrail* TabSheetTrail;
@@ -58,6 +61,10 @@ public:
     TStatusBar* StatusBar1;
     CFileDialog OpenFileDialog;
     CFileDialog SaveFileDialog;
+    // Chooses the folder a window of the lab writes into.
+    CFileDialog FolderDialog;
+    // "Auswertung", a window of its own that follows the Evolution page.
+    TFormEvaluation* FormEvaluation;
     QTimer* TimerTest;
     QTimer* TimerEvolve;
     // "Zeitlupe": one generation per tick of this interval.
@@ -111,6 +118,7 @@ private:
     void Evolutionbeschleunigen1Click();
     void ZeitlupeClick();
     void InvertMarksClick();
+    void Auswertung1Click();
     void ButtonClearTrailClick();
     void Ende1Click();
     // True when no unsaved change is lost: there is none, or the user lets it

@@ -124,19 +124,6 @@ QByteArray BestIndividual() {
     return QByteArray::fromStdString(FormatPackedGenome(best->Genome(), evol.States(), true));
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Name and bytes of every file in the directory.
-QList<QPair<QString, QByteArray>> Contents(const QString& path) {
-    QList<QPair<QString, QByteArray>> files;
-    for (const QString& name : QDir(path).entryList(QDir::Files, QDir::Name))
-        files.append({name, ReadAll(QDir(path).filePath(name))});
-    return files;
-}
-
 QString Fixture(const char* name) {
     return QStringLiteral(ZORBEL_FIXTURE_DIR "/") + QLatin1String(name);
 }

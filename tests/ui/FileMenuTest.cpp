@@ -375,11 +375,6 @@ void FileMenuTest::fileNamesAreShownAsPlainText() {
     QCOMPARE(format, Qt::PlainText);
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void FileMenuTest::saveAsksBeforeReplacing_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("exists");

@@ -45,6 +45,7 @@ void QtFileDialogTest::fileTypesOfferedByTheDialogs_data() {
     QTest::newRow("open") << int(EFileDialogKind::Open) << "Genom-Dateien (*.gen)|*.GEN"
                           << QStringList{"Genom-Dateien (*.gen)"};
     QTest::newRow("save") << int(EFileDialogKind::Save) << QString() << QStringList{};
+    QTest::newRow("folder") << int(EFileDialogKind::Folder) << QString() << QStringList{};
 }
 
 // The real dialog, read while it is open: the file types of its visible lists.

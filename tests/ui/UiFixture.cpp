@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,6 +45,7 @@ CUiFixture::CUiFixture() {
     m_Windows = StartWindows(*qApp);
     m_Open.Install(Form1->OpenFileDialog);
     m_Save.Install(Form1->SaveFileDialog);
+    m_Folder.Install(Form1->FolderDialog);
 }
 
 CUiFixture::~CUiFixture() {
@@ -84,4 +86,16 @@ void WriteFile(const QString& path, const std::string& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QPair<QString, QByteArray>> Contents(const QString& path) {
+    QList<QPair<QString, QByteArray>> files;
+    for (const QString& name : QDir(path).entryList(QDir::Files, QDir::Name))
+        files.append({name, ReadAll(QDir(path).filePath(name))});
+    return files;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -49,6 +52,7 @@ public:
     CWindows m_Windows;
     CScriptedDialog m_Open;
     CScriptedDialog m_Save;
+    CScriptedDialog m_Folder;
     QStringList m_Messages;
     QStringList m_Questions;
     std::deque<EAnswer> m_Answers;
@@ -73,6 +77,10 @@ void MousePress(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftBut
 
 // Writes bytes to a file; the test fails when it cannot.
 void WriteFile(const QString& path, const std::string& bytes);
+// A file's bytes, none where it cannot be read.
+QByteArray ReadAll(const QString& path);
+// Name and bytes of every file in the directory, by name.
+QList<QPair<QString, QByteArray>> Contents(const QString& path);
 
 // The test programs run under the program's own application object.
 #define ZORBEL_UI_TEST_MAIN(TestClass)                                                             \

@@ -1,0 +1,266 @@
+#include "ui/EvaluationWindow.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "evolution/Experiment.h"
+#include "lab/ExperimentRecorder.h"
+#include "lab/StatisticsJson.h"
+#include "lab/StatisticsSummary.h"
+#include "lab/SvgText.h"
+#include "lab/SweepOutputs.h"
+#include "model/EvolTab.h"
+#include "model/WindowInputs.h"
+#include "platform/FileDialog.h"
+#include "ui/widgets/MessageBox.h"
+
+namespace {
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+const char* const NONE = "–";
+
+const char* const FIGURE_NAMES[TFormEvaluation::FIGURE_COUNT] = {
+    "Läufe",
+    "Erfolgreiche Läufe",
+    "Erfolgsrate",
+    "95 %-Intervall der Erfolgsrate",
+    "Generationen der Erfolge: min",
+    "Generationen der Erfolge: Median",
+    "Generationen der Erfolge: max",
+    "Rechenaufwand (Individuen)",
+    "Generation des Rechenaufwands",
+    "95 %-Intervall des Rechenaufwands",
+    "Wiederholte Läufe",
+};
+
+// The texts of the figures in the order of EFigure, as the summary of
+// zorbel-cli evolve words them.
+std::vector<std::string> FigureTexts(const CExperimentStatistics& statistics) {
+    std::vector<std::string> texts(TFormEvaluation::FIGURE_COUNT, NONE);
+    texts[TFormEvaluation::FIGURE_RUNS] = std::to_string(statistics.m_nRuns);
+    texts[TFormEvaluation::FIGURE_SUCCESSES] = std::to_string(statistics.m_nSuccessfulRuns);
+    texts[TFormEvaluation::FIGURE_REPEATED_RUNS] = std::to_string(statistics.m_nRepeatedRuns);
+    if (const auto& interval = statistics.m_SuccessRateWilson95) {
+        texts[TFormEvaluation::FIGURE_RATE] = GermanPercent(statistics.m_SuccessRate);
+        texts[TFormEvaluation::FIGURE_RATE_INTERVAL] =
+            GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High);
+    }
+    if (const auto& spread = statistics.m_GenerationsOfSuccesses) {
+        texts[TFormEvaluation::FIGURE_GENERATION_MIN] = std::to_string(spread->m_nMin);
+        texts[TFormEvaluation::FIGURE_GENERATION_MEDIAN] = GermanDecimal(spread->m_Median);
+        texts[TFormEvaluation::FIGURE_GENERATION_MAX] = std::to_string(spread->m_nMax);
+    }
+    if (const auto& effort = statistics.m_Effort) {
+        texts[TFormEvaluation::FIGURE_EFFORT] = Grouped(effort->m_nIndividuals);
+        texts[TFormEvaluation::FIGURE_EFFORT_GENERATION] = std::to_string(effort->m_nGeneration);
+        texts[TFormEvaluation::FIGURE_EFFORT_INTERVAL] =
+            EffortIntervalText(*statistics.m_EffortInterval95);
+    }
+    return texts;
+}
+
+QString FailureText(const std::vector<CDocuFailure>& failed) {
+    QString text = QStringLiteral("Diese Dateien konnten nicht geschrieben werden:");
+    for (const CDocuFailure& failure : failed)
+        text += QStringLiteral("\n%1: %2")
+                    .arg(QDir::toNativeSeparators(Text(failure.m_Path)),
+                         QString::fromUtf8(failure.m_Result.Message()));
+    return text;
+}
+} // namespace
+
+TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_FolderDialog(folderDialog) {
+    setWindowTitle(QStringLiteral("Auswertung"));
+    LabelSource = new QLabel(this);
+    LabelSource->setWordWrap(true);
+    LabelFigures = new QLabel(QStringLiteral("&Kennzahlen"), this);
+    TableFigures = new QTableWidget(FIGURE_COUNT, 2, this);
+    TableFigures->setHorizontalHeaderLabels({QStringLiteral("Kennzahl"), QStringLiteral("Wert")});
+    TableFigures->verticalHeader()->hide();
+    TableFigures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableFigures->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TableFigures->setTabKeyNavigation(false);
+    // The label does not name a table for a screen reader; the name is its text.
+    TableFigures->setAccessibleName(QStringLiteral("Kennzahlen"));
+    TableFigures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableFigures->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < FIGURE_COUNT; ++row) {
+        TableFigures->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(FIGURE_NAMES[row])));
+        TableFigures->setItem(row, 1, new QTableWidgetItem);
+    }
+    // The whole table, without scrolling, wide enough for the widest interval
+    // of efforts, so that it keeps its size as runs end.
+    TableFigures->resizeColumnToContents(0);
+    TableFigures->setColumnWidth(1, TableFigures->fontMetrics().horizontalAdvance(
+                                        QStringLiteral("000 000 000 … 000 000 000")) +
+                                        12);
+    TableFigures->resizeRowsToContents();
+    const int frame = 2 * TableFigures->frameWidth();
+    TableFigures->setFixedSize(TableFigures->horizontalHeader()->length() + frame,
+                               TableFigures->horizontalHeader()->sizeHint().height() +
+                                   TableFigures->verticalHeader()->length() + frame);
+    LabelFigures->setBuddy(TableFigures);
+    ImageEffort = new QSvgWidget(this);
+    ImageEffort->setAccessibleName(QStringLiteral("Aufwandskurven P(M, i) und I(M, i, z)"));
+    // Three quarters of effort.svg's own size, in its proportions, on the
+    // white a browser shows it on: Qt's renderer leaves its background's
+    // "100%" rectangle at 100 pixels.
+    ImageEffort->setFixedSize(645, 390);
+    QPalette white = ImageEffort->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    ImageEffort->setPalette(white);
+    ImageEffort->setAutoFillBackground(true);
+    ButtonSave = new QPushButton(QStringLiteral("&Speichern…"), this);
+    ButtonClose = new QPushButton(QStringLiteral("Schl&ießen"), this);
+    connect(ButtonSave, &QPushButton::clicked, this, &TFormEvaluation::ButtonSaveClick);
+    connect(ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* figures = new QVBoxLayout;
+    figures->addWidget(LabelFigures);
+    figures->addWidget(TableFigures);
+    figures->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addLayout(figures);
+    body->addWidget(ImageEffort);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ButtonSave);
+    buttons->addWidget(ButtonClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelSource);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    setTabOrder(TableFigures, ButtonSave);
+    setTabOrder(ButtonSave, ButtonClose);
+}
+
+TFormEvaluation::~TFormEvaluation() = default;
+
+void TFormEvaluation::FollowEvolutionPage() {
+    g_EvolTab.SetExperimentHandler(
+        [this](CExperiment* experiment) { StartExperiment(experiment); });
+}
+
+void TFormEvaluation::StartExperiment(CExperiment* experiment) {
+    m_pRecorder.reset();
+    m_pInputs.reset();
+    m_bOver = false;
+    LabelSource->setText(QStringLiteral("Das Experiment der Seite Evolution"));
+    if (!experiment) {
+        // Parameters that cannot run: no runs.
+        m_Table = {};
+        Refresh();
+        return;
+    }
+    auto recorder = std::make_shared<const CExperimentRecorder>(*experiment);
+    m_pRecorder = recorder;
+    m_pInputs = std::make_unique<CWindowInputs>(experiment->Evol().Values());
+    CExperimentObserver observer;
+    QPointer<TFormEvaluation> window(this);
+    const auto following = [window, recorder] { return window && window->m_pRecorder == recorder; };
+    observer.m_OnRunEnd = [window, following](int, int, int) {
+        if (following())
+            window->Refresh();
+    };
+    observer.m_OnOver = [window, following] {
+        if (following()) {
+            window->m_bOver = true;
+            window->Refresh();
+        }
+    };
+    experiment->AddObserver(std::move(observer));
+    Refresh();
+}
+
+void TFormEvaluation::ShowRuns(const CRunTable& table, const QString& title) {
+    m_pRecorder.reset();
+    m_pInputs.reset();
+    m_bOver = true;
+    m_Table = table;
+    LabelSource->setText(title);
+    Refresh();
+}
+
+CRunTable TFormEvaluation::Runs() const {
+    if (!m_pRecorder)
+        return m_Table;
+    CRunTable table = m_pRecorder->Table();
+    // The run going on has no generations yet; every ended run has one at least.
+    if (!table.m_Runs.empty() && table.m_Runs.back().m_nGenerations == 0)
+        table.m_Runs.pop_back();
+    return table;
+}
+
+QString TFormEvaluation::Figure(EFigure figure) const {
+    return TableFigures->item(figure, 1)->text();
+}
+
+void TFormEvaluation::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+}
+
+void TFormEvaluation::Refresh() {
+    // Hidden, it waits for being shown.
+    if (!isVisible())
+        return;
+    ButtonSave->setEnabled(m_bOver);
+    const CRunTable table = Runs();
+    const std::vector<std::string> texts = FigureTexts(ComputeStatistics(table));
+    for (int row = 0; row < FIGURE_COUNT; ++row)
+        TableFigures->item(row, 1)->setText(Text(texts[row]));
+    const std::vector<COutputFile> effort = EffortOutputs(table);
+    ImageEffort->load(QByteArray::fromStdString(effort.front().m_Bytes));
+}
+
+std::vector<COutputFile> TFormEvaluation::Outputs() const {
+    const CRunTable table = Runs();
+    std::vector<COutputFile> files;
+    if (m_pInputs) {
+        const CInputFile trail = m_pInputs->Trail();
+        const std::optional<CInputFile> genome = m_pInputs->Genome();
+        for (const CInputFile* input : {&trail, genome ? &*genome : nullptr})
+            if (input && input->m_bToWrite)
+                files.push_back({input->m_Path, input->m_Bytes});
+        files.push_back({"result.json", ExperimentResultText(
+                                            table, m_pInputs->Values(), trail.m_Path, trail.m_Bytes,
+                                            genome ? GenomeJson(genome->m_Path, genome->m_Bytes)
+                                                   : nlohmann::json())});
+    }
+    for (COutputFile& file : EffortOutputs(table))
+        files.push_back(std::move(file));
+    return files;
+}
+
+void TFormEvaluation::ButtonSaveClick() {
+    const std::vector<COutputFile> files = Outputs();
+    if (!m_FolderDialog.Execute())
+        return;
+    const std::string folder = m_FolderDialog.FileName;
+    m_FolderDialog.InitialDir = folder;
+    for (const COutputFile& file : files) {
+        std::error_code unknown;
+        if (std::filesystem::exists(std::filesystem::path(folder) / file.m_Name, unknown)) {
+            if (!AskReplace(this, Text(file.m_Name)))
+                return;
+            break;
+        }
+    }
+    if (const std::vector<CDocuFailure> failed = SaveOutputFiles(folder, files); !failed.empty())
+        ShowErrorBox(this, FailureText(failed));
+}
