@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,11 +32,14 @@
 #include "ui/ParamSheet.h"
 #include "ui/ParamTab.h"
 #include "ui/Pictures.h"
+#include "ui/RuleGrid.h"
 #include "ui/SelfSheet.h"
 #include "ui/SelfTab.h"
+#include "ui/SizeSetting.h"
 #include "ui/SplashWindow.h"
 #include "ui/TestSheet.h"
 #include "ui/TestTab.h"
+#include "ui/TrailField.h"
 #include "ui/TrailSheet.h"
 #include "ui/TrailTab.h"
 #include "ui/widgets/ClickLabel.h"
@@ -167,6 +171,18 @@ void TForm1::BuildMenu() {
             &TForm1::Evolutionbeschleunigen1Click);
     connect(Zeitlupe, &QAction::triggered, this, &TForm1::ZeitlupeClick);
     connect(InvertMarks, &QAction::triggered, this, &TForm1::InvertMarksClick);
+
+    Groesse1 = Extras1->addMenu(QStringLiteral("Größe"));
+    auto* sizes = new QActionGroup(this);
+    const int stored = StoredSizePercent();
+    for (std::size_t k = 0; k < SIZE_CHOICES.size(); ++k) {
+        const int percent = SIZE_CHOICES[k];
+        Groessen[k] = Groesse1->addAction(QStringLiteral("%1 %").arg(percent));
+        Groessen[k]->setCheckable(true);
+        Groessen[k]->setChecked(percent == stored);
+        sizes->addAction(Groessen[k]);
+        connect(Groessen[k], &QAction::triggered, this, [this, percent] { GroesseClick(percent); });
+    }
 }
 
 void TForm1::BuildPages() {
@@ -298,6 +314,9 @@ void TForm1::BindGenomePage() {
         connect(page->LabelGen[n - 1], &TClickLabel::Click, this,
                 [n] { g_GenTab.CycleNextState(n); });
     }
+    connect(page->Panel1, &TRuleGrid::Turn, this, [](int n) { g_GenTab.CycleTurn(n); });
+    connect(page->Panel1, &TRuleGrid::NextState, this, [](int n) { g_GenTab.CycleNextState(n); });
+    connect(page->Panel1, &TRuleGrid::CursorMoved, this, [] { g_GenTab.Announce(); });
     connect(page->ScrollBarGenStates, &QScrollBar::valueChanged, this,
             [](int position) { g_GenTab.SetTopState(position); });
     connect(page->SpinEditGenStates, &QSpinBox::valueChanged, this,
@@ -504,6 +523,11 @@ void TForm1::ZeitlupeClick() {
 void TForm1::InvertMarksClick() {
     g_TrailTab.Invert();
     RefreshWalkPage();
+}
+
+void TForm1::GroesseClick(int percent) {
+    StoreSizePercent(percent);
+    ShowInfoBox(this, QStringLiteral("Die neue Größe gilt ab dem nächsten Start."));
 }
 
 void TForm1::ButtonClearTrailClick() {

@@ -47,6 +47,9 @@ public:
     QAction* Evolutionbeschleunigen1;
     QAction* Zeitlupe;
     QAction* InvertMarks;
+    QMenu* Groesse1;
+    // 100 %, 150 % and 200 %, as SIZE_CHOICES lists them.
+    std::array<QAction*, 3> Groessen;
 
     QTabWidget* PageControl1;
     TTabSheetTrail* TabSheetTrail;
@@ -111,6 +114,7 @@ private:
     void Evolutionbeschleunigen1Click();
     void ZeitlupeClick();
     void InvertMarksClick();
+    void GroesseClick(int percent);
     void ButtonClearTrailClick();
     void Ende1Click();
     // True when no unsaved change is lost: there is none, or the user lets it

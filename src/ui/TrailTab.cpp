@@ -11,7 +11,7 @@
 #include "ui/widgets/UpDown.h"
 
 namespace {
-constexpr int CELL = 10;
+constexpr int CELL = TTabSheetTrail::CELL;
 
 TTabSheetTrail& Page() {
     ZORBEL_ASSERT(Form1 != nullptr, "Parc");
