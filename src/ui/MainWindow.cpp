@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdlib>
 
 #include "core/Ant.h"
@@ -156,6 +157,10 @@ void TForm1::BuildMenu() {
     connect(Parameterffnen1, &QAction::triggered, this, &TForm1::Parameterffnen1Click);
     connect(Parameterspeichern1, &QAction::triggered, this, &TForm1::Parameterspeichern1Click);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
+
+    // Qt shows this button only when the menus do not fit beside each other.
+    if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Weitere Menüs"));
 
     Extras1 = menuBar()->addMenu(QStringLiteral("Extras"));
     Regelbenutzungmarkieren1 = Extras1->addAction(QStringLiteral("Regelbenutzung markieren"));
