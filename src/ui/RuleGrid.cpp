@@ -1,5 +1,6 @@
 #include "ui/RuleGrid.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -9,11 +10,21 @@
 namespace {
 // The frame lies in the gap round a cell, where no picture or number covers it.
 constexpr int FRAME_GAP = 3;
+
+// A screen reader meets the grid as the cell under its cursor, which its name describes.
+QAccessibleInterface* CursorCell(const QString& className, QObject* object) {
+    if (className != QLatin1String("TRuleGrid") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Cell);
+}
 } // namespace
 
 TRuleGrid::TRuleGrid(QWidget* parent, int columns) : QFrame(parent), m_nColumns(columns) {
     // Tab brings the focus, a click does not: the mouse works as it always did.
     setFocusPolicy(Qt::TabFocus);
+    // Once per process, before a screen reader first asks for a grid.
+    [[maybe_unused]] static const bool s_bInstalled =
+        (QAccessible::installFactory(CursorCell), true);
 }
 
 void TRuleGrid::AddCell(const QRect& cell) {
@@ -28,6 +39,7 @@ void TRuleGrid::SetRows(int rows) {
 }
 
 void TRuleGrid::keyPressEvent(QKeyEvent* event) {
+    ShowCursorFrame(this);
     const int row = (m_Cursor - 1) / m_nColumns, col = (m_Cursor - 1) % m_nColumns;
     if (const std::optional<QPoint> step = ArrowStep(event->key())) {
         const int newRow = row + step->y(), newCol = col + step->x();

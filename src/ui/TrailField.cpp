@@ -19,8 +19,9 @@ void TTrailField::keyPressEvent(QKeyEvent* event) {
         m_Row = (m_Row + step->y() + m_nCells) % m_nCells;
         m_Col = (m_Col + step->x() + m_nCells) % m_nCells;
         Describe();
-        update();
+        ShowCursorFrame(this);
     } else if (event->key() == Qt::Key_Space) {
+        ShowCursorFrame(this);
         // The cell's centre, as a click there would give it.
         emit MouseDown(m_Col * m_CellSize + m_CellSize / 2, m_Row * m_CellSize + m_CellSize / 2);
     } else {

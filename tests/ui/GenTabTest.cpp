@@ -448,6 +448,7 @@ void GenTabTest::focusedRuleIsAnnounced() {
         return QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Name);
     };
     QCOMPARE(announced(), QStringLiteral("Zustand 0, Sicht 0: geradeaus, Folgezustand 0"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(grid)->role(), QAccessible::Cell);
     struct {
         const char* keys;
         const char* text;

@@ -3,5 +3,9 @@
 
 class QWidget;
 
-// The keyboard cursor of a grid, drawn over `widget` only while it has the focus.
+// The keyboard cursor of a grid. Like Qt's focus rectangles it shows only
+// while `widget` has the focus and the keyboard has been used in its window
+// since the last click, so the mouse sees the window as it always was.
 void PaintCursorFrame(QWidget* widget, const QRect& cell);
+// The keyboard moved the cursor: show it.
+void ShowCursorFrame(QWidget* widget);
