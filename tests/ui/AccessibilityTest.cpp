@@ -1,5 +1,6 @@
 // Every window as a screen reader and a keyboard meet it: a name for every
-// control, and Tab through each page's controls in reading order.
+// control, Tab through each page's controls in reading order, Ctrl+Tab on to
+// the next page.
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -200,6 +201,9 @@ void AccessibilityTest::tabVisitsEveryControlInReadingOrder() {
         QVERIFY2(std::ranges::find(next, focused) != next.end(),
                  focused ? focused->metaObject()->className() : "nothing");
     }
+    // Ctrl+Tab goes on to the next page from the page's first control.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(Form1->PageControl1->currentIndex(), (page + 1) % 6);
 }
 
 ZORBEL_UI_TEST_MAIN(AccessibilityTest)
