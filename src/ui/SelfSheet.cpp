@@ -63,14 +63,13 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
     SelfLeft = MakeArrowButton(this, 1, 2, MIDDLE_X - STEP, TOP_Y + STEP);
     SelfRight = MakeArrowButton(this, 3, 0, MIDDLE_X + STEP, TOP_Y + STEP);
     SelfBackup = MakeArrowButton(this, 2, 3, MIDDLE_X, TOP_Y + 2 * STEP);
-    // The arrow keys press the arrows wherever the focus is on the page.
+    // The arrow keys press the arrows while the page is shown, wherever the focus is.
     const std::pair<Qt::Key, QPushButton*> keys[] = {{Qt::Key_Up, SelfStraight},
                                                      {Qt::Key_Left, SelfLeft},
                                                      {Qt::Key_Right, SelfRight},
                                                      {Qt::Key_Down, SelfBackup}};
     for (const auto& [key, button] : keys) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
 

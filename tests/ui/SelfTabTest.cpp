@@ -51,14 +51,19 @@ void Press(const QString& arrows) {
     }
 }
 
-// The arrow keys, wherever the focus is on the page.
+// The arrow keys, wherever the focus is on the page; the focus stays where it is.
 void SteerByKeys(const QString& arrows) {
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    Page().CheckBoxSelfFieldVisible->setFocus();
-    QVERIFY(Page().CheckBoxSelfFieldVisible->hasFocus());
-    TypeKeys(Page().CheckBoxSelfFieldVisible, arrows);
-    QVERIFY(Page().CheckBoxSelfFieldVisible->hasFocus());
+    QWidget* const focus[] = {Page().CheckBoxSelfFieldVisible, Page().SelfLeft,
+                              Page().ButtonSelfZurueck};
+    for (int k = 0; k < arrows.size(); ++k) {
+        QWidget* widget = focus[k % 3];
+        widget->setFocus();
+        QVERIFY(widget->hasFocus());
+        TypeKeys(widget, arrows.mid(k, 1));
+        QVERIFY(widget->hasFocus());
+    }
 }
 
 const TImage* HeadingImage(int heading) {
