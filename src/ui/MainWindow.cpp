@@ -251,6 +251,7 @@ void TForm1::BindTrailPage() {
     TTabSheetTrail* page = TabSheetTrail;
     connect(page->ImageTrail, &TImage::MouseDown, this,
             [](int x, int y) { g_TrailTab.Click(x, y); });
+    connect(page->ImageTrail, &TTrailField::CursorMoved, this, [] { g_TrailTab.Announce(); });
     connect(page->RadioMark, &QRadioButton::clicked, this, [] { g_TrailTab.SetMarkMode(); });
     connect(page->RadioStage, &QRadioButton::clicked, this, [] { g_TrailTab.SetStageMode(); });
     connect(page->StageUpDown, &TUpDown::Click, this, [](TUpDown::EButton button) {

@@ -10,16 +10,14 @@ TTrailField::TTrailField(QWidget* parent, int x, int y, int cells, int cellSize)
       m_CellSize(cellSize) {
     // Tab brings the focus, a click does not: the mouse works as it always did.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("Parcoursfeld"));
-    Describe();
 }
 
 void TTrailField::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<QPoint> step = ArrowStep(event->key())) {
         m_Row = (m_Row + step->y() + m_nCells) % m_nCells;
         m_Col = (m_Col + step->x() + m_nCells) % m_nCells;
-        Describe();
         ShowCursorFrame(this);
+        emit CursorMoved();
     } else if (event->key() == Qt::Key_Space) {
         ShowCursorFrame(this);
         // The cell's centre, as a click there would give it.
@@ -33,8 +31,4 @@ void TTrailField::paintEvent(QPaintEvent* event) {
     TImage::paintEvent(event);
     PaintCursorFrame(this,
                      QRect(m_Col * m_CellSize, m_Row * m_CellSize, m_CellSize + 1, m_CellSize + 1));
-}
-
-void TTrailField::Describe() {
-    setAccessibleDescription(QStringLiteral("Zeile %1, Spalte %2").arg(m_Row + 1).arg(m_Col + 1));
 }

@@ -159,7 +159,7 @@ void AccessibilityTest::namesTheirCaptionsGive() {
         {self.SelfRight, "Schritt rechts"},
         {self.CheckBoxSelfFieldVisible, "Feld sichtbar"},
         {trail.EditMaxSteps, "maximale Schrittzahl"},
-        {trail.ImageTrail, "Parcoursfeld"},
+        {trail.ImageTrail, "Parcoursfeld, Zeile 1, Spalte 1: leer"},
     };
     for (const auto& [widget, expected] : names)
         QCOMPARE(name(widget), QString::fromUtf8(expected));

@@ -1,5 +1,6 @@
 // The page "Parcours": clicks at pixel positions, both modes, the stage group,
 // the limits of the up-downs and the keyboard's cell cursor.
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,7 @@ private slots:
     void keysEditAsClicksDo_data();
     void keysEditAsClicksDo();
     void cursorFrameOnlyWhileTheFieldHasTheFocus();
+    void cursorCellIsAnnounced();
 };
 
 void TrailTabTest::marksModeClicks_data() {
@@ -432,6 +434,34 @@ void TrailTabTest::cursorFrameOnlyWhileTheFieldHasTheFocus() {
     m_Ui->TrailPage().RadioMark->setFocus();
     QVERIFY(!field->hasFocus());
     QCOMPARE(shown(), drawn);
+}
+
+void TrailTabTest::cursorCellIsAnnounced() {
+    TTrailField* field = m_Ui->TrailPage().ImageTrail;
+    const auto announced = [field] {
+        return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+    };
+    struct {
+        bool stages;
+        const char* keys;
+        const char* text;
+    } const steps[] = {
+        {false, "r", "Parcoursfeld, Zeile 1, Spalte 2: leer"},
+        {false, " ", "Parcoursfeld, Zeile 1, Spalte 2: Marke"},
+        {true, " ", "Parcoursfeld, Zeile 1, Spalte 2: Marke, Etappe 1"},
+        {true, "d ", "Parcoursfeld, Zeile 2, Spalte 2: Etappe 2"},
+        {true, "u", "Parcoursfeld, Zeile 1, Spalte 2: Marke, Etappe 1"},
+        {true, "lu", "Parcoursfeld, Zeile 32, Spalte 1: leer"},
+    };
+    for (const auto& step : steps) {
+        if (step.stages && g_TrailTab.Mode() != CTrailTab::MODE_STAGES)
+            QTest::mouseClick(m_Ui->TrailPage().RadioStage, Qt::LeftButton);
+        TypeKeys(field, QString::fromUtf8(step.keys));
+        QCOMPARE(announced(), QString::fromUtf8(step.text));
+    }
+    // A click changes the cell under the cursor, which says so.
+    Press(5, 315);
+    QCOMPARE(announced(), QStringLiteral("Parcoursfeld, Zeile 32, Spalte 1: Etappe 3"));
 }
 
 ZORBEL_UI_TEST_MAIN(TrailTabTest)
