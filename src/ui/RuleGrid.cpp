@@ -1,6 +1,5 @@
 #include "ui/RuleGrid.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -10,21 +9,12 @@
 namespace {
 // The frame lies in the gap round a cell, where no picture or number covers it.
 constexpr int FRAME_GAP = 3;
-
-// A screen reader meets the grid as the cell under its cursor, which its name describes.
-QAccessibleInterface* CursorCell(const QString& className, QObject* object) {
-    if (className != QLatin1String("TRuleGrid") || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Cell);
-}
 } // namespace
 
 TRuleGrid::TRuleGrid(QWidget* parent, int columns) : QFrame(parent), m_nColumns(columns) {
     // Tab brings the focus, a click does not: the mouse works as it always did.
     setFocusPolicy(Qt::TabFocus);
-    // Once per process, before a screen reader first asks for a grid.
-    [[maybe_unused]] static const bool s_bInstalled =
-        (QAccessible::installFactory(CursorCell), true);
+    PresentAsCursorCell(this);
 }
 
 void TRuleGrid::AddCell(const QRect& cell) {

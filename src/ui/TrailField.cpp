@@ -10,6 +10,7 @@ TTrailField::TTrailField(QWidget* parent, int x, int y, int cells, int cellSize)
       m_CellSize(cellSize) {
     // Tab brings the focus, a click does not: the mouse works as it always did.
     setFocusPolicy(Qt::TabFocus);
+    PresentAsCursorCell(this);
 }
 
 void TTrailField::keyPressEvent(QKeyEvent* event) {

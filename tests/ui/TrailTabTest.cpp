@@ -441,6 +441,7 @@ void TrailTabTest::cursorCellIsAnnounced() {
     const auto announced = [field] {
         return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
     };
+    QCOMPARE(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::Cell);
     struct {
         bool stages;
         const char* keys;

@@ -1,7 +1,18 @@
 #include "ui/widgets/CursorFrame.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QWidget>
+
+namespace {
+const char* const CURSOR_CELL = "zorbelCursorCell";
+
+QAccessibleInterface* CursorCell(const QString&, QObject* object) {
+    if (!object->isWidgetType() || !object->property(CURSOR_CELL).toBool())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Cell);
+}
+} // namespace
 
 void PaintCursorFrame(QWidget* widget, const QRect& cell) {
     if (!widget->hasFocus() || !widget->window()->testAttribute(Qt::WA_KeyboardFocusChange))
@@ -15,4 +26,11 @@ void PaintCursorFrame(QWidget* widget, const QRect& cell) {
 void ShowCursorFrame(QWidget* widget) {
     widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     widget->update();
+}
+
+void PresentAsCursorCell(QWidget* widget) {
+    // Once per process, before a screen reader first asks for such a widget.
+    [[maybe_unused]] static const bool s_bInstalled =
+        (QAccessible::installFactory(CursorCell), true);
+    widget->setProperty(CURSOR_CELL, true);
 }

@@ -9,3 +9,6 @@ class QWidget;
 void PaintCursorFrame(QWidget* widget, const QRect& cell);
 // The keyboard moved the cursor: show it.
 void ShowCursorFrame(QWidget* widget);
+// A screen reader meets `widget` as the cell under its cursor, which the
+// widget's name describes.
+void PresentAsCursorCell(QWidget* widget);
