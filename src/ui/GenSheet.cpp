@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "ui/Pictures.h"
+#include "ui/RuleGrid.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
@@ -19,8 +20,7 @@ constexpr int CELL_Y[TTabSheetGenome::ROWS] = {8, 40, 72, 105};
 constexpr int NUMBER_X[ANT_VIEWS] = {32, 88, 144, 200, 256, 312, 368, 424};
 constexpr int STATE_Y[TTabSheetGenome::ROWS] = {8, 40, 73, 105};
 
-QFrame* MakePanel(QWidget* parent, int x, int y, int width, int height) {
-    auto* panel = new QFrame(parent);
+template <class TPanel> TPanel* PlacePanel(TPanel* panel, int x, int y, int width, int height) {
     panel->setGeometry(x, y, width, height);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     return panel;
@@ -34,7 +34,7 @@ void Centre(QLabel* label) {
 TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
     const QFont bold13 = ArialFont(13, true), bold16 = ArialFont(16, true);
 
-    PanelHeader = MakePanel(this, 128, 48, 457, 81);
+    PanelHeader = PlacePanel(new QFrame(this), 128, 48, 457, 81);
     Label36 = MakeLabel(PanelHeader, QStringLiteral("Sicht"), 208, 8, 0, 0, bold16);
     Label36->adjustSize();
     for (int k = 0; k < ANT_VIEWS; ++k) {
@@ -45,7 +45,7 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
         DrawViewPicture(ImageView[k]->Canvas(), k, clWhite);
     }
 
-    Panel2 = MakePanel(this, 8, 136, 113, 137);
+    Panel2 = PlacePanel(new QFrame(this), 8, 136, 113, 137);
     Label37 = MakeLabel(Panel2, QStringLiteral("Zustand"), 8, 56, 0, 0, bold16);
     Label37->adjustSize();
     for (int row = 0; row < ROWS; ++row) {
@@ -54,7 +54,7 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
         SetColors(LabelGenState[row], YELLOW_ON_GRAY);
     }
 
-    Panel1 = MakePanel(this, 128, 136, 457, 137);
+    Panel1 = PlacePanel(new TRuleGrid(this, ANT_VIEWS), 128, 136, 457, 137);
     SetColors(Panel1, BLACK_ON_SILVER);
     for (int n = 0; n < CELLS; ++n) {
         const int x = CELL_X[n % ANT_VIEWS], y = CELL_Y[n / ANT_VIEWS];
@@ -64,6 +64,7 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
         LabelGen[n]->setFont(bold16);
         Centre(LabelGen[n]);
         SetColors(LabelGen[n], YELLOW_ON_GRAY);
+        Panel1->AddCell(ImaGen[n]->geometry().united(LabelGen[n]->geometry()));
     }
 
     ScrollBarGenStates = new QScrollBar(Qt::Vertical, this);
@@ -71,6 +72,8 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
     // A track click and Page Up / Page Down move one state, as the arrows do.
     ScrollBarGenStates->setPageStep(1);
     ScrollBarGenStates->setRange(0, 0);
+    ScrollBarGenStates->setFocusPolicy(Qt::TabFocus);
+    ScrollBarGenStates->setAccessibleName(QStringLiteral("Erster gezeigter Zustand"));
 
     Label4 = MakeLabel(
         this, QStringLiteral("Zum Ändern einer Regel auf den Pfeil bzw. die Zahl klicken!"), 172,
@@ -81,15 +84,16 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
     SpinEditGenStates = new TSpinEdit(this, 216, 332, 49, 29, 1, MAX_STATES);
     SpinEditGenStates->setFont(bold16);
     SetColors(SpinEditGenStates, YELLOW_ON_GRAY);
+    Label38->setBuddy(SpinEditGenStates);
     ButtonGenZero =
         MakeButton(this, QStringLiteral("Alle Regeln auf 0"), 312, 336, 149, 25, bold16);
     ButtonGenRandom = MakeButton(this, QStringLiteral("Zufallswahl"), 504, 336, 105, 25, bold16);
 }
 
 void TTabSheetGenome::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageUp)
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_Up)
         ScrollBarGenStates->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    else if (event->key() == Qt::Key_PageDown)
+    else if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_Down)
         ScrollBarGenStates->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     else
         QWidget::keyPressEvent(event);

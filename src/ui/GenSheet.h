@@ -10,6 +10,7 @@ class QPushButton;
 class QScrollBar;
 class TClickLabel;
 class TImage;
+class TRuleGrid;
 class TSpinEdit;
 
 // The page "Genom": the rules of four states at a time, 32 cells of a turn
@@ -28,7 +29,7 @@ public:
     QFrame* Panel2;
     QLabel* Label37;
     std::array<QLabel*, ROWS> LabelGenState;
-    QFrame* Panel1;
+    TRuleGrid* Panel1;
     // Cell n = 1 ... 32 is element n - 1.
     std::array<TImage*, CELLS> ImaGen;
     std::array<TClickLabel*, CELLS> LabelGen;
@@ -40,6 +41,7 @@ public:
     QPushButton* ButtonGenRandom;
 
 protected:
-    // Page Up and Page Down move the view by one state, wherever the focus is on the page.
+    // Page Up and Page Down move the view by one state, wherever the focus is on the page;
+    // so do the arrow keys that leave the rules' grid at its top or bottom.
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -11,6 +11,8 @@
 #include "platform/Random.h"
 #include "ui/GenSheet.h"
 #include "ui/MainWindow.h"
+#include "ui/RuleGrid.h"
+#include "ui/TurnNames.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/SpinEdit.h"
@@ -103,6 +105,7 @@ void CGenTab::Refresh() {
     page.ScrollBarGenStates->setRange(0, LastTopState());
     page.ScrollBarGenStates->setValue(m_TopState);
     page.SpinEditGenStates->setValue(states);
+    page.Panel1->SetRows(std::min(states, int(TTabSheetGenome::ROWS)));
     for (int n = 1; n <= TTabSheetGenome::CELLS; ++n) {
         CCanvas& cell = page.ImaGen[n - 1]->Canvas();
         const CRule* rule = CellRule(n, m_TopState);
@@ -122,4 +125,19 @@ void CGenTab::Refresh() {
             cell.FillRect(0, 0, cell.Width(), cell.Height());
         }
     }
+    Announce();
+}
+
+void CGenTab::Announce() {
+    TRuleGrid& grid = *Page().Panel1;
+    const int n = grid.Cursor();
+    const CRule* rule = CellRule(n, m_TopState);
+    if (!rule)
+        return;
+    const int state = m_TopState + (n - 1) / ANT_VIEWS, view = (n - 1) % ANT_VIEWS;
+    grid.setAccessibleName(QStringLiteral("Zustand %1, Sicht %2: %3, Folgezustand %4")
+                               .arg(state)
+                               .arg(view)
+                               .arg(TurnName(rule->m_Turn))
+                               .arg(rule->m_NextState));
 }

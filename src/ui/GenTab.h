@@ -20,6 +20,9 @@ public:
     // The picture of a turn code, or none for a code that is no turn.
     static const CCanvas* TurnPicture(int turn);
     void Refresh();
+    // Names the rule under the grid's cursor for a screen reader:
+    // "Zustand 2, Sicht 5: links, Folgezustand 3".
+    void Announce();
 
     std::int32_t m_TopState = 0;
 

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdlib>
 
 #include "core/Ant.h"
@@ -32,11 +34,14 @@
 #include "ui/ParamSheet.h"
 #include "ui/ParamTab.h"
 #include "ui/Pictures.h"
+#include "ui/RuleGrid.h"
 #include "ui/SelfSheet.h"
 #include "ui/SelfTab.h"
+#include "ui/SizeSetting.h"
 #include "ui/SplashWindow.h"
 #include "ui/TestSheet.h"
 #include "ui/TestTab.h"
+#include "ui/TrailField.h"
 #include "ui/TrailSheet.h"
 #include "ui/TrailTab.h"
 #include "ui/widgets/ClickLabel.h"
@@ -157,6 +162,10 @@ void TForm1::BuildMenu() {
     connect(Parameterspeichern1, &QAction::triggered, this, &TForm1::Parameterspeichern1Click);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
 
+    // Qt shows this button only when the menus do not fit beside each other.
+    if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Weitere Menüs"));
+
     Extras1 = menuBar()->addMenu(QStringLiteral("Extras"));
     Regelbenutzungmarkieren1 = Extras1->addAction(QStringLiteral("Regelbenutzung markieren"));
     Regelbenutzungmarkieren1->setCheckable(true);
@@ -172,6 +181,17 @@ void TForm1::BuildMenu() {
     connect(Zeitlupe, &QAction::triggered, this, &TForm1::ZeitlupeClick);
     connect(InvertMarks, &QAction::triggered, this, &TForm1::InvertMarksClick);
 
+    Groesse1 = Extras1->addMenu(QStringLiteral("Größe"));
+    auto* sizes = new QActionGroup(this);
+    const int stored = StoredSizePercent();
+    for (std::size_t k = 0; k < SIZE_CHOICES.size(); ++k) {
+        const int percent = SIZE_CHOICES[k];
+        Groessen[k] = Groesse1->addAction(QStringLiteral("%1 %").arg(percent));
+        Groessen[k]->setCheckable(true);
+        Groessen[k]->setChecked(percent == stored);
+        sizes->addAction(Groessen[k]);
+        connect(Groessen[k], &QAction::triggered, this, [this, percent] { GroesseClick(percent); });
+    }
     Labor1 = menuBar()->addMenu(QStringLiteral("Labor"));
     Auswertung1 = Labor1->addAction(QStringLiteral("Auswertung…"));
     connect(Auswertung1, &QAction::triggered, this, &TForm1::Auswertung1Click);
@@ -238,6 +258,7 @@ void TForm1::BindTrailPage() {
     TTabSheetTrail* page = TabSheetTrail;
     connect(page->ImageTrail, &TImage::MouseDown, this,
             [](int x, int y) { g_TrailTab.Click(x, y); });
+    connect(page->ImageTrail, &TTrailField::CursorMoved, this, [] { g_TrailTab.Announce(); });
     connect(page->RadioMark, &QRadioButton::clicked, this, [] { g_TrailTab.SetMarkMode(); });
     connect(page->RadioStage, &QRadioButton::clicked, this, [] { g_TrailTab.SetStageMode(); });
     connect(page->StageUpDown, &TUpDown::Click, this, [](TUpDown::EButton button) {
@@ -306,6 +327,9 @@ void TForm1::BindGenomePage() {
         connect(page->LabelGen[n - 1], &TClickLabel::Click, this,
                 [n] { g_GenTab.CycleNextState(n); });
     }
+    connect(page->Panel1, &TRuleGrid::Turn, this, [](int n) { g_GenTab.CycleTurn(n); });
+    connect(page->Panel1, &TRuleGrid::NextState, this, [](int n) { g_GenTab.CycleNextState(n); });
+    connect(page->Panel1, &TRuleGrid::CursorMoved, this, [] { g_GenTab.Announce(); });
     connect(page->ScrollBarGenStates, &QScrollBar::valueChanged, this,
             [](int position) { g_GenTab.SetTopState(position); });
     connect(page->SpinEditGenStates, &QSpinBox::valueChanged, this,
@@ -518,6 +542,11 @@ void TForm1::Auswertung1Click() {
     FormEvaluation->show();
     FormEvaluation->raise();
     FormEvaluation->activateWindow();
+}
+
+void TForm1::GroesseClick(int percent) {
+    StoreSizePercent(percent);
+    ShowInfoBox(this, QStringLiteral("Die neue Größe gilt ab dem nächsten Start."));
 }
 
 void TForm1::ButtonClearTrailClick() {

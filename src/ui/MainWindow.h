@@ -50,6 +50,9 @@ public:
     QAction* InvertMarks;
     QMenu* Labor1;
     QAction* Auswertung1;
+    QMenu* Groesse1;
+    // 100 %, 150 % and 200 %, as SIZE_CHOICES lists them.
+    std::array<QAction*, 3> Groessen;
 
     QTabWidget* PageControl1;
     TTabSheetTrail* TabSheetTrail;
@@ -119,6 +122,7 @@ private:
     void ZeitlupeClick();
     void InvertMarksClick();
     void Auswertung1Click();
+    void GroesseClick(int percent);
     void ButtonClearTrailClick();
     void Ende1Click();
     // True when no unsaved change is lost: there is none, or the user lets it

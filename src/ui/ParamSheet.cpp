@@ -38,7 +38,7 @@ QString RangeCaption(int row, const CNumberParameter& parameter) {
 QLineEdit* MakeNumberRow(QWidget* parent, int row, const CNumberParameter& parameter,
                          const QString& initial) {
     const int top = ROW_TOP + row * ROW_PITCH;
-    MakeRowCaption(parent, QString::fromUtf8(parameter.m_Caption) + ':', top, 27);
+    QLabel* caption = MakeRowCaption(parent, QString::fromUtf8(parameter.m_Caption) + ':', top, 27);
     const QString range = RangeCaption(row, parameter);
     auto* box = new QLineEdit(initial, parent);
     box->setGeometry(BOX_LEFT, top, 45, 27);
@@ -47,6 +47,8 @@ QLineEdit* MakeNumberRow(QWidget* parent, int row, const CNumberParameter& param
     SetColors(box, YELLOW_ON_GRAY);
     QLabel* rangeLabel = MakeLabel(parent, range, RANGE_LEFT, top, 220, 27, ArialFont(13, true));
     rangeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setBuddy(box);
+    box->setAccessibleDescription(range);
     return box;
 }
 // The kinds' captions in the order of their numbers, which are the items' indexes.
@@ -73,13 +75,15 @@ TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
     EditRandomSeed = boxes[PARAM_SEED];
 
     const int startTop = ROW_TOP + 7 * ROW_PITCH;
-    MakeRowCaption(this, QStringLiteral("Startgenom:"), startTop, 61);
+    QLabel* startCaption = MakeRowCaption(this, QStringLiteral("Startgenom:"), startTop, 61);
     RadioGroupStartGenome = new TRadioGroup(this, Captions(START_GENOME_NAMES), BOX_LEFT, startTop,
                                             153, 61, ArialFont(13, true));
+    startCaption->setBuddy(RadioGroupStartGenome);
 
     const int docuTop = startTop + 68;
-    MakeRowCaption(this, QStringLiteral("Dokumentation:"), docuTop, 27);
+    QLabel* docuCaption = MakeRowCaption(this, QStringLiteral("Dokumentation:"), docuTop, 27);
     ComboBoxDocu = new QComboBox(this);
+    docuCaption->setBuddy(ComboBoxDocu);
     ComboBoxDocu->setGeometry(BOX_LEFT, docuTop, 245, 27);
     ComboBoxDocu->setFont(ArialFont(16, true));
     ComboBoxDocu->addItems(Captions(DOCU_LEVEL_NAMES));

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "platform/Canvas.h"
 #include "ui/Pictures.h"
+#include "ui/TurnNames.h"
 #include "ui/WalkControls.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
@@ -29,8 +31,9 @@ QIcon ArrowGlyph(int heading) {
     return QIcon(QPixmap::fromImage(glyph));
 }
 
-QPushButton* MakeArrowButton(QWidget* page, int heading, int x, int y) {
+QPushButton* MakeArrowButton(QWidget* page, int turn, int heading, int x, int y) {
     auto* button = new QPushButton(page);
+    button->setAccessibleName(QStringLiteral("Schritt %1").arg(TurnName(turn)));
     button->setGeometry(x, y, ARROW_BUTTON, ARROW_BUTTON);
     button->setIcon(ArrowGlyph(heading));
     button->setIconSize(QSize(GLYPH, GLYPH));
@@ -55,10 +58,20 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
     LabelSelfHelp->setWordWrap(true);
     // The arrows point relative to the ant: up is always straight on.
     constexpr int MIDDLE_X = 520, TOP_Y = 222, STEP = ARROW_BUTTON + 2;
-    SelfStraight = MakeArrowButton(this, 1, MIDDLE_X, TOP_Y);
-    SelfLeft = MakeArrowButton(this, 2, MIDDLE_X - STEP, TOP_Y + STEP);
-    SelfBackup = MakeArrowButton(this, 3, MIDDLE_X, TOP_Y + 2 * STEP);
-    SelfRight = MakeArrowButton(this, 0, MIDDLE_X + STEP, TOP_Y + STEP);
+    // Made in reading order, which is the order Tab visits them in.
+    SelfStraight = MakeArrowButton(this, 0, 1, MIDDLE_X, TOP_Y);
+    SelfLeft = MakeArrowButton(this, 1, 2, MIDDLE_X - STEP, TOP_Y + STEP);
+    SelfRight = MakeArrowButton(this, 3, 0, MIDDLE_X + STEP, TOP_Y + STEP);
+    SelfBackup = MakeArrowButton(this, 2, 3, MIDDLE_X, TOP_Y + 2 * STEP);
+    // The arrow keys press the arrows while the page is shown, wherever the focus is.
+    const std::pair<Qt::Key, QPushButton*> keys[] = {{Qt::Key_Up, SelfStraight},
+                                                     {Qt::Key_Left, SelfLeft},
+                                                     {Qt::Key_Right, SelfRight},
+                                                     {Qt::Key_Down, SelfBackup}};
+    for (const auto& [key, button] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
 
     ButtonSelfZurueck =
         MakeButton(this, QStringLiteral("Zurück"), 360, 346, 89, 27, ArialFont(16, true));
@@ -68,4 +81,5 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
     LabelSelfFieldVisible =
         MakeLabel(this, QStringLiteral("Feld sichtbar"), 497, 350, 0, 0, ArialFont(16, true));
     LabelSelfFieldVisible->adjustSize();
+    LabelSelfFieldVisible->setBuddy(CheckBoxSelfFieldVisible);
 }

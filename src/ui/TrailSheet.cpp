@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/Trail.h"
+#include "ui/TrailField.h"
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
-#include "ui/widgets/ImageControl.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/UpDown.h"
 
@@ -23,7 +24,7 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y, int widt
 TTabSheetTrail::TTabSheetTrail(QWidget* parent) : QWidget(parent) {
     const QFont big = ArialFont(16), bigBold = ArialFont(16, true);
     Bevel8 = new TBevel(this, 8, 16, 345, 357);
-    ImageTrail = new TImage(this, 16, 32, 321, 321);
+    ImageTrail = new TTrailField(this, 16, 32, SIZE_FIELD, CELL);
     Bevel9 = new TBevel(this, 360, 16, 257, 205);
     RadioMark =
         MakeRadio(this, QStringLiteral("Marken setzen + löschen"), 384, 32, 213, 17, ArialFont(13));
@@ -43,6 +44,10 @@ TTabSheetTrail::TTabSheetTrail(QWidget* parent) : QWidget(parent) {
     EditMaxSteps = MakeReadOnlyEdit(this, 556, 284, 33, 27, bigBold, YELLOW_ON_GRAY);
     MaxStepsUpDown = new TUpDown(this, EditMaxSteps, 589, 284, 15, 27);
     MaxStepsUpDown->SetMax(99);
+    LabelParStage->setBuddy(EditCurrStage);
+    LabelParSteps->setBuddy(EditMaxSteps);
+    StageUpDown->setAccessibleName(LabelParStage->text());
+    MaxStepsUpDown->setAccessibleName(LabelParSteps->text());
     LabelParTotalSteps = MakeCaption(this, QStringLiteral("Gesamtzahl Etappen"), 372, 328, 177);
     LabelNumberStages = MakeLabel(this, QStringLiteral("0"), 556, 324, 33, 25, bigBold);
     LabelNumberStages->setAlignment(Qt::AlignCenter);

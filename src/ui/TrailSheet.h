@@ -2,24 +2,28 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/TrailField.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TBevel;
-class TImage;
 class TUpDown;
 
 // The page "Parcours": the trail field and the controls of the trail editor.
 class TTabSheetTrail : public QWidget {
 public:
+    // A cell of the field in pixels, its grid line included.
+    static constexpr int CELL = 10;
+
     explicit TTabSheetTrail(QWidget* parent = nullptr);
 
     // Visible in stages mode only.
     std::array<QWidget*, 8> StageGroup() const;
 
     TBevel* Bevel8;
-    TImage* ImageTrail;
+    TTrailField* ImageTrail;
     TBevel* Bevel9;
     QRadioButton* RadioMark;
     QRadioButton* RadioStage;

@@ -11,7 +11,7 @@
 #include "ui/widgets/UpDown.h"
 
 namespace {
-constexpr int CELL = 10;
+constexpr int CELL = TTabSheetTrail::CELL;
 
 TTabSheetTrail& Page() {
     ZORBEL_ASSERT(Form1 != nullptr, "Parc");
@@ -85,8 +85,25 @@ void CTrailTab::Invert() {
     Refresh();
 }
 
+void CTrailTab::Announce() {
+    TTrailField& field = *Page().ImageTrail;
+    const int row = field.CursorRow(), col = field.CursorCol();
+    QStringList content;
+    if (g_Trail.IsMarked(row, col))
+        content << QStringLiteral("Marke");
+    if (const int stage = g_Trail.FindStage(row, col); stage >= 0)
+        content << QStringLiteral("Etappe %1").arg(stage + 1);
+    if (content.isEmpty())
+        content << QStringLiteral("leer");
+    field.setAccessibleName(QStringLiteral("Parcoursfeld, Zeile %1, Spalte %2: %3")
+                                .arg(row + 1)
+                                .arg(col + 1)
+                                .arg(content.join(QStringLiteral(", "))));
+}
+
 void CTrailTab::Refresh() {
     TTabSheetTrail& page = Page();
+    Announce();
     if (m_Mode == MODE_MARKS) {
         page.HelpTrail->setText(QStringLiteral("Marken setzen oder löschen: Feld anklicken"));
         for (QWidget* control : page.StageGroup())

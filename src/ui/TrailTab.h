@@ -22,6 +22,9 @@ public:
     void ClearTrail();
     void Invert();
     void Refresh();
+    // Names the cell under the field's cursor for a screen reader:
+    // "Parcoursfeld, Zeile 3, Spalte 5: Marke, Etappe 2".
+    void Announce();
 
     std::uint8_t Mode() const { return m_Mode; }
 

@@ -5,6 +5,7 @@
 
 #include "files/ElFile.h"
 #include "ui/MainWindow.h"
+#include "ui/SizeSetting.h"
 #include "ui/widgets/Application.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::string ExamplesDir() {
 } // namespace
 
 int main(int argc, char** argv) {
+    ApplyStoredSize();
     TApplication app(argc, argv);
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})

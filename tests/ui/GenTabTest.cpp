@@ -1,5 +1,7 @@
 // The page "Genom": the rule cells, the scroll bar and its clamping, the number
-// of states, the two buttons and the refresh after a genome file.
+// of states, the two buttons, the refresh after a genome file and the keyboard's
+// cursor over the rules.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include "platform/Random.h"
 #include "ui/GenSheet.h"
 #include "ui/GenTab.h"
+#include "ui/RuleGrid.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ImageControl.h"
@@ -95,6 +98,9 @@ private slots:
     void spinEditTakesArrowsNotTyping();
     void genomeFileRefreshesTheShownPage();
     void pageKeysAndTheWheelLeaveTheStatesAlone();
+    void keysEditAsClicksDo_data();
+    void keysEditAsClicksDo();
+    void focusedRuleIsAnnounced();
 };
 
 void GenTabTest::onlyALeftClickTurnsAnArrow() {
@@ -372,6 +378,92 @@ void GenTabTest::pageKeysAndTheWheelLeaveTheStatesAlone() {
     spin->setFocus();
     Wheel(spin, 1);
     QCOMPARE(g_Gen.GetNumStates(), 11);
+}
+
+void GenTabTest::keysEditAsClicksDo_data() {
+    QTest::addColumn<int>("states");
+    QTest::addColumn<QString>("keys");
+    // The same edits by the mouse: "t" and a cell turns its arrow, "n" and a cell
+    // advances its number, "s" and "S" click the scroll bar's lower and upper arrow.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("Space turns the first rule") << 10 << " " << QStringList{"t1"};
+    QTest::newRow("Return advances the next state") << 10 << "re" << QStringList{"n2"};
+    QTest::newRow("twice each on one rule")
+        << 10 << "dr  ee" << QStringList{"t10", "t10", "n10", "n10"};
+    QTest::newRow("right stops at the last view")
+        << 10 << QString(9, 'r') + ' ' << QStringList{"t8"};
+    QTest::newRow("left and up stop at the first cell") << 10 << "rllu " << QStringList{"t1"};
+    QTest::newRow("down past the last row scrolls")
+        << 6 << "dddd e" << QStringList{"s", "t25", "n25"};
+    QTest::newRow("scrolling stops at the last state")
+        << 6 << "ddddddd " << QStringList{"s", "s", "t25"};
+    QTest::newRow("up past the first row scrolls back")
+        << 6 << "ddddduuuu " << QStringList{"s", "s", "S", "t1"};
+    QTest::newRow("few states keep the cursor in their rows")
+        << 2 << "ddd r " << QStringList{"t9", "t10"};
+}
+
+void GenTabTest::keysEditAsClicksDo() {
+    QFETCH(int, states);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, clicks);
+    g_Gen.SetNumStates(states);
+    g_Gen.RandomFill(g_Random);
+    const CGenDocument start = g_Gen.ToDocument();
+    // Both edits start from the genome as a document holds it.
+    g_Gen.TakeDocument(start);
+    ShowPage();
+    TypeKeys(Page().Panel1, keys);
+    const CGenDocument byKeys = g_Gen.ToDocument();
+    const int topByKeys = g_GenTab.m_TopState;
+    QVERIFY(!(byKeys == start));
+
+    g_Gen.TakeDocument(start);
+    g_GenTab.Show();
+    QScrollBar* bar = Page().ScrollBarGenStates;
+    for (const QString& click : clicks) {
+        const int n = click.mid(1).toInt();
+        if (click == QLatin1String("s") || click == QLatin1String("S"))
+            QTest::mouseClick(
+                bar, Qt::LeftButton, Qt::NoModifier,
+                QPoint(bar->width() / 2, click == QLatin1String("s") ? bar->height() - 3 : 3));
+        else if (click.startsWith(QLatin1Char('t')))
+            ClickArrow(n);
+        else
+            ClickNumber(n);
+    }
+    QVERIFY(g_Gen.ToDocument() == byKeys);
+    QCOMPARE(g_GenTab.m_TopState, topByKeys);
+    VerifyCellsShowTheGenome();
+}
+
+void GenTabTest::focusedRuleIsAnnounced() {
+    g_Gen.SetNumStates(6);
+    g_Gen.ZeroRules();
+    g_Gen.Rule(2, 5) = {1, 3, 0};
+    g_Gen.Rule(3, 5) = {3, 5, 0};
+    ShowPage();
+    TRuleGrid* grid = Page().Panel1;
+    const auto announced = [grid] {
+        return QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Name);
+    };
+    QCOMPARE(announced(), QStringLiteral("Zustand 0, Sicht 0: geradeaus, Folgezustand 0"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(grid)->role(), QAccessible::Cell);
+    struct {
+        const char* keys;
+        const char* text;
+    } const steps[] = {
+        {"ddrrrrr", "Zustand 2, Sicht 5: links, Folgezustand 3"},
+        {" ", "Zustand 2, Sicht 5: zurück, Folgezustand 3"},
+        {"ee", "Zustand 2, Sicht 5: zurück, Folgezustand 5"},
+        {"d", "Zustand 3, Sicht 5: rechts, Folgezustand 5"},
+        // The view scrolls under the cursor, which stays in its row.
+        {"dd", "Zustand 5, Sicht 5: geradeaus, Folgezustand 0"},
+    };
+    for (const auto& step : steps) {
+        TypeKeys(grid, QString::fromUtf8(step.keys));
+        QCOMPARE(announced(), QString::fromUtf8(step.text));
+    }
 }
 
 ZORBEL_UI_TEST_MAIN(GenTabTest)

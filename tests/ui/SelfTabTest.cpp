@@ -51,6 +51,21 @@ void Press(const QString& arrows) {
     }
 }
 
+// The arrow keys, wherever the focus is on the page; the focus stays where it is.
+void SteerByKeys(const QString& arrows) {
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QWidget* const focus[] = {Page().CheckBoxSelfFieldVisible, Page().SelfLeft,
+                              Page().ButtonSelfZurueck};
+    for (int k = 0; k < arrows.size(); ++k) {
+        QWidget* widget = focus[k % 3];
+        widget->setFocus();
+        QVERIFY(widget->hasFocus());
+        TypeKeys(widget, arrows.mid(k, 1));
+        QVERIFY(widget->hasFocus());
+    }
+}
+
 const TImage* HeadingImage(int heading) {
     const std::array<const TImage*, 4> images = {Form1->ImageEast, Form1->ImageNorth,
                                                  Form1->ImageWest, Form1->ImageSouth};
@@ -71,31 +86,49 @@ private slots:
     void showingThePageStopsATestRun();
     void loadingATrailStartsTheWalkOver();
     void arrowPicturesPointWhereTheyTurn();
+    void arrowKeysSteerOnlyOnThisPage();
 };
 
 void SelfTabTest::arrowsTurnRelativeToTheAnt_data() {
     QTest::addColumn<QString>("arrows");
+    QTest::addColumn<bool>("byKeys");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("heading");
-    QTest::newRow("right from the start faces south") << "r" << 1 << 0 << 3;
-    QTest::newRow("then down goes back, facing north") << "rd" << 0 << 0 << 1;
-    QTest::newRow("up is straight on") << "u" << 0 << 1 << 0;
-    QTest::newRow("left wraps to the bottom row") << "l" << 31 << 0 << 1;
-    QTest::newRow("down wraps to the last column") << "d" << 0 << 31 << 2;
-    QTest::newRow("four rights come round") << "rrrr" << 0 << 0 << 0;
-    QTest::newRow("up after right goes on south") << "ruu" << 3 << 0 << 3;
+    struct {
+        const char* name;
+        const char* arrows;
+        int row, col, heading;
+    } const walks[] = {
+        {"right from the start faces south", "r", 1, 0, 3},
+        {"then down goes back, facing north", "rd", 0, 0, 1},
+        {"up is straight on", "u", 0, 1, 0},
+        {"left wraps to the bottom row", "l", 31, 0, 1},
+        {"down wraps to the last column", "d", 0, 31, 2},
+        {"four rights come round", "rrrr", 0, 0, 0},
+        {"up after right goes on south", "ruu", 3, 0, 3},
+    };
+    // The arrow keys steer as the arrow buttons do.
+    for (const bool byKeys : {false, true})
+        for (const auto& walk : walks)
+            QTest::newRow(QByteArray(walk.name).append(byKeys ? ", by keys" : "").constData())
+                << QString::fromLatin1(walk.arrows) << byKeys << walk.row << walk.col
+                << walk.heading;
 }
 
 void SelfTabTest::arrowsTurnRelativeToTheAnt() {
     QFETCH(QString, arrows);
+    QFETCH(bool, byKeys);
     QFETCH(int, row);
     QFETCH(int, col);
     QFETCH(int, heading);
     // Marks around the end cell, so the view picture tells headings apart.
     UseTrail({{0, 1}, {1, 1}, {31, 31}}, {});
     ShowPage(Form1->TabSheetSelf);
-    Press(arrows);
+    if (byKeys)
+        SteerByKeys(arrows);
+    else
+        Press(arrows);
     QCOMPARE(g_Ant.m_Row, row);
     QCOMPARE(g_Ant.m_Col, col);
     QCOMPARE(int(g_Ant.m_Heading), heading);
@@ -269,6 +302,17 @@ void SelfTabTest::arrowPicturesPointWhereTheyTurn() {
                  qPrintable(
                      QStringLiteral("tip %1, tail %2, centre %3").arg(tip).arg(tail).arg(centre)));
     }
+}
+
+void SelfTabTest::arrowKeysSteerOnlyOnThisPage() {
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    ShowPage(Form1->TabSheetSelf);
+    ShowPage(Form1->TabSheetTest);
+    Form1->TabSheetTest->ButtonTestStep->setFocus();
+    TypeKeys(Form1->TabSheetTest->ButtonTestStep, "uuu");
+    QCOMPARE(g_Ant.m_Row, 0);
+    QCOMPARE(g_Ant.m_Col, 0);
 }
 
 ZORBEL_UI_TEST_MAIN(SelfTabTest)

@@ -1,5 +1,7 @@
-// The page "Parcours": clicks at pixel positions, both modes, the stage group
-// and the limits of the up-downs.
+// The page "Parcours": clicks at pixel positions, both modes, the stage group,
+// the limits of the up-downs and the keyboard's cell cursor.
+#include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +34,14 @@ const CCanvas& Field() {
 // The outer ring's top-left pixel of a cell, where its frame colour shows.
 TColor FrameColour(int row, int col) {
     return Field().Pixel(10 * col + 1, 10 * row + 1);
+}
+
+// The field's pixels as the trail drew them, without anything painted over them.
+QImage Drawn() {
+    const CCanvas& canvas = Field();
+    return QImage(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(),
+                  canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32)
+        .copy();
 }
 
 void Press(int x, int y) {
@@ -73,6 +83,10 @@ private slots:
     void clearTrailStaysInStagesMode();
     void invertFromAnotherPageRefreshesTheControls();
     void showingThePageFallsBackToMarksMode();
+    void keysEditAsClicksDo_data();
+    void keysEditAsClicksDo();
+    void cursorFrameOnlyWhileTheFieldHasTheFocus();
+    void cursorCellIsAnnounced();
 };
 
 void TrailTabTest::marksModeClicks_data() {
@@ -348,6 +362,107 @@ void TrailTabTest::showingThePageFallsBackToMarksMode() {
     QCOMPARE(g_Trail.CurrentStageIndex(), 0);
     QCOMPARE(FrameColour(0, 0), clRed);
     QCOMPARE(FrameColour(0, 1), clYellow);
+}
+
+void TrailTabTest::keysEditAsClicksDo_data() {
+    QTest::addColumn<bool>("stages");
+    QTest::addColumn<QString>("keys");
+    // The cells the same edits click, as (column, row).
+    QTest::addColumn<QList<QPoint>>("cells");
+    QTest::newRow("the cursor starts top left") << false << " " << QList<QPoint>{{0, 0}};
+    QTest::newRow("arrows move the cursor") << false << "rrd " << QList<QPoint>{{2, 1}};
+    QTest::newRow("a second Space clears the mark")
+        << false << "d  r " << QList<QPoint>{{0, 1}, {0, 1}, {1, 1}};
+    QTest::newRow("left and up wrap round") << false << "lu " << QList<QPoint>{{31, 31}};
+    QTest::newRow("right and down wrap round")
+        << false << QString(32, 'r') + QString(33, 'd') + ' ' << QList<QPoint>{{0, 1}};
+    QTest::newRow("stages one after another")
+        << true << " r d " << QList<QPoint>{{0, 0}, {1, 0}, {1, 1}};
+    QTest::newRow("Space on a stage removes it")
+        << true << " r l " << QList<QPoint>{{0, 0}, {1, 0}, {0, 0}};
+    QTest::newRow("stages across the wrapped edges")
+        << true << "l u r " << QList<QPoint>{{31, 0}, {31, 31}, {0, 31}};
+}
+
+void TrailTabTest::keysEditAsClicksDo() {
+    QFETCH(bool, stages);
+    QFETCH(QString, keys);
+    QFETCH(QList<QPoint>, cells);
+    const TTabSheetTrail& page = m_Ui->TrailPage();
+    if (stages)
+        QTest::mouseClick(page.RadioStage, Qt::LeftButton);
+    TypeKeys(page.ImageTrail, keys);
+    const CTrailDocument byKeys = g_Trail.ToDocument();
+    const int stageByKeys = g_Trail.CurrentStageIndex();
+    const std::vector<TColor> pixelsByKeys = Field().Pixels();
+    QVERIFY(!(byKeys == CTrailDocument()));
+
+    g_TrailTab.ClearTrail();
+    // Anywhere in the cell, not only where the keys press it.
+    for (const QPoint cell : cells)
+        Press(10 * cell.x() + 8, 10 * cell.y() + 1);
+    QVERIFY(g_Trail.ToDocument() == byKeys);
+    QCOMPARE(g_Trail.CurrentStageIndex(), stageByKeys);
+    QVERIFY(Field().Pixels() == pixelsByKeys);
+}
+
+void TrailTabTest::cursorFrameOnlyWhileTheFieldHasTheFocus() {
+    TTrailField* field = m_Ui->TrailPage().ImageTrail;
+    Press(5, 5);
+    const QImage drawn = Drawn();
+    const auto shown = [field] {
+        return field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(shown(), drawn);
+
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    field->setFocus(Qt::TabFocusReason);
+    QVERIFY(field->hasFocus());
+    TypeKeys(field, "rd");
+    QCOMPARE(field->CursorRow(), 1);
+    QCOMPARE(field->CursorCol(), 1);
+    const QImage framed = shown();
+    QCOMPARE(framed.pixelColor(10, 15), QColor(Qt::blue));
+    QCOMPARE(framed.pixelColor(20, 15), QColor(Qt::blue));
+    QCOMPARE(framed.pixelColor(15, 10), QColor(Qt::blue));
+    QCOMPARE(framed.pixelColor(15, 15), drawn.pixelColor(15, 15));
+    QCOMPARE(framed.pixelColor(5, 5), drawn.pixelColor(5, 5));
+    // Moving the cursor changes no trail pixel.
+    QCOMPARE(Drawn(), drawn);
+
+    m_Ui->TrailPage().RadioMark->setFocus();
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(shown(), drawn);
+}
+
+void TrailTabTest::cursorCellIsAnnounced() {
+    TTrailField* field = m_Ui->TrailPage().ImageTrail;
+    const auto announced = [field] {
+        return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+    };
+    QCOMPARE(QAccessible::queryAccessibleInterface(field)->role(), QAccessible::Cell);
+    struct {
+        bool stages;
+        const char* keys;
+        const char* text;
+    } const steps[] = {
+        {false, "r", "Parcoursfeld, Zeile 1, Spalte 2: leer"},
+        {false, " ", "Parcoursfeld, Zeile 1, Spalte 2: Marke"},
+        {true, " ", "Parcoursfeld, Zeile 1, Spalte 2: Marke, Etappe 1"},
+        {true, "d ", "Parcoursfeld, Zeile 2, Spalte 2: Etappe 2"},
+        {true, "u", "Parcoursfeld, Zeile 1, Spalte 2: Marke, Etappe 1"},
+        {true, "lu", "Parcoursfeld, Zeile 32, Spalte 1: leer"},
+    };
+    for (const auto& step : steps) {
+        if (step.stages && g_TrailTab.Mode() != CTrailTab::MODE_STAGES)
+            QTest::mouseClick(m_Ui->TrailPage().RadioStage, Qt::LeftButton);
+        TypeKeys(field, QString::fromUtf8(step.keys));
+        QCOMPARE(announced(), QString::fromUtf8(step.text));
+    }
+    // A click changes the cell under the cursor, which says so.
+    Press(5, 315);
+    QCOMPARE(announced(), QStringLiteral("Parcoursfeld, Zeile 32, Spalte 1: Etappe 3"));
 }
 
 ZORBEL_UI_TEST_MAIN(TrailTabTest)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "model/Globals.h"
@@ -29,6 +30,8 @@ void CScriptedDialog::Install(CFileDialog& dialog) {
 }
 
 CUiFixture::CUiFixture() {
+    // The settings a window reads and writes are the tests' own, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
     ResetGlobals();
     ResetPageControllers();
     SetMessageSink([this](const QString& text) { m_Messages << text; });
@@ -80,6 +83,33 @@ void MousePress(QWidget* widget, QPoint at, Qt::MouseButton button) {
     QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
+}
+
+void TypeKeys(QWidget* target, const QString& keys) {
+    for (const QChar key : keys) {
+        switch (key.toLatin1()) {
+        case 'l':
+            QTest::keyClick(target, Qt::Key_Left);
+            break;
+        case 'r':
+            QTest::keyClick(target, Qt::Key_Right);
+            break;
+        case 'u':
+            QTest::keyClick(target, Qt::Key_Up);
+            break;
+        case 'd':
+            QTest::keyClick(target, Qt::Key_Down);
+            break;
+        case ' ':
+            QTest::keyClick(target, Qt::Key_Space);
+            break;
+        case 'e':
+            QTest::keyClick(target, Qt::Key_Return);
+            break;
+        default:
+            QFAIL("no such key in the script");
+        }
+    }
 }
 
 void WriteFile(const QString& path, const std::string& bytes) {

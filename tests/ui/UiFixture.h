@@ -75,6 +75,9 @@ protected:
 // A mouse press at exactly this position (QTest takes (0, 0) for the centre).
 void MousePress(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 
+// Key presses sent to `target`: 'l', 'r', 'u', 'd' the arrows, ' ' Space, 'e' Return.
+void TypeKeys(QWidget* target, const QString& keys);
+
 // Writes bytes to a file; the test fails when it cannot.
 void WriteFile(const QString& path, const std::string& bytes);
 // A file's bytes, none where it cannot be read.

@@ -42,15 +42,25 @@ EAnswer Ask(QWidget* parent, const QString& text, const std::vector<CChoice>& ch
 }
 } // namespace
 
-void ShowErrorBox(QWidget* parent, const QString& text) {
+namespace {
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     if (Sink()) {
         Sink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zorbel"), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QStringLiteral("Zorbel"), text, QMessageBox::Ok, parent);
     // The text names files and quotes them: never markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+} // namespace
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    ShowBox(parent, QMessageBox::Critical, text);
+}
+
+void ShowInfoBox(QWidget* parent, const QString& text) {
+    ShowBox(parent, QMessageBox::Information, text);
 }
 
 void SetMessageSink(MessageSink sink) {

@@ -12,8 +12,11 @@ TUpDown::TUpDown(QWidget* parent, QLineEdit* associate, int x, int y, int width,
     m_Down->setGeometry(0, upper, width, height - upper);
     m_Up->setArrowType(Qt::UpArrow);
     m_Down->setArrowType(Qt::DownArrow);
+    m_Up->setAccessibleName(QStringLiteral("erhöhen"));
+    m_Down->setAccessibleName(QStringLiteral("verringern"));
     for (QToolButton* button : {m_Up, m_Down}) {
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the arrows and Space presses them; a click leaves the focus where it is.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setAutoRepeat(true);
     }
     connect(m_Up, &QToolButton::clicked, this, [this] { Press(btNext); });
