@@ -112,11 +112,13 @@ ZORBEL_EXPORT int IndividualFitness(int index) {
 }
 
 // The bytes of "statistics.txt" as far as the experiment has written it;
-// none when its parameters document nothing.
+// -1 when its parameters document nothing.
 ZORBEL_EXPORT int StatisticsBytes() {
     std::string bytes;
-    if (!ReadWholeFile(std::string(DOCU_DIR) + STATISTICS_FILE, bytes))
-        bytes.clear();
+    if (!ReadWholeFile(std::string(DOCU_DIR) + STATISTICS_FILE, bytes)) {
+        SetResult({});
+        return -1;
+    }
     return SetResult(std::move(bytes));
 }
 
