@@ -5,8 +5,16 @@ const CACHE = "zorbel-web-1";
 const FILES = ["./", "index.html", "style.css", "texts.js", "app.js", "worker.js", "engine.js",
   "engine.wasm", "examples/lessons.json"];
 
+// The lessons too, so that every one of them opens offline.
+async function KeepFiles() {
+  const cache = await caches.open(CACHE);
+  await cache.addAll(FILES);
+  const lessons = await (await cache.match("examples/lessons.json")).json();
+  await cache.addAll(lessons.map((name) => "examples/" + name));
+}
+
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+  event.waitUntil(KeepFiles());
 });
 
 self.addEventListener("activate", (event) => {
