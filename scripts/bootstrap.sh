@@ -25,23 +25,7 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberat
     parallel slurm-wlm munge strace
     desktop-file-utils appstream dpkg-dev
     chromium python3-websocket)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    step "installing ${missing[*]}"
-    if [[ $EUID -eq 0 ]]; then
-        sudo=()
-    elif command -v sudo >/dev/null; then
-        sudo=(sudo)
-    else
-        die "missing packages (${missing[*]}) and neither root nor sudo to install them"
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -q || die "apt-get update failed"
-    "${sudo[@]}" apt-get install -y -q "${missing[@]}" || die "installing ${missing[*]} failed"
-fi
+bash scripts/install-missing.sh "${packages[@]}" || die "the packages could not be installed"
 
 # The web page first, so that the configuration below finds emscripten (the
 # script installs it) and registers the browser test of the page.

@@ -11,24 +11,7 @@ die() {
     exit 1
 }
 
-packages=(emscripten cmake ninja-build)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "==> installing ${missing[*]}"
-    if [[ $EUID -eq 0 ]]; then
-        sudo=()
-    elif command -v sudo >/dev/null; then
-        sudo=(sudo)
-    else
-        die "missing packages (${missing[*]}) and neither root nor sudo to install them"
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -q || die "apt-get update failed"
-    "${sudo[@]}" apt-get install -y -q "${missing[@]}" || die "installing ${missing[*]} failed"
-fi
+bash scripts/install-missing.sh emscripten cmake ninja-build || die "emscripten could not be installed"
 
 # Debian's emscripten finds its JavaScript modules where Debian's node looks; a
 # node from elsewhere needs to be told.
