@@ -6,7 +6,8 @@ parameter file are opened through the page's file inputs, an evolution runs to
 its end, and its statistics.txt, shown and downloaded, must be the bytes
 zorbel-cli evolve writes for the same files. A damaged file is refused with the
 window's message and changes nothing; the trail field works from the keyboard;
-every control of every page has an accessible name.
+every control of every page has an accessible name. A series over seeds on
+the page's workers gives the figures zorbel-cli sweep prints.
 
 Usage: web_page_test.py PAGE_DIR ZORBEL_CLI CHROMIUM EXAMPLES_DIR
 """
@@ -116,6 +117,14 @@ def cli_statistics(cli, examples, work):
         return f.read()
 
 
+def cli_sweep_figures(cli, examples, work, seeds):
+    printed = subprocess.run([cli, "sweep", os.path.join(examples, TRAIL), "--params",
+                              os.path.join(examples, PARAMETERS), "--seeds", seeds, "--out",
+                              os.path.join(work, "sweep")],
+                             check=True, capture_output=True, text=True).stdout
+    return printed[printed.index("Über alle"):]
+
+
 def unnamed_controls(page):
     nodes = page.call("Accessibility.getFullAXTree")["nodes"]
     missing = []
@@ -208,6 +217,16 @@ def main():
         with open(saved, "rb") as f:
             if f.read() != expected:
                 fail("the downloaded statistics.txt differs from zorbel-cli's")
+
+        # The same documents over seeds 1 to 4 on the page's workers: the figures
+        # over all runs are the ones zorbel-cli sweep prints.
+        page.evaluate("document.getElementById('series-from').value = '1';"
+                      "document.getElementById('series-to').value = '4';"
+                      "document.getElementById('series-start').click()")
+        series = wait_for("the series", lambda: page.evaluate(
+            "document.getElementById('series-figures').textContent"))
+        if series != cli_sweep_figures(cli, examples, work, "1-4"):
+            fail(f"the page's series gives\n{series}")
 
         page.call("Accessibility.enable")
         for tab in ("trail", "parameters", "evolution", "test", "genome", "self"):

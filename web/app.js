@@ -9,6 +9,7 @@ async function Start() {
   SetUpTrailPage();
   SetUpParameters();
   SetUpEvolution();
+  SetUpSeries();
   SetUpTest();
   SetUpSelf();
   SetUpGenome();

@@ -68,6 +68,29 @@ function Pump() {
     setTimeout(Pump, 0);
 }
 
+const SEED_INDEX = 6;
+const RUN_FIELDS = 4;
+
+// One seed of a series, to its end, and its run table for the page.
+function RunSeed(message) {
+  message.documents.forEach((bytes, kind) => Load(kind, bytes));
+  E._SetParameterValue(SEED_INDEX, message.seed);
+  if (!E._BeginExperiment()) {
+    postMessage({ type: "rejected", why: new TextDecoder().decode(Result()) });
+    return;
+  }
+  while (E._StepExperiment() !== STEP.over);
+  const runs = [];
+  for (let i = 0; i < E._RunCount(); ++i) {
+    const run = [];
+    for (let field = 0; field < RUN_FIELDS; ++field)
+      run.push(E._RunValue(i, field));
+    runs.push(run);
+  }
+  postMessage({ type: "seed", seed: message.seed, populationSize: E._ExperimentInfo(INFO.population),
+    maxGenerations: E._ParameterValue(1), runs });
+}
+
 onmessage = async (event) => {
   E = await engine;
   const message = event.data;
@@ -81,6 +104,8 @@ onmessage = async (event) => {
     }
     curve = [E._ExperimentInfo(INFO.fitness)];
     Report();
+  } else if (message.type === "seed") {
+    RunSeed(message);
   } else if (message.type === "mode") {
     mode = message.mode;
     if (!pumping && mode !== "halt") {

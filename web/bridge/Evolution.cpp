@@ -185,3 +185,24 @@ ZORBEL_EXPORT double FigureValue(int what) {
         return FewRuns(figures) ? 1 : 0;
     }
 }
+
+// The experiment's run table, for a series over seeds: its size, then per
+// run 0 its generations, 1 success, 2 its start state, 3 the draws before it.
+ZORBEL_EXPORT int RunCount() {
+    return g_pExperiment ? static_cast<int>(g_pExperiment->m_Recorder.Table().m_Runs.size()) : 0;
+}
+
+ZORBEL_EXPORT double RunValue(int index, int what) {
+    const CRunRecord& run =
+        g_pExperiment->m_Recorder.Table().m_Runs[static_cast<std::size_t>(index)];
+    switch (what) {
+    case 0:
+        return run.m_nGenerations;
+    case 1:
+        return run.m_bSucceeded ? 1 : 0;
+    case 2:
+        return run.m_StartState;
+    default:
+        return static_cast<double>(run.m_nDrawsBefore);
+    }
+}
