@@ -3,7 +3,8 @@
 // fitness curve, the population graph, the figures and statistics.txt.
 
 const FIGURE = { runs: 0, successes: 1, rate: 2, rateLow: 3, rateHigh: 4, effort: 5,
-  effortGeneration: 6, effortLow: 7, effortHigh: 8, fewRuns: 9 };
+  effortGeneration: 6, effortLow: 7, effortHigh: 8, fewRuns: 9, generationsMin: 10,
+  generationsMedian: 11, generationsMax: 12 };
 
 const worker = new Worker("worker.js");
 let experimentOver = false;
@@ -90,6 +91,10 @@ function EnglishFigures(figures) {
   if (figures[FIGURE.rateLow] >= 0)
     rate += `, 95 % interval ${percent(figures[FIGURE.rateLow])} … ${percent(figures[FIGURE.rateHigh])}`;
   lines.push(rate + ")");
+  lines.push(figures[FIGURE.generationsMin] >= 0
+    ? `Generations of the successes: min ${figures[FIGURE.generationsMin]}, ` +
+      `median ${figures[FIGURE.generationsMedian]}, max ${figures[FIGURE.generationsMax]}`
+    : "Generations of the successes: –");
   if (figures[FIGURE.effort] >= 0) {
     const end = (value) => (value >= 0 ? String(value) : "–");
     let effort = `Effort: ${figures[FIGURE.effort]} individuals (generation ${figures[FIGURE.effortGeneration]}, ` +

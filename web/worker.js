@@ -6,7 +6,7 @@ importScripts("engine.js");
 
 const STEP = { generation: 0, nextRun: 1, over: 2 };
 const INFO = { run: 0, generation: 1, fitness: 2, successfulRuns: 3, over: 4, stages: 5, population: 6 };
-const FIGURE_COUNT = 10;
+const FIGURE_COUNT = 13;
 // Long enough for many generations, short enough that "Halt" is soon seen.
 const SLICE_MS = 50;
 

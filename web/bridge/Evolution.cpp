@@ -148,6 +148,9 @@ enum EFigure : int {
     FIGURE_EFFORT_LOW,
     FIGURE_EFFORT_HIGH,
     FIGURE_FEW_RUNS,
+    FIGURE_GENERATIONS_MIN,
+    FIGURE_GENERATIONS_MEDIAN,
+    FIGURE_GENERATIONS_MAX,
 };
 
 // One figure for a page that words them itself; -1 for one there is none of.
@@ -181,8 +184,17 @@ ZORBEL_EXPORT double FigureValue(int what) {
         return figures.m_EffortInterval95 && figures.m_EffortInterval95->m_nHigh
                    ? static_cast<double>(*figures.m_EffortInterval95->m_nHigh)
                    : -1.0;
-    default:
+    case FIGURE_FEW_RUNS:
         return FewRuns(figures) ? 1 : 0;
+    case FIGURE_GENERATIONS_MIN:
+        return orNone(figures.m_GenerationsOfSuccesses,
+                      [](const CGenerationSpread& g) { return g.m_nMin; });
+    case FIGURE_GENERATIONS_MEDIAN:
+        return orNone(figures.m_GenerationsOfSuccesses,
+                      [](const CGenerationSpread& g) { return g.m_Median; });
+    default:
+        return orNone(figures.m_GenerationsOfSuccesses,
+                      [](const CGenerationSpread& g) { return g.m_nMax; });
     }
 }
 
