@@ -24,6 +24,8 @@ import urllib.request
 
 import websocket
 
+# ctest's SKIP_RETURN_CODE: a build without the page has nothing to test.
+SKIPPED = 77
 TRAIL = "luck.trl"
 PARAMETERS = "luck-ten-runs.par"
 # Controls a user operates: each needs a name a screen reader can say.
@@ -139,7 +141,8 @@ def unnamed_controls(page):
 def main():
     page_dir, cli, chromium, examples = sys.argv[1:5]
     if not os.path.isfile(os.path.join(page_dir, "engine.wasm")):
-        fail(f"no page in {page_dir}: run bash scripts/build-web.sh")
+        print(f"SKIP: no page in {page_dir}: bash scripts/build-web.sh builds it")
+        sys.exit(SKIPPED)
     work = tempfile.mkdtemp(prefix="zorbel-web-")
     port = free_port()
     server = subprocess.Popen([sys.executable, "-m", "http.server", str(port), "--bind",

@@ -15,8 +15,6 @@
 #include "files/ReadError.h"
 #include "platform/Random.h"
 
-extern CRandom g_Random;
-
 namespace {
 enum EDocument : int { DOCUMENT_TRAIL = 0, DOCUMENT_GENOME = 1, DOCUMENT_PARAMETERS = 2 };
 
