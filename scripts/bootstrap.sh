@@ -17,28 +17,20 @@ die() {
 }
 
 # The program needs the first two lines; its tests, benchmarks and fuzz targets the rest
-# (the validators of the menu entry and the AppStream file, the package's tools).
+# (the validators of the menu entry and the AppStream file, the package's tools,
+# the browser the web page is tested in).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation
     nlohmann-json3-dev libcli11-dev help2man)
 [[ "$mode" == test ]] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     parallel slurm-wlm munge strace
-    desktop-file-utils appstream dpkg-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    step "installing ${missing[*]}"
-    if [[ $EUID -eq 0 ]]; then
-        sudo=()
-    elif command -v sudo >/dev/null; then
-        sudo=(sudo)
-    else
-        die "missing packages (${missing[*]}) and neither root nor sudo to install them"
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -q || die "apt-get update failed"
-    "${sudo[@]}" apt-get install -y -q "${missing[@]}" || die "installing ${missing[*]} failed"
+    desktop-file-utils appstream dpkg-dev
+    chromium python3-websocket)
+bash scripts/install-missing.sh "${packages[@]}" || die "the packages could not be installed"
+
+# The web page first, so that the configuration below finds emscripten (the
+# script installs it) and registers the browser test of the page.
+if [[ "$mode" == test ]]; then
+    bash scripts/build-web.sh || die "the web page could not be built"
 fi
 
 build=build/release

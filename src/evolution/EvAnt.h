@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,9 +26,11 @@ public:
     // one block longer than any segment.
     static constexpr std::int32_t SLACK = 16;
     // length: bytes of the packed genome, 8 x the number of states.
+    // The bytes are left uninitialised, as make_unique_for_overwrite would
+    // leave them; not every standard library has it yet.
     explicit CEvAnt(std::int32_t length)
-        : m_pGenome(std::make_unique_for_overwrite<std::uint8_t[]>(length + SLACK)),
-          m_nLength(length) {}
+        : m_pGenome(new std::uint8_t[static_cast<std::size_t>(length + SLACK)]), m_nLength(length) {
+    }
     CEvAnt(const CEvAnt&) = delete;
     CEvAnt& operator=(const CEvAnt&) = delete;
     CEvAnt(CEvAnt&&) = default;

@@ -19,3 +19,10 @@ void CRunRecorder::RunEnded(std::int32_t generations, bool succeeded) {
     m_Table.m_Runs.back().m_nGenerations = generations;
     m_Table.m_Runs.back().m_bSucceeded = succeeded;
 }
+
+void AppendRuns(CRunTable& joined, const CRunTable& table) {
+    // The seeds of one sweep share these, as they share every parameter but the seed.
+    joined.m_nPopulationSize = table.m_nPopulationSize;
+    joined.m_nMaxGenerations = table.m_nMaxGenerations;
+    joined.m_Runs.insert(joined.m_Runs.end(), table.m_Runs.begin(), table.m_Runs.end());
+}

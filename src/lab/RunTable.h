@@ -25,6 +25,9 @@ struct CRunTable {
     bool operator==(const CRunTable&) const = default;
 };
 
+// Adds the runs of a table of the same parameters but the seed to the joined table.
+void AppendRuns(CRunTable& joined, const CRunTable& table);
+
 // Builds the table of an experiment from its run starts and ends as they
 // are reported, in order.
 class CRunRecorder {

@@ -44,12 +44,7 @@ CSeedResult SeedResultFromJson(const json& entry) {
 
 CRunTable CombinedTable(const std::vector<CSeedResult>& seeds) {
     CRunTable combined;
-    for (const CSeedResult& seed : seeds) {
-        // The seeds of one sweep share these, as they share every parameter but the seed.
-        combined.m_nPopulationSize = seed.m_Table.m_nPopulationSize;
-        combined.m_nMaxGenerations = seed.m_Table.m_nMaxGenerations;
-        combined.m_Runs.insert(combined.m_Runs.end(), seed.m_Table.m_Runs.begin(),
-                               seed.m_Table.m_Runs.end());
-    }
+    for (const CSeedResult& seed : seeds)
+        AppendRuns(combined, seed.m_Table);
     return combined;
 }

@@ -102,3 +102,11 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
         lines.push_back(std::move(line));
     return lines;
 }
+
+std::string AllSeedsText(std::size_t seeds, const CRunTable& combined) {
+    std::string text = "Über alle " + std::to_string(seeds) + " Saaten (" +
+                       std::to_string(combined.m_Runs.size()) + " Läufe):\n";
+    for (const std::string& line : StatisticsSummaryLines(ComputeStatistics(combined)))
+        text += line + '\n';
+    return text;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,6 @@ std::string EffortIntervalText(const CEffortInterval& interval);
 // and its last ones, on repeated runs.
 std::string SuccessRateLine(const CExperimentStatistics& statistics);
 std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statistics);
+// "Über alle 4 Saaten (40 Läufe):" and the summary lines over all those runs,
+// a line each.
+std::string AllSeedsText(std::size_t seeds, const CRunTable& combined);

@@ -47,12 +47,8 @@ std::string SeedsText(const CStudySummary& summary) {
                 std::to_string(statistics.m_nRuns) + "  " +
                 PadLeft(spread ? GermanDecimal(spread->m_Median) : NONE, 6) + '\n';
     }
-    const CRunTable combined = CombinedTable(SeedResults(summary));
-    text += "\nÜber alle " + std::to_string(summary.m_Results.size()) + " Saaten (" +
-            std::to_string(combined.m_Runs.size()) + " Läufe):\n";
-    for (const std::string& line : StatisticsSummaryLines(ComputeStatistics(combined)))
-        text += line + '\n';
-    return text;
+    return text + '\n' +
+           AllSeedsText(summary.m_Results.size(), CombinedTable(SeedResults(summary)));
 }
 
 // The table of the settings, then the figures over all of them.

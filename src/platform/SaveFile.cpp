@@ -1,7 +1,9 @@
 #include "platform/SaveFile.h"
 
 #include <fcntl.h>
+#if __has_include(<linux/magic.h>)
 #include <linux/magic.h>
+#endif
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -79,9 +81,11 @@ ELinks ResolveLinks(std::filesystem::path& path) {
             return ELinks::Failed;
         }
         const std::filesystem::path directory = DirectoryOf(path);
+#ifdef PROC_SUPER_MAGIC
         struct statfs filesystem;
         if (::statfs(directory.c_str(), &filesystem) == 0 && filesystem.f_type == PROC_SUPER_MAGIC)
             return ELinks::ThroughProc;
+#endif
         std::error_code error;
         const std::filesystem::path target = std::filesystem::read_symlink(path, error);
         if (error) {

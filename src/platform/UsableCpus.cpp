@@ -14,6 +14,7 @@ constexpr std::size_t MAX_SETS = 64;
 } // namespace
 
 int UsableCpuCount() {
+#ifdef __linux__
     for (std::size_t sets = 1; sets <= MAX_SETS; sets *= 2) {
         std::vector<cpu_set_t> mask(sets);
         const std::size_t bytes = sets * sizeof(cpu_set_t);
@@ -22,5 +23,6 @@ int UsableCpuCount() {
         if (errno != EINVAL)
             break;
     }
+#endif
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }

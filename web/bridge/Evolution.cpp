@@ -1,0 +1,220 @@
+// The experiment of the page's Evolution tab, from the page's trail, genome
+// and parameters, one generation per step, with the figures over its runs.
+// Its documentation files go to the module's own file system.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Bridge.h"
+#include "core/Gen.h"
+#include "core/Trail.h"
+#include "evolution/Documentation.h"
+#include "evolution/Experiment.h"
+#include "evolution/ExperimentSetup.h"
+#include "evolution/Parameter.h"
+#include "lab/ExperimentRecorder.h"
+#include "lab/ExperimentStatistics.h"
+#include "lab/StatisticsSummary.h"
+#include "platform/TextFile.h"
+
+namespace {
+constexpr const char* DOCU_DIR = "/docu/";
+
+// The recorder follows the experiment, so it goes first.
+struct CPageExperiment {
+    explicit CPageExperiment(const CExperimentSetup& setup) : m_Experiment(setup) {}
+    CExperiment m_Experiment;
+    CExperimentRecorder m_Recorder{m_Experiment};
+};
+
+std::unique_ptr<CPageExperiment> g_pExperiment;
+
+CExperimentStatistics Figures() {
+    return ComputeStatistics(g_pExperiment->m_Recorder.Table());
+}
+} // namespace
+
+ZORBEL_EXPORT void EndExperiment() {
+    if (g_pExperiment)
+        g_pExperiment->m_Experiment.End();
+    g_pExperiment.reset();
+}
+
+// A new experiment, its first generation made; 0 and why in the result when
+// the parameters cannot run.
+ZORBEL_EXPORT int BeginExperiment() {
+    EndExperiment();
+    CExperimentSetup setup =
+        FileExperimentSetup(g_Trail.ToDocument(), g_Gen.ToDocument(), g_Param.Values(), true);
+    if (const std::string why = CEvol::RejectParameters(setup.m_Values, setup.m_nStates);
+        !why.empty()) {
+        SetResult(why);
+        return 0;
+    }
+    // No file of the experiment before stays to be taken for this one's.
+    std::error_code ignored;
+    std::filesystem::remove_all(DOCU_DIR, ignored);
+    std::filesystem::create_directories(DOCU_DIR, ignored);
+    setup.m_DocuDir = DOCU_DIR;
+    g_pExperiment = std::make_unique<CPageExperiment>(setup);
+    // The page runs one experiment per worker.
+    g_pExperiment->m_Experiment.Evol().SetThreadCount(1);
+    g_pExperiment->m_Experiment.Begin();
+    SetResult({});
+    return 1;
+}
+
+// One step, as CExperiment::EStep numbers it; OVER without an experiment.
+ZORBEL_EXPORT int StepExperiment() {
+    if (!g_pExperiment)
+        return static_cast<int>(CExperiment::EStep::OVER);
+    return static_cast<int>(g_pExperiment->m_Experiment.Step());
+}
+
+enum EExperimentInfo : int {
+    EXPERIMENT_RUN,
+    EXPERIMENT_GENERATION,
+    EXPERIMENT_FITNESS,
+    EXPERIMENT_SUCCESSFUL_RUNS,
+    EXPERIMENT_OVER,
+    EXPERIMENT_STAGES,
+    EXPERIMENT_POPULATION,
+};
+
+ZORBEL_EXPORT int ExperimentInfo(int what) {
+    if (!g_pExperiment)
+        return 0;
+    const CExperiment& experiment = g_pExperiment->m_Experiment;
+    switch (what) {
+    case EXPERIMENT_RUN:
+        return experiment.Run();
+    case EXPERIMENT_GENERATION:
+        return experiment.Generation();
+    case EXPERIMENT_FITNESS:
+        return experiment.Fitness();
+    case EXPERIMENT_SUCCESSFUL_RUNS:
+        return experiment.SuccessfulRuns();
+    case EXPERIMENT_OVER:
+        return experiment.IsOver() ? 1 : 0;
+    case EXPERIMENT_STAGES:
+        return experiment.Evol().StageCount();
+    default:
+        return experiment.Evol().m_nPopulationSize;
+    }
+}
+
+// The fitness of every individual of the last evaluation, in the order the
+// population graph draws them.
+ZORBEL_EXPORT int IndividualFitness(int index) {
+    return g_pExperiment->m_Experiment.Evol()
+        .m_pPopulation[static_cast<std::size_t>(index)]
+        .m_nFitness;
+}
+
+// The bytes of "statistics.txt" as far as the experiment has written it;
+// -1 when its parameters document nothing.
+ZORBEL_EXPORT int StatisticsBytes() {
+    std::string bytes;
+    if (!ReadWholeFile(std::string(DOCU_DIR) + STATISTICS_FILE, bytes)) {
+        SetResult({});
+        return -1;
+    }
+    return SetResult(std::move(bytes));
+}
+
+// The figures over the runs ended so far, as zorbel-cli evolve prints them.
+ZORBEL_EXPORT int FiguresText() {
+    if (!g_pExperiment)
+        return SetResult({});
+    const CExperimentStatistics figures = Figures();
+    std::string text = "Erfolgreiche Läufe: " + std::to_string(figures.m_nSuccessfulRuns) +
+                       " von " + std::to_string(figures.m_nRuns) + "\nGenerationen je Lauf:";
+    for (const CRunRecord& record : g_pExperiment->m_Recorder.Table().m_Runs)
+        text += ' ' + std::to_string(record.m_nGenerations);
+    text += '\n';
+    for (const std::string& line : StatisticsSummaryLines(figures))
+        text += line + '\n';
+    return SetResult(std::move(text));
+}
+
+enum EFigure : int {
+    FIGURE_RUNS,
+    FIGURE_SUCCESSES,
+    FIGURE_RATE,
+    FIGURE_RATE_LOW,
+    FIGURE_RATE_HIGH,
+    FIGURE_EFFORT,
+    FIGURE_EFFORT_GENERATION,
+    FIGURE_EFFORT_LOW,
+    FIGURE_EFFORT_HIGH,
+    FIGURE_FEW_RUNS,
+    FIGURE_GENERATIONS_MIN,
+    FIGURE_GENERATIONS_MEDIAN,
+    FIGURE_GENERATIONS_MAX,
+};
+
+// One figure for a page that words them itself; -1 for one there is none of.
+ZORBEL_EXPORT double FigureValue(int what) {
+    if (!g_pExperiment)
+        return -1;
+    const CExperimentStatistics figures = Figures();
+    const auto orNone = [](const auto& value, auto get) -> double {
+        return value ? static_cast<double>(get(*value)) : -1.0;
+    };
+    switch (what) {
+    case FIGURE_RUNS:
+        return static_cast<double>(figures.m_nRuns);
+    case FIGURE_SUCCESSES:
+        return static_cast<double>(figures.m_nSuccessfulRuns);
+    case FIGURE_RATE:
+        return figures.m_SuccessRate;
+    case FIGURE_RATE_LOW:
+        return orNone(figures.m_SuccessRateWilson95, [](const CInterval& i) { return i.m_Low; });
+    case FIGURE_RATE_HIGH:
+        return orNone(figures.m_SuccessRateWilson95, [](const CInterval& i) { return i.m_High; });
+    case FIGURE_EFFORT:
+        return orNone(figures.m_Effort, [](const CEffort& e) { return e.m_nIndividuals; });
+    case FIGURE_EFFORT_GENERATION:
+        return orNone(figures.m_Effort, [](const CEffort& e) { return e.m_nGeneration; });
+    case FIGURE_EFFORT_LOW:
+        return figures.m_EffortInterval95 && figures.m_EffortInterval95->m_nLow
+                   ? static_cast<double>(*figures.m_EffortInterval95->m_nLow)
+                   : -1.0;
+    case FIGURE_EFFORT_HIGH:
+        return figures.m_EffortInterval95 && figures.m_EffortInterval95->m_nHigh
+                   ? static_cast<double>(*figures.m_EffortInterval95->m_nHigh)
+                   : -1.0;
+    case FIGURE_FEW_RUNS:
+        return FewRuns(figures) ? 1 : 0;
+    case FIGURE_GENERATIONS_MIN:
+        return orNone(figures.m_GenerationsOfSuccesses,
+                      [](const CGenerationSpread& g) { return g.m_nMin; });
+    case FIGURE_GENERATIONS_MEDIAN:
+        return orNone(figures.m_GenerationsOfSuccesses,
+                      [](const CGenerationSpread& g) { return g.m_Median; });
+    default:
+        return orNone(figures.m_GenerationsOfSuccesses,
+                      [](const CGenerationSpread& g) { return g.m_nMax; });
+    }
+}
+
+// The experiment's run table, for a series over seeds: its size, then per
+// run 0 its generations, 1 success, 2 its start state, 3 the draws before it.
+ZORBEL_EXPORT int RunCount() {
+    return g_pExperiment ? static_cast<int>(g_pExperiment->m_Recorder.Table().m_Runs.size()) : 0;
+}
+
+ZORBEL_EXPORT double RunValue(int index, int what) {
+    const CRunRecord& run =
+        g_pExperiment->m_Recorder.Table().m_Runs[static_cast<std::size_t>(index)];
+    switch (what) {
+    case 0:
+        return run.m_nGenerations;
+    case 1:
+        return run.m_bSucceeded ? 1 : 0;
+    case 2:
+        return run.m_StartState;
+    default:
+        return static_cast<double>(run.m_nDrawsBefore);
+    }
+}

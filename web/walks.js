@@ -1,0 +1,117 @@
+"use strict";
+// The walks: "Test" under the genome, "Selber Ameise" steered by the user.
+
+const WALK = { row: 0, col: 1, heading: 2, state: 3, view: 4, nextTurn: 5, nextState: 6,
+  hasStage: 7, stageNumber: 8, stepsNow: 9, maxSteps: 10, overBudget: 11, reached: 12 };
+
+function DrawAnt(canvas) {
+  const g = DrawTrail(canvas);
+  const row = E._WalkInfo(WALK.row);
+  const col = E._WalkInfo(WALK.col);
+  const heading = E._WalkInfo(WALK.heading);
+  const cx = col * CELL + CELL / 2 + 0.5;
+  const cy = row * CELL + CELL / 2 + 0.5;
+  const angle = -heading * Math.PI / 2;
+  const point = (ahead, side) => [cx + Math.cos(angle) * ahead - Math.sin(angle) * side,
+    cy + Math.sin(angle) * ahead + Math.cos(angle) * side];
+  g.fillStyle = COLORS.ant;
+  g.beginPath();
+  g.moveTo(...point(6, 0));
+  g.lineTo(...point(-5, -5));
+  g.lineTo(...point(-5, 5));
+  g.closePath();
+  g.fill();
+}
+
+function ShowStageWalk(prefix) {
+  const hasStage = E._WalkInfo(WALK.hasStage);
+  $(prefix + "-stage").value = hasStage ? E._WalkInfo(WALK.stageNumber) : "";
+  $(prefix + "-steps").value = hasStage ? E._WalkInfo(WALK.stepsNow) : "";
+  $(prefix + "-allowed").value = hasStage ? E._WalkInfo(WALK.maxSteps) : "";
+}
+
+function ShowTest() {
+  DrawAnt($("test-field"));
+  const state = E._WalkInfo(WALK.state);
+  const view = E._WalkInfo(WALK.view);
+  $("test-heading").value = T.headings[E._WalkInfo(WALK.heading)];
+  $("test-state").value = state;
+  $("test-view").value = view;
+  $("test-rule").value = `${state} / ${view}`;
+  $("test-turn").value = T.turns[E._WalkInfo(WALK.nextTurn)];
+  $("test-next-state").value = E._WalkInfo(WALK.nextState);
+  ShowStageWalk("test");
+  $("test-reached").value = E._WalkInfo(WALK.hasStage) && E._WalkInfo(WALK.overBudget)
+    ? Fill(T.reached, E._WalkInfo(WALK.reached), E._StageInfo(2)) : "";
+}
+
+let testTimer = null;
+
+function StopTestRun() {
+  clearInterval(testTimer);
+  testTimer = null;
+  $("test-run").setAttribute("aria-pressed", "false");
+}
+
+function ResetTest() {
+  StopTestRun();
+  E._ResetWalk();
+  ShowTest();
+}
+
+function StepTest() {
+  if (E._StepWalk())
+    StopTestRun();
+  ShowTest();
+}
+
+function SetUpTest() {
+  $("test-back").addEventListener("click", ResetTest);
+  $("test-step").addEventListener("click", StepTest);
+  $("test-run").addEventListener("click", () => {
+    if (testTimer !== null) {
+      StopTestRun();
+      return;
+    }
+    $("test-run").setAttribute("aria-pressed", "true");
+    testTimer = setInterval(StepTest, 100);
+  });
+}
+
+function ShowSelf() {
+  DrawAnt($("self-field"));
+  $("self-heading").value = T.headings[E._WalkInfo(WALK.heading)];
+  $("self-view").value = E._WalkInfo(WALK.view);
+  ShowStageWalk("self");
+}
+
+function ResetSelf() {
+  E._ResetWalk();
+  ShowSelf();
+}
+
+function SetUpSelf() {
+  const turns = $("self-turns");
+  T.turns.forEach((word, turn) => {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = TURN_ARROWS[turn] + " " + word;
+    button.addEventListener("click", () => {
+      E._TurnWalk(turn);
+      ShowSelf();
+    });
+    turns.appendChild(button);
+  });
+  const keys = { ArrowUp: 0, ArrowLeft: 1, ArrowDown: 2, ArrowRight: 3 };
+  $("page-self").addEventListener("keydown", (event) => {
+    if (!(event.key in keys) || event.target.tagName === "INPUT")
+      return;
+    event.preventDefault();
+    E._TurnWalk(keys[event.key]);
+    ShowSelf();
+  });
+  $("self-back").addEventListener("click", ResetSelf);
+  $("self-visible").addEventListener("change", () => {
+    $("self-field").style.visibility = $("self-visible").checked ? "visible" : "hidden";
+  });
+}

@@ -1,0 +1,118 @@
+"use strict";
+// One experiment at a time in the worker's own engine, so that the page
+// answers while it runs. The page sends the documents' bytes and the modes
+// of the window's buttons; the worker reports after every slice of work.
+importScripts("engine.js");
+
+const STEP = { generation: 0, nextRun: 1, over: 2 };
+const INFO = { run: 0, generation: 1, fitness: 2, successfulRuns: 3, over: 4, stages: 5, population: 6 };
+const FIGURE_COUNT = 13;
+// Long enough for many generations, short enough that "Halt" is soon seen.
+const SLICE_MS = 50;
+
+const engine = ZorbelEngine();
+let E = null;
+let mode = "halt";
+let curve = [];
+let maxGenerations = 0;
+let pumping = false;
+
+function Result() {
+  const start = E._ResultBytes();
+  return E.HEAPU8.slice(start, start + E._ResultSize());
+}
+
+function Load(kind, bytes) {
+  const start = E._malloc(Math.max(1, bytes.length));
+  E.HEAPU8.set(bytes, start);
+  E._LoadDocument(kind, start, bytes.length);
+  E._free(start);
+}
+
+function Report() {
+  const size = E._ExperimentInfo(INFO.population);
+  const population = new Int32Array(size);
+  for (let i = 0; i < size; ++i)
+    population[i] = E._IndividualFitness(i);
+  const documented = E._StatisticsBytes() >= 0;
+  const statistics = Result();
+  E._FiguresText();
+  const figuresText = new TextDecoder().decode(Result());
+  const figures = [];
+  for (let i = 0; i < FIGURE_COUNT; ++i)
+    figures.push(E._FigureValue(i));
+  postMessage({
+    type: "progress", run: E._ExperimentInfo(INFO.run), generation: E._ExperimentInfo(INFO.generation),
+    fitness: E._ExperimentInfo(INFO.fitness), successfulRuns: E._ExperimentInfo(INFO.successfulRuns),
+    over: E._ExperimentInfo(INFO.over) === 1, stages: E._ExperimentInfo(INFO.stages),
+    running: mode !== "halt", maxGenerations, curve, population, documented, statistics, figuresText,
+    figures,
+  }, [population.buffer, statistics.buffer]);
+}
+
+// As the window's timer ticks: "Generation" makes one, "Evolutionslauf" ends
+// with its run, "Start" goes on until the experiment is over.
+function Pump() {
+  const until = performance.now() + SLICE_MS;
+  while (mode !== "halt" && performance.now() < until) {
+    const step = E._StepExperiment();
+    if (step === STEP.nextRun)
+      curve = [];
+    curve.push(E._ExperimentInfo(INFO.fitness));
+    if (mode === "generation" || (mode === "run" && step === STEP.nextRun) || step === STEP.over)
+      mode = "halt";
+  }
+  Report();
+  pumping = mode !== "halt";
+  if (pumping)
+    setTimeout(Pump, 0);
+}
+
+const SEED_INDEX = 6;
+const RUN_FIELDS = 4;
+
+// One seed of a series, to its end, and its run table for the page.
+function RunSeed(message) {
+  message.documents.forEach((bytes, kind) => Load(kind, bytes));
+  E._SetParameterValue(SEED_INDEX, message.seed);
+  if (!E._BeginExperiment()) {
+    postMessage({ type: "rejected", why: new TextDecoder().decode(Result()) });
+    return;
+  }
+  while (E._StepExperiment() !== STEP.over);
+  const runs = [];
+  for (let i = 0; i < E._RunCount(); ++i) {
+    const run = [];
+    for (let field = 0; field < RUN_FIELDS; ++field)
+      run.push(E._RunValue(i, field));
+    runs.push(run);
+  }
+  postMessage({ type: "seed", seed: message.seed, populationSize: E._ExperimentInfo(INFO.population),
+    maxGenerations: E._ParameterValue(1), runs });
+}
+
+onmessage = async (event) => {
+  E = await engine;
+  const message = event.data;
+  if (message.type === "setup") {
+    mode = "halt";
+    message.documents.forEach((bytes, kind) => Load(kind, bytes));
+    maxGenerations = E._ParameterValue(1);
+    if (!E._BeginExperiment()) {
+      postMessage({ type: "rejected", why: new TextDecoder().decode(Result()) });
+      return;
+    }
+    curve = [E._ExperimentInfo(INFO.fitness)];
+    Report();
+  } else if (message.type === "seed") {
+    RunSeed(message);
+  } else if (message.type === "mode") {
+    mode = message.mode;
+    if (!pumping && mode !== "halt") {
+      pumping = true;
+      Pump();
+    } else if (mode === "halt") {
+      Report();
+    }
+  }
+};
