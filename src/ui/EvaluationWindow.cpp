@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -117,10 +119,9 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     LabelFigures->setBuddy(TableFigures);
     ImageEffort = new QSvgWidget(this);
     ImageEffort->setAccessibleName(QStringLiteral("Aufwandskurven P(M, i) und I(M, i, z)"));
-    // Three quarters of effort.svg's own size, in its proportions, on the
-    // white a browser shows it on: Qt's renderer leaves its background's
-    // "100%" rectangle at 100 pixels.
-    ImageEffort->setFixedSize(645, 390);
+    // In effort.svg's proportions at any size, on the white a browser shows it
+    // on: Qt's renderer leaves its background's "100%" rectangle at 100 pixels.
+    ImageEffort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QPalette white = ImageEffort->palette();
     white.setColor(QPalette::Window, Qt::white);
     ImageEffort->setPalette(white);
@@ -147,6 +148,12 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     layout->addLayout(buttons);
     setTabOrder(TableFigures, ButtonSave);
     setTabOrder(ButtonSave, ButtonClose);
+    // Opens at the picture's three quarters, or as large as the screen has room for.
+    ImageEffort->setFixedSize(645, 390);
+    const QSize wanted = sizeHint();
+    ImageEffort->setMinimumSize(430, 260);
+    ImageEffort->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size()) : wanted);
 }
 
 TFormEvaluation::~TFormEvaluation() = default;
@@ -226,6 +233,8 @@ void TFormEvaluation::Refresh() {
         TableFigures->item(row, 1)->setText(Text(texts[row]));
     const std::vector<COutputFile> effort = EffortOutputs(table);
     ImageEffort->load(QByteArray::fromStdString(effort.front().m_Bytes));
+    // Loading forgets the mode.
+    ImageEffort->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
 }
 
 std::vector<COutputFile> TFormEvaluation::Outputs() const {
