@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "lab/SvgText.h"
+#include "platform/Translation.h"
 
 namespace {
 std::string GermanDecimal(double value, int decimals) {
@@ -40,19 +41,19 @@ namespace {
 const char* const NONE = "–";
 
 std::string FewRunsWarning() {
-    return ", unzuverlässig: unter " + std::to_string(FEW_SUCCESSFUL_RUNS) + " Erfolgen oder " +
-           std::to_string(FEW_RUNS) +
-           " Läufen unterschätzt er den wahren Aufwand oft um 25 % und mehr (Christensen und "
-           "Oppacher 2002)";
+    return Tr(", unzuverlässig: unter ") + std::to_string(FEW_SUCCESSFUL_RUNS) +
+           Tr(" Erfolgen oder ") + std::to_string(FEW_RUNS) +
+           Tr(" Läufen unterschätzt er den wahren Aufwand oft um 25 % und mehr (Christensen und "
+              "Oppacher 2002)");
 }
 } // namespace
 
 std::string SuccessRateLine(const CExperimentStatistics& statistics) {
-    std::string rate = "Erfolgsrate: ";
+    std::string rate = Tr("Erfolgsrate: ");
     if (const auto& interval = statistics.m_SuccessRateWilson95)
         rate += GermanPercent(statistics.m_SuccessRate) + " (" +
-                std::to_string(statistics.m_nSuccessfulRuns) + " von " +
-                std::to_string(statistics.m_nRuns) + ", 95 %-Intervall " +
+                std::to_string(statistics.m_nSuccessfulRuns) + Tr(" von ") +
+                std::to_string(statistics.m_nRuns) + Tr(", 95 %-Intervall ") +
                 GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High) + ")";
     else
         rate += NONE;
@@ -69,10 +70,10 @@ std::string EffortIntervalText(const CEffortInterval& interval) {
 std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statistics) {
     std::vector<std::string> lines;
     if (statistics.m_nRepeatedRuns > 0)
-        lines.push_back("Wiederholte Läufe: " + std::to_string(statistics.m_nRepeatedRuns) +
-                        " (jeder beginnt, wo ein früherer Lauf begann, und ist dessen Kopie)");
+        lines.push_back(Tr("Wiederholte Läufe: ") + std::to_string(statistics.m_nRepeatedRuns) +
+                        Tr(" (jeder beginnt, wo ein früherer Lauf begann, und ist dessen Kopie)"));
     if (statistics.m_nRunsPastPeriod > 0)
-        lines.push_back("Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): " +
+        lines.push_back(Tr("Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): ") +
                         std::to_string(statistics.m_nRunsPastPeriod));
     return lines;
 }
@@ -80,18 +81,19 @@ std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statisti
 std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& statistics) {
     std::vector<std::string> lines{SuccessRateLine(statistics)};
 
-    std::string generations = "Generationen der Erfolge: ";
+    std::string generations = Tr("Generationen der Erfolge: ");
     if (const auto& spread = statistics.m_GenerationsOfSuccesses)
-        generations += "min " + std::to_string(spread->m_nMin) + ", Median " +
-                       GermanDecimal(spread->m_Median) + ", max " + std::to_string(spread->m_nMax);
+        generations += Tr("min ") + std::to_string(spread->m_nMin) + Tr(", Median ") +
+                       GermanDecimal(spread->m_Median) + Tr(", max ") +
+                       std::to_string(spread->m_nMax);
     else
         generations += NONE;
     lines.push_back(generations);
 
-    std::string effort = "Rechenaufwand: ";
+    std::string effort = Tr("Rechenaufwand: ");
     if (const auto& minimum = statistics.m_Effort)
-        effort += std::to_string(minimum->m_nIndividuals) + " Individuen (Generation " +
-                  std::to_string(minimum->m_nGeneration) + ", 95 %-Intervall " +
+        effort += std::to_string(minimum->m_nIndividuals) + Tr(" Individuen (Generation ") +
+                  std::to_string(minimum->m_nGeneration) + Tr(", 95 %-Intervall ") +
                   EffortIntervalText(*statistics.m_EffortInterval95) + ")" +
                   (FewRuns(statistics) ? FewRunsWarning() : "");
     else
