@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cd "$SOURCE" || fail "no source directory $SOURCE"
 find src -name '*.cpp' -o -name '*.h' | sort > "$WORK/files"
-xgettext --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=ToTranslate \
+xgettext --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=ToTranslate --keyword=TrQ \
     --files-from="$WORK/files" --output="$WORK/zorbel.pot" || fail "xgettext"
 msgfmt --check --output-file=/dev/null po/en.po || fail "msgfmt --check po/en.po"
 # Untranslated, fuzzy or missing entries.

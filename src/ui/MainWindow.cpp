@@ -46,6 +46,7 @@
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/StatusBarWidget.h"
+#include "ui/widgets/Translated.h"
 #include "ui/widgets/UpDown.h"
 
 TForm1* Form1 = nullptr;
@@ -70,7 +71,7 @@ QString DisplayName(const std::string& fileName) {
 // One message for all the files of an experiment, with the reasons the
 // command line gives.
 QString DocuFailureText(const std::vector<CDocuFailure>& failed) {
-    QString text = QStringLiteral("Diese Dokumentationsdateien konnten nicht geschrieben werden:");
+    QString text = TrQ("Diese Dokumentationsdateien konnten nicht geschrieben werden:");
     for (const CDocuFailure& failure : failed)
         text +=
             QStringLiteral("\n%1: %2")
@@ -133,18 +134,18 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildMenu() {
-    Datei1 = menuBar()->addMenu(QStringLiteral("Datei"));
+    Datei1 = menuBar()->addMenu(TrQ("Datei"));
     Datei1->menuAction()->setEnabled(false);
-    Parcoursdateiffnen1 = Datei1->addAction(QStringLiteral("Parcours öffnen"));
-    Parcoursspeichern1 = Datei1->addAction(QStringLiteral("Parcours speichern"));
+    Parcoursdateiffnen1 = Datei1->addAction(TrQ("Parcours öffnen"));
+    Parcoursspeichern1 = Datei1->addAction(TrQ("Parcours speichern"));
     N2 = Datei1->addSeparator();
-    Genomffnen1 = Datei1->addAction(QStringLiteral("Genom öffnen"));
-    Genomspeichern1 = Datei1->addAction(QStringLiteral("Genom speichern"));
+    Genomffnen1 = Datei1->addAction(TrQ("Genom öffnen"));
+    Genomspeichern1 = Datei1->addAction(TrQ("Genom speichern"));
     N3 = Datei1->addSeparator();
-    Parameterffnen1 = Datei1->addAction(QStringLiteral("Parameter öffnen"));
-    Parameterspeichern1 = Datei1->addAction(QStringLiteral("Parameter speichern"));
+    Parameterffnen1 = Datei1->addAction(TrQ("Parameter öffnen"));
+    Parameterspeichern1 = Datei1->addAction(TrQ("Parameter speichern"));
     N4 = Datei1->addSeparator();
-    Ende1 = Datei1->addAction(QStringLiteral("Ende"));
+    Ende1 = Datei1->addAction(TrQ("Ende"));
     connect(Parcoursdateiffnen1, &QAction::triggered, this, &TForm1::Parcours1Click);
     connect(Parcoursspeichern1, &QAction::triggered, this, &TForm1::Parcoursspeichern1Click);
     connect(Genomffnen1, &QAction::triggered, this, &TForm1::Genomffnen1Click);
@@ -153,14 +154,14 @@ void TForm1::BuildMenu() {
     connect(Parameterspeichern1, &QAction::triggered, this, &TForm1::Parameterspeichern1Click);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
 
-    Extras1 = menuBar()->addMenu(QStringLiteral("Extras"));
-    Regelbenutzungmarkieren1 = Extras1->addAction(QStringLiteral("Regelbenutzung markieren"));
+    Extras1 = menuBar()->addMenu(TrQ("Extras"));
+    Regelbenutzungmarkieren1 = Extras1->addAction(TrQ("Regelbenutzung markieren"));
     Regelbenutzungmarkieren1->setCheckable(true);
-    Evolutionbeschleunigen1 = Extras1->addAction(QStringLiteral("Evolution beschleunigen"));
+    Evolutionbeschleunigen1 = Extras1->addAction(TrQ("Evolution beschleunigen"));
     Evolutionbeschleunigen1->setCheckable(true);
-    Zeitlupe = Extras1->addAction(QStringLiteral("Zeitlupe"));
+    Zeitlupe = Extras1->addAction(TrQ("Zeitlupe"));
     Zeitlupe->setCheckable(true);
-    InvertMarks = Extras1->addAction(QStringLiteral("Alle Marken invertieren"));
+    InvertMarks = Extras1->addAction(TrQ("Alle Marken invertieren"));
     connect(Regelbenutzungmarkieren1, &QAction::triggered, this,
             &TForm1::Regelbenutzungmarkieren1Click);
     connect(Evolutionbeschleunigen1, &QAction::triggered, this,
@@ -176,12 +177,10 @@ void TForm1::BuildPages() {
     TabSheetTest = new TTabSheetTest;
     TabSheetGenome = new TTabSheetGenome;
     TabSheetSelf = new TTabSheetSelf;
-    const std::pair<QWidget*, QString> pages[] = {{TabSheetTrail, QStringLiteral("Parcours")},
-                                                  {TabSheetParameter, QStringLiteral("Parameter")},
-                                                  {TabSheetEvolution, QStringLiteral("Evolution")},
-                                                  {TabSheetTest, QStringLiteral("Test")},
-                                                  {TabSheetGenome, QStringLiteral("Genom")},
-                                                  {TabSheetSelf, QStringLiteral("Selber Ameise")}};
+    const std::pair<QWidget*, QString> pages[] = {
+        {TabSheetTrail, TrQ("Parcours")},      {TabSheetParameter, TrQ("Parameter")},
+        {TabSheetEvolution, TrQ("Evolution")}, {TabSheetTest, TrQ("Test")},
+        {TabSheetGenome, TrQ("Genom")},        {TabSheetSelf, TrQ("Selber Ameise")}};
     for (const auto& [page, caption] : pages) {
         PageControl1->addTab(page, caption);
         page->installEventFilter(this);
@@ -404,7 +403,7 @@ void TForm1::CheckBoxSelfFieldVisibleClick() {
 
 bool TForm1::Loaded(const CFileOutcome& outcome) {
     if (outcome.m_Result == EFileResult::Failed)
-        ShowErrorBox(this, QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2")
+        ShowErrorBox(this, TrQ("Die Datei %1 konnte nicht gelesen werden: %2")
                                .arg(DisplayName(outcome.m_FileName),
                                     QString::fromStdString(outcome.m_Error.Describe())));
     return outcome.m_Result == EFileResult::Done;
@@ -412,7 +411,7 @@ bool TForm1::Loaded(const CFileOutcome& outcome) {
 
 bool TForm1::Saved(const CFileOutcome& outcome) {
     if (outcome.m_Result == EFileResult::Failed)
-        ShowErrorBox(this, QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2")
+        ShowErrorBox(this, TrQ("Die Datei %1 konnte nicht gespeichert werden: %2")
                                .arg(DisplayName(outcome.m_FileName),
                                     QString::fromStdString(outcome.m_Error.Describe())));
     return outcome.m_Result == EFileResult::Done;

@@ -12,6 +12,7 @@
 #include "ui/WalkControls.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 constexpr int ARROW_BUTTON = 36;
@@ -50,8 +51,8 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
     BevelSelfView = frame.m_ViewBevel;
     ViewSelf = frame.m_View;
 
-    LabelSelfHelp = MakeLabel(this, QStringLiteral("Nächsten Schritt hier anklicken"), 376, 246, 64,
-                              64, ArialFont(13, true));
+    LabelSelfHelp = MakeLabel(this, TrQ("Nächsten Schritt hier anklicken"), 376, 246, 64, 64,
+                              ArialFont(13, true));
     LabelSelfHelp->setWordWrap(true);
     // The arrows point relative to the ant: up is always straight on.
     constexpr int MIDDLE_X = 520, TOP_Y = 222, STEP = ARROW_BUTTON + 2;
@@ -60,12 +61,11 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
     SelfBackup = MakeArrowButton(this, 3, MIDDLE_X, TOP_Y + 2 * STEP);
     SelfRight = MakeArrowButton(this, 0, MIDDLE_X + STEP, TOP_Y + STEP);
 
-    ButtonSelfZurueck =
-        MakeButton(this, QStringLiteral("Zurück"), 360, 346, 89, 27, ArialFont(16, true));
+    ButtonSelfZurueck = MakeButton(this, TrQ("Zurück"), 360, 346, 89, 27, ArialFont(16, true));
     CheckBoxSelfFieldVisible = new QCheckBox(this);
     CheckBoxSelfFieldVisible->setGeometry(476, 351, 17, 17);
     CheckBoxSelfFieldVisible->setChecked(true);
     LabelSelfFieldVisible =
-        MakeLabel(this, QStringLiteral("Feld sichtbar"), 497, 350, 0, 0, ArialFont(16, true));
+        MakeLabel(this, TrQ("Feld sichtbar"), 497, 350, 0, 0, ArialFont(16, true));
     LabelSelfFieldVisible->adjustSize();
 }

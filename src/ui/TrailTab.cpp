@@ -8,6 +8,7 @@
 #include "platform/Assert.h"
 #include "ui/MainWindow.h"
 #include "ui/TrailSheet.h"
+#include "ui/widgets/Translated.h"
 #include "ui/widgets/UpDown.h"
 
 namespace {
@@ -88,7 +89,7 @@ void CTrailTab::Invert() {
 void CTrailTab::Refresh() {
     TTabSheetTrail& page = Page();
     if (m_Mode == MODE_MARKS) {
-        page.HelpTrail->setText(QStringLiteral("Marken setzen oder löschen: Feld anklicken"));
+        page.HelpTrail->setText(TrQ("Marken setzen oder löschen: Feld anklicken"));
         for (QWidget* control : page.StageGroup())
             control->hide();
         return;
@@ -103,8 +104,8 @@ void CTrailTab::Refresh() {
         page.StageUpDown->SetPosition(info.m_CurrentIndex + 1);
         page.MaxStepsUpDown->SetPosition(info.m_MaxSteps);
         page.MaxStepsUpDown->setEnabled(true);
-        page.HelpTrail->setText(QStringLiteral(
-            "Setzen: Vorgängeretappe wählen, neues Etappenziel setzen. Löschen: Anklicken"));
+        page.HelpTrail->setText(
+            TrQ("Setzen: Vorgängeretappe wählen, neues Etappenziel setzen. Löschen: Anklicken"));
     } else {
         page.StageUpDown->setEnabled(false);
         page.StageUpDown->SetMin(0);
@@ -113,7 +114,7 @@ void CTrailTab::Refresh() {
         page.MaxStepsUpDown->SetPosition(0);
         page.MaxStepsUpDown->setEnabled(false);
         page.EditMaxSteps->clear();
-        page.HelpTrail->setText(QStringLiteral("Erstes Etappenziel anklicken"));
+        page.HelpTrail->setText(TrQ("Erstes Etappenziel anklicken"));
     }
     for (QWidget* control : page.StageGroup())
         control->show();
