@@ -37,8 +37,10 @@ grep -q '^Commands:' "$WORK/help.en" && grep -q '^Exit status:' "$WORK/help.en" 
     fail "English help's sections"
 bare LANGUAGE=en "$CLI" evolve "$EXAMPLES/luck.trl" --params "$EXAMPLES/luck-ten-runs.par" \
     --docu "$WORK/summary" --quiet > "$WORK/summary.en" || fail "evolve in English"
-for line in "Successful runs: 6 of 10" "Generations per run: " "Success rate: 60 % (6 of 10" \
-    "Generations of the successes: min 32" "Computational effort: 75600 individuals"; do
+for line in "Successful runs: 6 of 10" "Generations per run: " \
+    "Success rate: 60 % (6 of 10, 95 % interval 31.3 % … 83.2 %)" \
+    "Generations of the successes: min 32, median 40.5, max 127" \
+    "Computational effort: 75600 individuals"; do
     grep -q "^$line" "$WORK/summary.en" || fail "English summary lacks \"$line\""
 done
 bare LANGUAGE=en "$CLI" evolve 2> "$WORK/complaint.en"

@@ -6,7 +6,7 @@
 #include "platform/Translation.h"
 
 namespace {
-std::string GermanDecimal(double value, int decimals) {
+std::string GermanDecimal(double value, int decimals, char mark) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string result = text;
@@ -14,27 +14,27 @@ std::string GermanDecimal(double value, int decimals) {
         result.resize(result.size() - 2);
     for (char& c : result)
         if (c == '.')
-            c = ',';
+            c = mark;
     return result;
 }
 } // namespace
 
-std::string GermanDecimal(double value) {
-    return GermanDecimal(value, 1);
+std::string GermanDecimal(double value, char mark) {
+    return GermanDecimal(value, 1, mark);
 }
 
-std::string GermanPercent(double fraction) {
+std::string GermanPercent(double fraction, char mark) {
     const double percent = 100 * fraction;
     // A bound such as 0,0384 % takes the decimals that keep it from showing as 0.
     int decimals = 1;
     while (decimals < 6 && percent >= 1e-9 &&
-           GermanDecimal(percent, decimals).find_first_of("123456789") == std::string::npos)
+           GermanDecimal(percent, decimals, mark).find_first_of("123456789") == std::string::npos)
         ++decimals;
-    return GermanDecimal(percent, decimals) + " %";
+    return GermanDecimal(percent, decimals, mark) + " %";
 }
 
-std::string GermanPValue(double p) {
-    return p < 0.001 ? "p < 0,001" : "p = " + GermanDecimal(p, 3);
+std::string GermanPValue(double p, char mark) {
+    return p < 0.001 ? std::string("p < 0") + mark + "001" : "p = " + GermanDecimal(p, 3, mark);
 }
 
 namespace {
@@ -51,10 +51,11 @@ std::string FewRunsWarning() {
 std::string SuccessRateLine(const CExperimentStatistics& statistics) {
     std::string rate = Tr("Erfolgsrate: ");
     if (const auto& interval = statistics.m_SuccessRateWilson95)
-        rate += GermanPercent(statistics.m_SuccessRate) + " (" +
+        rate += GermanPercent(statistics.m_SuccessRate, DecimalMark()) + " (" +
                 std::to_string(statistics.m_nSuccessfulRuns) + Tr(" von ") +
                 std::to_string(statistics.m_nRuns) + Tr(", 95 %-Intervall ") +
-                GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High) + ")";
+                GermanPercent(interval->m_Low, DecimalMark()) + " … " +
+                GermanPercent(interval->m_High, DecimalMark()) + ")";
     else
         rate += NONE;
     return rate;
@@ -84,7 +85,7 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
     std::string generations = Tr("Generationen der Erfolge: ");
     if (const auto& spread = statistics.m_GenerationsOfSuccesses)
         generations += Tr("min ") + std::to_string(spread->m_nMin) + Tr(", Median ") +
-                       GermanDecimal(spread->m_Median) + Tr(", max ") +
+                       GermanDecimal(spread->m_Median, DecimalMark()) + Tr(", max ") +
                        std::to_string(spread->m_nMax);
     else
         generations += NONE;

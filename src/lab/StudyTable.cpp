@@ -30,7 +30,7 @@ std::string ComparisonText(const std::optional<CComparison>& comparison) {
     if (!comparison)
         return Tr("beste");
     if (comparison->m_PHolm < COMPARISON_LEVEL)
-        return Tr("schlechter (") + GermanPValue(comparison->m_PHolm) + ")";
+        return Tr("schlechter (") + GermanPValue(comparison->m_PHolm, DecimalMark()) + ")";
     return Tr("nicht unterscheidbar");
 }
 
@@ -41,10 +41,11 @@ std::array<std::string, COLUMNS.size()> Cells(const CStudyRow& row) {
     const auto& effort = statistics.m_Effort;
     return {std::to_string(statistics.m_nRuns),
             std::to_string(statistics.m_nSuccessfulRuns),
-            interval ? GermanPercent(statistics.m_SuccessRate) : NONE,
-            interval ? GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High)
+            interval ? GermanPercent(statistics.m_SuccessRate, DecimalMark()) : NONE,
+            interval ? GermanPercent(interval->m_Low, DecimalMark()) + " … " +
+                           GermanPercent(interval->m_High, DecimalMark())
                      : NONE,
-            spread ? GermanDecimal(spread->m_Median) : NONE,
+            spread ? GermanDecimal(spread->m_Median, DecimalMark()) : NONE,
             effort ? std::to_string(effort->m_nIndividuals) : NONE,
             effort ? EffortIntervalText(*statistics.m_EffortInterval95) : NONE,
             effort ? std::to_string(effort->m_nGeneration) : NONE,

@@ -46,7 +46,7 @@ std::string SeedsText(const CStudySummary& summary) {
         text += SeedName(result.m_Seed.m_nSeed) +
                 PadLeft(std::to_string(statistics.m_nSuccessfulRuns), 6) + Tr(" von ") +
                 std::to_string(statistics.m_nRuns) + "  " +
-                PadLeft(spread ? GermanDecimal(spread->m_Median) : NONE, 6) + '\n';
+                PadLeft(spread ? GermanDecimal(spread->m_Median, DecimalMark()) : NONE, 6) + '\n';
     }
     const CRunTable combined = CombinedTable(SeedResults(summary));
     text += Tr("\nÜber alle ") + std::to_string(summary.m_Results.size()) + Tr(" Saaten (") +

@@ -71,6 +71,10 @@ void StartTranslation() {
     bind_textdomain_codeset(DOMAIN, "UTF-8");
 }
 
+char DecimalMark() {
+    return g_Language == ELanguage::English ? '.' : ',';
+}
+
 ELanguage CurrentLanguage() {
     return g_Language;
 }

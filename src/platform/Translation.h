@@ -19,6 +19,10 @@ constexpr const char* AsWritten(const char* german) {
     return german;
 }
 
+// The decimal mark of the figures on the terminal: a comma in German, a point
+// in English. Files keep the comma.
+char DecimalMark();
+
 enum class ELanguage { German, English };
 // The language the environment asks for, as GNU programs read it: the first
 // German or English entry of LANGUAGE, else the first of LC_ALL, LC_MESSAGES
