@@ -45,7 +45,7 @@ for line in "Successful runs: 6 of 10" "Generations per run: " \
 done
 bare LANGUAGE=en "$CLI" evolve 2> "$WORK/complaint.en"
 grep -q '^zorbel-cli: TRAIL.trl is missing$' "$WORK/complaint.en" || fail "English complaint"
-if grep -l '[äöüÄÖÜß„]\|Aufruf\|Befehl\|Läufe\|Saat' "$WORK"/*.en; then
+if grep -l -F -e ä -e ö -e ü -e Ä -e Ö -e Ü -e ß -e „ -e Aufruf -e Befehl -e Saat "$WORK"/*.en; then
     fail "German left in English output"
 fi
 
