@@ -17,7 +17,7 @@ CLI::Validator DecimalIn(std::int32_t min, std::int32_t max) {
                                   text.find_first_not_of("-0") != std::string::npos;
             std::int32_t value = 0;
             if (!IsDecimalDigits(text) && !negative)
-                return "„" + text + Tr("“ ist keine ganze Zahl");
+                return Tr("„") + text + Tr("“ ist keine ganze Zahl");
             if (!ParseDigits(text, value) || value < min || value > max)
                 return text + Tr(" liegt außerhalb ") + range;
             text = std::to_string(value);

@@ -17,7 +17,7 @@ constexpr int MAX_JOBS = 256;
 template <class Parse> CLI::Validator Readable(Parse parse, const std::string& expected) {
     return CLI::Validator(
         [parse, expected](const std::string& text) -> std::string {
-            return parse(text) ? "" : "„" + text + Tr("“ ist nicht ") + expected;
+            return parse(text) ? "" : Tr("„") + text + Tr("“ ist nicht ") + expected;
         },
         "");
 }
