@@ -1,7 +1,7 @@
 #!/bin/sh
 # The English catalogue against the sources: every text marked for translation
 # has its English entry, no entry is left over from a text the sources lost,
-# and msgfmt accepts the catalogue.
+# msgfmt accepts the catalogue, and the window has no caption left unmarked.
 # Usage: translation_catalogue_test.sh SOURCE_DIR
 set -u
 SOURCE=$1
@@ -22,5 +22,34 @@ msgmerge --quiet --no-fuzzy-matching --output-file="$WORK/merged.po" po/en.po "$
 if grep -q '^#~ msgid' "$WORK/merged.po"; then
     grep '^#~ msgid' "$WORK/merged.po"
     fail "entries no source uses"
+fi
+# The window's literals that stay the same in every language: names, numbers,
+# resources and separators. Any other is a caption left untranslated.
+cat > "$WORK/kept" << 'EOF_KEPT'
+QStringLiteral(" ")
+QStringLiteral(" (")
+QStringLiteral("%1 / %2")
+QStringLiteral("0")
+QStringLiteral("0000")
+QStringLiteral("1")
+QStringLiteral(": ")
+QStringLiteral(":/icons/%1.png")
+QStringLiteral("Arial")
+QStringLiteral("Credits")
+QStringLiteral("Fusion")
+QStringLiteral("Liberation Sans")
+QStringLiteral("ZB-2\nNEURO")
+QStringLiteral("Zorbel 2")
+QStringLiteral("Zorbel")
+QStringLiteral("\n%1: %2")
+QStringLiteral("org.zorbel.Zorbel")
+QStringLiteral("qtbase_de")
+QStringLiteral("qtbase_en")
+QStringLiteral("zorbel@example.org")
+EOF_KEPT
+grep -rhoE 'QStringLiteral\("([^"\\]|\\.)*"\)' src/ui | sort -u | grep -vxF -f "$WORK/kept" > "$WORK/left"
+if [ -s "$WORK/left" ]; then
+    cat "$WORK/left"
+    fail "window texts not marked for translation (TrQ)"
 fi
 echo "catalogue: $(grep -c '^msgid' "$WORK/zorbel.pot") texts, ok"
