@@ -32,6 +32,23 @@ std::string LocaleDir() {
         return ZORBEL_BUILD_LOCALE_DIR;
     return (program.parent_path() / ZORBEL_INSTALLED_LOCALE).lexically_normal().string();
 }
+
+// As GNU programs read the environment, but LANGUAGE counts in the "C" locale too.
+ELanguage ChosenLanguage() {
+    std::string_view list = std::getenv("LANGUAGE") ? std::getenv("LANGUAGE") : "";
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        if (const auto language = LanguageOf(list.substr(0, colon)))
+            return *language;
+        list = colon == std::string_view::npos ? "" : list.substr(colon + 1);
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return LanguageOf(value).value_or(ELanguage::German);
+    }
+    return ELanguage::German;
+}
 } // namespace
 
 const char* Tr(const char* german) {
@@ -42,24 +59,8 @@ std::string Tr(const std::string& german) {
     return Tr(german.c_str());
 }
 
-ELanguage ChosenLanguage(const std::function<const char*(const char*)>& variable) {
-    std::string_view list = variable("LANGUAGE") ? variable("LANGUAGE") : "";
-    while (!list.empty()) {
-        const std::size_t colon = list.find(':');
-        if (const auto language = LanguageOf(list.substr(0, colon)))
-            return *language;
-        list = colon == std::string_view::npos ? "" : list.substr(colon + 1);
-    }
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = variable(name);
-        if (value && *value)
-            return LanguageOf(value).value_or(ELanguage::German);
-    }
-    return ELanguage::German;
-}
-
 void StartTranslation() {
-    g_Language = ChosenLanguage([](const char* name) { return std::getenv(name); });
+    g_Language = ChosenLanguage();
     if (g_Language == ELanguage::German)
         return;
     // glibc reads LANGUAGE only where LC_MESSAGES is not "C", and takes no

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 // What the user reads on the screen and the terminal, in German (the texts of
@@ -24,12 +23,11 @@ constexpr const char* AsWritten(const char* german) {
 char DecimalMark();
 
 enum class ELanguage { German, English };
-// The language the environment asks for, as GNU programs read it: the first
-// German or English entry of LANGUAGE, else the first of LC_ALL, LC_MESSAGES
-// and LANG that is set; German when nothing asks for English.
-ELanguage ChosenLanguage(const std::function<const char*(const char*)>& variable);
-// Reads the environment and, for English, opens the catalogue of the build
-// tree where the program runs from it, else the installed one. Leaves every
-// other part of the C locale alone, the numbers' above all.
+// Takes the language the environment asks for, as GNU programs read it: the
+// first German or English entry of LANGUAGE, else the first of LC_ALL,
+// LC_MESSAGES and LANG that is set; German when nothing asks for English. For
+// English, opens the catalogue of the build tree where the program runs from
+// it, else the installed one. Leaves every other part of the C locale alone,
+// the numbers' above all.
 void StartTranslation();
 ELanguage CurrentLanguage();
