@@ -33,8 +33,9 @@ EOF_CASES
 
 # The help, a summary and a complaint in English have no German left.
 bare LANGUAGE=en "$CLI" --help > "$WORK/help.en" || fail "--help in English"
-grep -q '^Commands:' "$WORK/help.en" && grep -q '^Exit status:' "$WORK/help.en" ||
-    fail "English help's sections"
+for section in Commands: "Exit status:"; do
+    grep -q "^$section" "$WORK/help.en" || fail "English help lacks \"$section\""
+done
 bare LANGUAGE=en "$CLI" evolve "$EXAMPLES/luck.trl" --params "$EXAMPLES/luck-ten-runs.par" \
     --docu "$WORK/summary" --quiet > "$WORK/summary.en" || fail "evolve in English"
 for line in "Successful runs: 6 of 10" "Generations per run: " \
