@@ -22,8 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 32 x 32 torus and follow a trail of marks. Students and teachers draw
 trails, edit genomes rule by rule, watch or steer an ant, and run a genetic
 algorithm whose every experiment is reproducible from its seed. The
-program's texts are German; zorbel-cli runs the same experiments without a
-window.")
+program speaks English or German, as the environment asks; zorbel-cli runs
+the same experiments without a window.")
 set(CPACK_ZORBEL_HARDENING ${ZORBEL_HARDENING})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)
 include(CPack)

@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # Takes the README's and the AppStream file's screenshots: starts the program on a
 # private X server, loads the lessons, visits the title window and every page (the
-# Evolution page during a run) and writes PNGs to docs/screenshots/.
-#   bash scripts/screenshots.sh [BUILD_DIR]     (default build/release)
+# Evolution page during a run) and writes PNGs to docs/screenshots/, those of the
+# English window to docs/screenshots/en/.
+#   bash scripts/screenshots.sh [BUILD_DIR [LANGUAGE]]     (default build/release de)
 # Needs xvfb, xdotool and imagemagick. The clicks are at the window's fixed layout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 program=$root/${1:-build/release}/src/ui/zorbel
 out=$root/docs/screenshots
+# The pages' tabs are as wide as their names: the middle of each, left to right.
+tabs=(48 147 247 324 392 500)
+open_title=Öffnen
+case ${2:-de} in
+de) ;;
+en)
+    out=$out/en
+    tabs=(31 115 220 296 369 465)
+    open_title=Open
+    ;;
+*) echo "screenshots: LANGUAGE is de or en" >&2; exit 2 ;;
+esac
+export LANGUAGE=${2:-de}
 for tool in Xvfb xdotool import; do
     command -v $tool >/dev/null || { echo "screenshots: needs $tool (xvfb, xdotool, imagemagick)" >&2; exit 2; }
 done
@@ -62,7 +76,7 @@ click() {
 }
 shoot() {
     import -window "$1" "$out/$2.png"
-    echo "wrote docs/screenshots/$2.png"
+    echo "wrote ${out#"$root"/}/$2.png"
 }
 # Datei → the item at height $1, then the file's full name into the dialog.
 open_file() {
@@ -77,15 +91,16 @@ open_file() {
     done
     click "$main" 80 "$1"
     local dialog
-    dialog=$(window '^Öffnen$')
+    dialog=$(window "^$open_title\$")
     # Typed as real key presses: keys sent to a window leave Qt's menu bar deaf.
     xdotool windowfocus --sync "$dialog"
     xdotool type --delay 2 "$2"
     xdotool key Return
-    while xdotool search --onlyvisible --name '^Öffnen$' >/dev/null 2>&1; do sleep 0.1; done
+    while xdotool search --onlyvisible --name "^$open_title\$" >/dev/null 2>&1; do sleep 0.1; done
     sleep 0.5
 }
-page() { click "$main" "$1" 37 "${2:-0.5}"; }
+# The page of this number, 0 the first.
+page() { click "$main" "${tabs[$1]}" 37 "${2:-0.5}"; }
 
 splash=$(window '^ $')
 sleep 0.8
@@ -96,14 +111,14 @@ sleep 0.5
 
 # The hand-written follower walks a trail it solves. It comes first: the experiment
 # below changes the genome, and another genome would then ask to discard it.
-page 392
+page 4
 open_file 31 "$examples/dashes.trl"
 open_file 79 "$examples/follower.gen"
 shoot "$main" genome
-page 324
+page 3
 click "$main" 580 412 1.5 # Laufen
 shoot "$main" test
-page 500
+page 5
 for turn in 556:297 556:297 598:339 556:297 556:297; do
     click "$main" "${turn%:*}" "${turn#*:}" 0.2
 done
@@ -111,10 +126,10 @@ shoot "$main" self
 
 open_file 31 "$examples/luck.trl"
 open_file 127 "$examples/luck-ten-runs.par"
-page 48
+page 0
 shoot "$main" trail
-page 147
+page 1
 shoot "$main" parameter
-page 247
+page 2
 click "$main" 508 393 3 # Start: ten runs, a few of them done
 shoot "$main" evolution

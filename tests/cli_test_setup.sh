@@ -1,6 +1,8 @@
 # Sourced by the zorbel-cli test scripts: the program, the fixtures, a work
-# directory removed at the end, and fail.
+# directory removed at the end, and fail. The program speaks German, whatever
+# language the machine's user reads.
 set -u
+export LANGUAGE=de
 CLI=$1
 FIXTURES=${2:-}
 WORK=$(mktemp -d)

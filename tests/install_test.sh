@@ -12,10 +12,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$BUILD" --prefix "$PREFIX" > /dev/null || fail "cmake --install"
 ID=org.zorbel.Zorbel
-expect="bin/zorbel-cli share/man/man1/zorbel-cli.1.gz share/doc/zorbel/copyright
-share/doc/zorbel/changelog.Debian.gz"
+expect="bin/zorbel-cli share/man/man1/zorbel-cli.1.gz share/man/de/man1/zorbel-cli.1.gz
+share/locale/en/LC_MESSAGES/zorbel.mo share/doc/zorbel/copyright share/doc/zorbel/changelog.Debian.gz"
 if [ "$GUI" = ON ]; then
-    expect="$expect bin/zorbel share/man/man1/zorbel.1.gz share/applications/$ID.desktop
+    expect="$expect bin/zorbel share/man/man1/zorbel.1.gz share/man/de/man1/zorbel.1.gz
+share/applications/$ID.desktop
 share/metainfo/$ID.metainfo.xml share/icons/hicolor/scalable/apps/$ID.svg"
     for size in 16 22 24 32 48 64 128 256; do
         expect="$expect share/icons/hicolor/${size}x$size/apps/$ID.png"
@@ -28,10 +29,15 @@ done
 for f in "$EXAMPLES"/*; do
     cmp -s "$f" "$PREFIX/share/zorbel/examples/$(basename "$f")" || fail "example $(basename "$f")"
 done
-for page in "$PREFIX"/share/man/man1/*.1.gz; do
+for page in "$PREFIX"/share/man/man1/*.1.gz "$PREFIX"/share/man/de/man1/*.1.gz; do
     gzip -dc "$page" | grep -q '^\.TH ' || fail "not a man page: $page"
 done
+gzip -dc "$PREFIX/share/man/man1/zorbel-cli.1.gz" | grep -q '^\.SH SYNOPSIS$' || fail "English synopsis"
+gzip -dc "$PREFIX/share/man/de/man1/zorbel-cli.1.gz" | grep -q '^\.SH ÜBERSICHT$' || fail "German synopsis"
 # The installed command line finds nothing of the build tree it needs.
 "$PREFIX/bin/zorbel-cli" inspect "$PREFIX/share/zorbel/examples/corner.trl" > /dev/null ||
     fail "installed zorbel-cli"
+# ... nor for its English texts.
+LANGUAGE=en "$PREFIX/bin/zorbel-cli" --help | grep -q '^Usage: zorbel-cli ' ||
+    fail "installed zorbel-cli in English"
 echo "installed into $PREFIX: ok"

@@ -23,6 +23,7 @@
 #include "lab/StatisticsSummary.h"
 #include "platform/Interrupt.h"
 #include "platform/Paths.h"
+#include "platform/Translation.h"
 
 namespace {
 // The experiment the files describe; the trail's bytes and the genome's file
@@ -61,8 +62,8 @@ std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::s
     }
     if (options.m_Genome && values.startGenome != START_CURRENT)
         std::cerr << RejectionLine(*options.m_Genome,
-                                   "nicht als Startgenom verwendet, denn das Startgenom der "
-                                   "Parameter ist „Zufallswahl“.")
+                                   Tr("nicht als Startgenom verwendet, denn das Startgenom der "
+                                      "Parameter ist „Zufallswahl“."))
                   << '\n';
     return setup;
 }
@@ -74,10 +75,10 @@ public:
         : m_Line(enabled, std::chrono::milliseconds(100)), m_Evol(evol) {}
     void Show(int run, int generation, int fitness) {
         if (m_Line.Due())
-            m_Line.Show("Lauf " + std::to_string(run) + '/' +
-                        std::to_string(m_Evol.Values().numberEvolRuns) + "  Generation " +
+            m_Line.Show(Tr("Lauf ") + std::to_string(run) + '/' +
+                        std::to_string(m_Evol.Values().numberEvolRuns) + Tr("  Generation ") +
                         std::to_string(generation) + '/' +
-                        std::to_string(m_Evol.Values().maxNumberGenerations) + "  Fitness " +
+                        std::to_string(m_Evol.Values().maxNumberGenerations) + Tr("  Fitness ") +
                         std::to_string(fitness) + '/' + std::to_string(m_Evol.StageCount()));
     }
     void Clear() { m_Line.Clear(); }
@@ -126,7 +127,7 @@ int RunEvolve(const CEvolveOptions& options) {
         trace.Flush();
         if (!options.m_bQuiet) {
             progress.Clear();
-            std::cout << StatisticsLine(run, generation, fitness) << '\n';
+            std::cout << StatisticsLine(run, generation, fitness, Tr) << '\n';
             out.Flush();
         }
     };
@@ -153,8 +154,8 @@ int RunEvolve(const CEvolveOptions& options) {
         unwritten = true;
     }
     if (interrupted) {
-        std::cerr << "zorbel-cli: unterbrochen nach Lauf " << experiment.Run() << ", Generation "
-                  << experiment.Generation() << ".\n";
+        std::cerr << Tr("zorbel-cli: unterbrochen nach Lauf ") << experiment.Run()
+                  << Tr(", Generation ") << experiment.Generation() << ".\n";
         out.Report();
         return 130;
     }
@@ -171,8 +172,8 @@ int RunEvolve(const CEvolveOptions& options) {
         unwritten = true;
 
     const CExperimentStatistics statistics = ComputeStatistics(table);
-    std::cout << "Erfolgreiche Läufe: " << statistics.m_nSuccessfulRuns << " von "
-              << statistics.m_nRuns << "\nGenerationen je Lauf:";
+    std::cout << Tr("Erfolgreiche Läufe: ") << statistics.m_nSuccessfulRuns << Tr(" von ")
+              << statistics.m_nRuns << Tr("\nGenerationen je Lauf:");
     for (const CRunRecord& record : table.m_Runs)
         std::cout << ' ' << record.m_nGenerations;
     std::cout << '\n';
@@ -187,7 +188,7 @@ int RunEvolve(const CEvolveOptions& options) {
 
 void AddEvolveCommand(CLI::App& program, CCommandAction& action) {
     CLI::App* command = program.add_subcommand(
-        "evolve", "Ein ganzes Evolutionsexperiment, wie „Start“ auf der Seite Evolution");
+        "evolve", Tr("Ein ganzes Evolutionsexperiment, wie „Start“ auf der Seite Evolution"));
     auto options = std::make_shared<CEvolveOptions>();
     AddEvolveOptions(*command, *options);
     command->callback([&action, options] { action = [options] { return RunEvolve(*options); }; });

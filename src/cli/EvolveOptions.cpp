@@ -4,6 +4,7 @@
 
 #include "cli/Arguments.h"
 #include "evolution/Parameter.h"
+#include "platform/Translation.h"
 
 namespace {
 constexpr int MAX_THREADS = 256;
@@ -16,17 +17,18 @@ struct CFileOption {
 };
 
 const CFileOption FILE_OPTIONS[] = {
-    {"--params", &CEvolveOptions::m_Params, "DATEI.par",
-     "Die Parameter aus dieser Datei statt der Standardparameter"},
-    {"--genome", &CEvolveOptions::m_Genome, "DATEI.gen",
-     "Das Startgenom, wenn die Parameter kein zufälliges verlangen"},
-    {"--docu", &CEvolveOptions::m_Docu, "VERZEICHNIS",
-     "Verzeichnis der Dokumentation (sonst das Arbeitsverzeichnis)"},
-    {"--trace", &CEvolveOptions::m_Trace, "DATEI.csv", "„run,generation,fitness“ je Generation"},
-    {"--final-genome", &CEvolveOptions::m_FinalGenome, "DATEI.gen",
-     "Das Genom nach dem letzten Lauf"},
-    {"--json", &CEvolveOptions::m_Json, "DATEI.json",
-     "Die Kennzahlen, jeden Lauf und alle Eingaben als ein JSON-Objekt"},
+    {"--params", &CEvolveOptions::m_Params, ToTranslate("DATEI.par"),
+     ToTranslate("Die Parameter aus dieser Datei statt der Standardparameter")},
+    {"--genome", &CEvolveOptions::m_Genome, ToTranslate("DATEI.gen"),
+     ToTranslate("Das Startgenom, wenn die Parameter kein zufälliges verlangen")},
+    {"--docu", &CEvolveOptions::m_Docu, ToTranslate("VERZEICHNIS"),
+     ToTranslate("Verzeichnis der Dokumentation (sonst das Arbeitsverzeichnis)")},
+    {"--trace", &CEvolveOptions::m_Trace, ToTranslate("DATEI.csv"),
+     ToTranslate("„run,generation,fitness“ je Generation")},
+    {"--final-genome", &CEvolveOptions::m_FinalGenome, ToTranslate("DATEI.gen"),
+     ToTranslate("Das Genom nach dem letzten Lauf")},
+    {"--json", &CEvolveOptions::m_Json, ToTranslate("DATEI.json"),
+     ToTranslate("Die Kennzahlen, jeden Lauf und alle Eingaben als ein JSON-Objekt")},
 };
 
 // An option whose value is kept only when it is given.
@@ -39,23 +41,23 @@ CLI::Option* AddOptional(CLI::App& command, const std::string& name, std::option
 } // namespace
 
 void AddEvolveOptions(CLI::App& command, CEvolveOptions& options) {
-    command.add_option("PARCOURS.trl", options.m_Trail, "Der Parcours der Ameise")
+    command.add_option(Tr("PARCOURS.trl"), options.m_Trail, Tr("Der Parcours der Ameise"))
         ->type_name("")
         ->required()
         ->check(NON_EMPTY);
     for (const CFileOption& file : FILE_OPTIONS)
-        AddOptional(command, file.m_Name, options.*file.m_Member, file.m_Description)
-            ->type_name(file.m_Type)
+        AddOptional(command, file.m_Name, options.*file.m_Member, Tr(file.m_Description))
+            ->type_name(Tr(file.m_Type))
             ->check(NON_EMPTY);
     AddOptional(command, "--seed", options.m_Seed,
-                "Die Saat des Zufallsgenerators statt der Saat der Parameter")
-        ->type_name("N")
+                Tr("Die Saat des Zufallsgenerators statt der Saat der Parameter"))
+        ->type_name(Tr("N"))
         ->transform(DecimalIn(0, MAX_SEED));
     command.add_flag("--mark-rule-usage", options.m_bMarkRuleUsage,
-                     "Die benutzten Regeln in den Genomdateien markieren");
-    command.add_option("--threads", options.m_nThreads, "Anzahl der Threads")
-        ->type_name("N")
+                     Tr("Die benutzten Regeln in den Genomdateien markieren"));
+    command.add_option("--threads", options.m_nThreads, Tr("Anzahl der Threads"))
+        ->type_name(Tr("N"))
         ->transform(DecimalIn(1, MAX_THREADS));
     command.add_flag("--quiet", options.m_bQuiet,
-                     "Nur die Zusammenfassung, ohne Zeile je Lauf und Fortschritt");
+                     Tr("Nur die Zusammenfassung, ohne Zeile je Lauf und Fortschritt"));
 }

@@ -12,6 +12,7 @@
 #include "core/GenFile.h"
 #include "core/TrailFile.h"
 #include "evolution/ParameterFile.h"
+#include "platform/Translation.h"
 
 namespace {
 std::string LowerExtension(const std::string& path) {
@@ -50,17 +51,18 @@ int RunInspect(const std::string& path) {
 void AddInspectCommand(CLI::App& program, CCommandAction& action) {
     CLI::App* command = program.add_subcommand(
         "inspect",
-        "Eine Datei mit dem Leser des Programms lesen und mit seinem Schreiber ausgeben");
+        Tr("Eine Datei mit dem Leser des Programms lesen und mit seinem Schreiber ausgeben"));
     auto path = std::make_shared<std::string>();
     const CLI::Validator known(
         [](const std::string& name) -> std::string {
             const std::string ext = LowerExtension(name);
             return ext == "trl" || ext == "gen" || ext == "par"
                        ? ""
-                       : "Endung .trl, .gen oder .par erwartet";
+                       : Tr("Endung .trl, .gen oder .par erwartet");
         },
         "");
-    command->add_option("DATEI", *path, "Parcours (.trl), Genom (.gen) oder Parameter (.par)")
+    command
+        ->add_option(Tr("DATEI"), *path, Tr("Parcours (.trl), Genom (.gen) oder Parameter (.par)"))
         ->type_name("")
         ->required()
         ->check(known);

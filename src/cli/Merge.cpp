@@ -12,6 +12,7 @@
 #include "lab/ShardMerge.h"
 #include "lab/StudySettings.h"
 #include "lab/SweepLayout.h"
+#include "platform/Translation.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +57,7 @@ bool CopySeedDirectory(const fs::path& from, const fs::path& to) {
             return false;
     }
     if (error)
-        ReportRejected({from.string(), "Verzeichnis kann nicht gelesen werden."});
+        ReportRejected({from.string(), Tr("Verzeichnis kann nicht gelesen werden.")});
     return !error;
 }
 
@@ -87,9 +88,9 @@ bool CopySeeds(const CShardSummary& shard, const std::vector<std::string>& names
 void ReportSeeds(const std::vector<CSeedFaults>& settings) {
     for (const CSeedFaults& faults : settings) {
         const std::pair<const char*, const std::vector<std::int32_t>*> lists[] = {
-            {"fehlende Saaten: ", &faults.m_Missing},
-            {"doppelte Saaten: ", &faults.m_Doubled},
-            {"Saaten außerhalb des Bereichs: ", &faults.m_Outside}};
+            {Tr("fehlende Saaten: "), &faults.m_Missing},
+            {Tr("doppelte Saaten: "), &faults.m_Doubled},
+            {Tr("Saaten außerhalb des Bereichs: "), &faults.m_Outside}};
         for (const auto& [what, seeds] : lists)
             if (!seeds->empty())
                 std::cerr << "zorbel-cli: "
@@ -127,16 +128,17 @@ int RunMerge(const CMergeOptions& options) {
 void AddMergeCommand(CLI::App& program, CCommandAction& action) {
     CLI::App* command = program.add_subcommand(
         "merge",
-        "Die Abschnitte (--shard) eines Sweeps oder einer Studie zum Ganzen zusammenführen");
+        Tr("Die Abschnitte (--shard) eines Sweeps oder einer Studie zum Ganzen zusammenführen"));
     auto options = std::make_shared<CMergeOptions>();
-    command->add_option("VERZEICHNIS", options->m_Shards, "Die Verzeichnisse der Abschnitte")
+    command
+        ->add_option(Tr("VERZEICHNIS"), options->m_Shards, Tr("Die Verzeichnisse der Abschnitte"))
         ->type_name("")
         ->required()
         ->check(NON_EMPTY);
     command
         ->add_option("--out", options->m_Out,
-                     "Verzeichnis des ganzen Sweeps (sonst das Arbeitsverzeichnis)")
-        ->type_name("VERZEICHNIS")
+                     Tr("Verzeichnis des ganzen Sweeps (sonst das Arbeitsverzeichnis)"))
+        ->type_name(Tr("VERZEICHNIS"))
         ->check(NON_EMPTY);
     command->callback([&action, options] { action = [options] { return RunMerge(*options); }; });
 }

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 void ReportRejected(const CFileRejection& rejection) {
     std::cerr << RejectionLine(rejection) << '\n';
@@ -35,6 +36,6 @@ void CStandardOutput::Flush() {
 bool CStandardOutput::Report() {
     Flush();
     if (!m_Result)
-        ReportUnwritten("Standardausgabe", m_Result);
+        ReportUnwritten(Tr("Standardausgabe"), m_Result);
     return static_cast<bool>(m_Result);
 }

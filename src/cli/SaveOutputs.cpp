@@ -6,12 +6,13 @@
 #include "cli/Output.h"
 #include "lab/SummaryText.h"
 #include "lab/SweepOutputs.h"
+#include "platform/Translation.h"
 
 bool MakeOutputDirectory(const std::string& dir) {
     std::error_code error;
     if (std::filesystem::create_directories(dir, error) || !error)
         return true;
-    ReportRejected({dir, "Verzeichnis kann nicht angelegt werden."});
+    ReportRejected({dir, Tr("Verzeichnis kann nicht angelegt werden.")});
     return false;
 }
 

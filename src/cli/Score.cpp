@@ -11,6 +11,7 @@
 #include "core/GenFile.h"
 #include "core/TrailFile.h"
 #include "evolution/GenomeScore.h"
+#include "platform/Translation.h"
 
 namespace {
 struct CScoreArguments {
@@ -34,8 +35,8 @@ int RunScore(const CScoreArguments& arguments) {
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
         const CTrailScore score = ScoreOnTrail(*genome.m_Document, trails[i]);
-        std::cout << names[i] << ": Etappen " << score.m_nStagesReached << " von "
-                  << score.m_nStages << ", Schritte " << score.m_nSteps << '\n';
+        std::cout << names[i] << Tr(": Etappen ") << score.m_nStagesReached << Tr(" von ")
+                  << score.m_nStages << Tr(", Schritte ") << score.m_nSteps << '\n';
     }
     return CStandardOutput().Report() ? 0 : 1;
 }
@@ -43,13 +44,15 @@ int RunScore(const CScoreArguments& arguments) {
 
 void AddScoreCommand(CLI::App& program, CCommandAction& action) {
     CLI::App* command = program.add_subcommand(
-        "score", "Ein Genom auf Parcours bewerten: Etappen und Schritte je Parcours");
+        "score", Tr("Ein Genom auf Parcours bewerten: Etappen und Schritte je Parcours"));
     auto arguments = std::make_shared<CScoreArguments>();
-    command->add_option("GENOM.gen", arguments->m_Genome, "Das Genom der Ameise")
+    command->add_option(Tr("GENOM.gen"), arguments->m_Genome, Tr("Das Genom der Ameise"))
         ->type_name("")
         ->required()
         ->check(NON_EMPTY);
-    command->add_option("PARCOURS.trl", arguments->m_Trails, "Die Parcours, einer oder mehrere")
+    command
+        ->add_option(Tr("PARCOURS.trl"), arguments->m_Trails,
+                     Tr("Die Parcours, einer oder mehrere"))
         ->type_name("")
         ->required()
         ->check(NON_EMPTY);

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/SweepRun.h"
 #include "lab/StudySettings.h"
+#include "platform/Translation.h"
 #include "platform/UsableCpus.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int MAX_JOBS = 256;
 template <class Parse> CLI::Validator Readable(Parse parse, const std::string& expected) {
     return CLI::Validator(
         [parse, expected](const std::string& text) -> std::string {
-            return parse(text) ? "" : "„" + text + "“ ist nicht " + expected;
+            return parse(text) ? "" : Tr("„") + text + Tr("“ ist nicht ") + expected;
         },
         "");
 }
@@ -31,34 +32,34 @@ const CLI::Validator VARIED_LIST(
 
 void AddSweepCommand(CLI::App& program, CCommandAction& action) {
     CLI::App* command = program.add_subcommand(
-        "sweep", "Ein Experiment je Saat (mit --vary je Einstellung und Saat), mehrere zugleich "
-                 "auf den Kernen dieses Prozesses, dann die Kennzahlen über alle");
+        "sweep", Tr("Ein Experiment je Saat (mit --vary je Einstellung und Saat), mehrere zugleich "
+                    "auf den Kernen dieses Prozesses, dann die Kennzahlen über alle"));
     auto options = std::make_shared<CSweepOptions>();
     options->m_nJobs = UsableCpuCount();
-    command->add_option("PARCOURS.trl", options->m_Trail, "Der Parcours der Ameise")
+    command->add_option(Tr("PARCOURS.trl"), options->m_Trail, Tr("Der Parcours der Ameise"))
         ->type_name("")
         ->required()
         ->check(NON_EMPTY);
     command
         ->add_option_function<std::string>(
             "--params", [options](const std::string& path) { options->m_Params = path; },
-            "Die Parameter aus dieser Datei statt der Standardparameter; ihre Saat gilt nicht")
-        ->type_name("DATEI.par")
+            Tr("Die Parameter aus dieser Datei statt der Standardparameter; ihre Saat gilt nicht"))
+        ->type_name(Tr("DATEI.par"))
         ->check(NON_EMPTY);
     command
         ->add_option_function<std::string>(
             "--genome", [options](const std::string& path) { options->m_Genome = path; },
-            "Das Startgenom jeder Einstellung, deren Startgenom nicht zufällig ist")
-        ->type_name("DATEI.gen")
+            Tr("Das Startgenom jeder Einstellung, deren Startgenom nicht zufällig ist"))
+        ->type_name(Tr("DATEI.gen"))
         ->check(NON_EMPTY);
     command
         ->add_option_function<std::string>(
             "--seeds",
             [options](const std::string& text) { options->m_Seeds = *ParseSeedRange(text); },
-            "Die Saaten A bis B, je ein Experiment")
-        ->type_name("A-B")
+            Tr("Die Saaten A bis B, je ein Experiment"))
+        ->type_name(Tr("A-B"))
         ->required()
-        ->check(Readable(ParseSeedRange, "von der Form A-B mit 0 <= A <= B <= 9999"));
+        ->check(Readable(ParseSeedRange, Tr("von der Form A-B mit 0 <= A <= B <= 9999")));
     command
         ->add_option_function<std::vector<std::string>>(
             "--vary",
@@ -67,29 +68,30 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
                 for (const std::string& text : texts)
                     options->m_Varied.push_back(*ParseVaried(text, error));
             },
-            "Eine Parameterstudie: jede Kombination der Werte mit jeder Saat. NAME ist runs, "
-            "generations, states, population, parents, mutation, start-genome oder "
-            "documentation, LISTE Werte wie 2,4,8 oder von:bis:schritt; mehrmals angebbar, "
-            "der erste NAME wechselt am langsamsten; höchstens " +
-                std::to_string(MAX_EXPERIMENTS) + " Experimente (Einstellungen × Saaten)")
-        ->type_name("NAME=LISTE")
+            Tr("Eine Parameterstudie: jede Kombination der Werte mit jeder Saat. NAME ist runs, "
+               "generations, states, population, parents, mutation, start-genome oder "
+               "documentation, LISTE Werte wie 2,4,8 oder von:bis:schritt; mehrmals angebbar, "
+               "der erste NAME wechselt am langsamsten; höchstens ") +
+                std::to_string(MAX_EXPERIMENTS) + Tr(" Experimente (Einstellungen × Saaten)"))
+        ->type_name(Tr("NAME=LISTE"))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         // One list per --vary, so that the trail after it stays the trail.
         ->allow_extra_args(false)
         ->check(VARIED_LIST);
-    command->add_option("--jobs", options->m_nJobs, "Experimente zugleich (sonst einer je Kern)")
-        ->type_name("N")
+    command
+        ->add_option("--jobs", options->m_nJobs, Tr("Experimente zugleich (sonst einer je Kern)"))
+        ->type_name(Tr("N"))
         ->transform(DecimalIn(1, MAX_JOBS));
     command
         ->add_option_function<std::string>(
             "--shard", [options](const std::string& text) { options->m_Shard = *ParseShard(text); },
-            "Nur den K-ten von M zusammenhängenden Abschnitten der Experimente")
-        ->type_name("K/M")
-        ->check(Readable(ParseShard, "von der Form K/M mit 1 <= K <= M"));
+            Tr("Nur den K-ten von M zusammenhängenden Abschnitten der Experimente"))
+        ->type_name(Tr("K/M"))
+        ->check(Readable(ParseShard, Tr("von der Form K/M mit 1 <= K <= M")));
     command
         ->add_option("--out", options->m_Out,
-                     "Verzeichnis der Ergebnisse (sonst das Arbeitsverzeichnis)")
-        ->type_name("VERZEICHNIS")
+                     Tr("Verzeichnis der Ergebnisse (sonst das Arbeitsverzeichnis)"))
+        ->type_name(Tr("VERZEICHNIS"))
         ->check(NON_EMPTY);
     command->callback([&action, options] { action = [options] { return RunSweep(*options); }; });
 }

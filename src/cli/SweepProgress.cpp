@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Translation.h"
+
 namespace {
 std::string Clock(double seconds) {
     const long long whole = static_cast<long long>(seconds + 0.5);
@@ -21,11 +23,11 @@ void CSweepProgress::Show(std::size_t ran) {
         return;
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
-    std::string line = std::string(m_What) + ' ' + std::to_string(m_nDone + ran) + " von " +
-                       std::to_string(m_nAll) + "  vergangen " + Clock(elapsed);
+    std::string line = std::string(m_What) + ' ' + std::to_string(m_nDone + ran) + Tr(" von ") +
+                       std::to_string(m_nAll) + Tr("  vergangen ") + Clock(elapsed);
     // Only the experiments run now tell how long the others take.
     const std::size_t left = m_nAll - m_nDone - ran;
     if (ran > 0)
-        line += "  noch etwa " + Clock(elapsed / static_cast<double>(ran) * left);
+        line += Tr("  noch etwa ") + Clock(elapsed / static_cast<double>(ran) * left);
     m_Line.Show(line);
 }

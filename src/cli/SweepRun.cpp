@@ -16,6 +16,7 @@
 #include "lab/SweepLayout.h"
 #include "lab/SweepWork.h"
 #include "platform/Interrupt.h"
+#include "platform/Translation.h"
 #include "platform/UsableCpus.h"
 
 namespace fs = std::filesystem;
@@ -114,7 +115,7 @@ int RunMissing(const CSweepOptions& options, const CSweepInputsRead& inputs,
         fs::remove_all(SeedDirectory(run.m_Directory, item.m_nSeed), ignored);
         experiments.push_back(SeedExperiment(run, inputs, item.m_nSeed));
     }
-    CSweepProgress progress(done, all, options.m_Varied.empty() ? "Saaten" : "Experimente");
+    CSweepProgress progress(done, all, options.m_Varied.empty() ? Tr("Saaten") : Tr("Experimente"));
     const CInterruptCatcher interrupt;
     const std::vector<CBatchOutcome> outcomes =
         CExperimentBatch(std::move(experiments), options.m_Trail, inputs.m_TrailBytes)
@@ -123,7 +124,7 @@ int RunMissing(const CSweepOptions& options, const CSweepInputsRead& inputs,
                 [&](std::size_t over) { progress.Show(over); });
     progress.Clear();
     if (interrupt.Requested()) {
-        std::cerr << "zorbel-cli: unterbrochen; derselbe Aufruf setzt den Sweep fort.\n";
+        std::cerr << Tr("zorbel-cli: unterbrochen; derselbe Aufruf setzt den Sweep fort.\n");
         return 130;
     }
     int status = 0;
@@ -133,8 +134,8 @@ int RunMissing(const CSweepOptions& options, const CSweepInputsRead& inputs,
         for (const CDocuFailure& failure : outcomes[i].m_Unwritten)
             ReportUnwritten(failure.m_Path, failure.m_Result);
         const std::string& name = runs[missing[i].m_nSetting].m_Name;
-        std::cerr << "zorbel-cli: " << (name.empty() ? "" : name + ": ") << "Saat "
-                  << missing[i].m_nSeed << ": das Experiment konnte nicht alles schreiben.\n";
+        std::cerr << "zorbel-cli: " << (name.empty() ? "" : name + ": ") << Tr("Saat ")
+                  << missing[i].m_nSeed << Tr(": das Experiment konnte nicht alles schreiben.\n");
         status = 1;
     }
     return status;
@@ -180,7 +181,7 @@ int RunSweep(const CSweepOptions& options) {
             ReadSeedFolder(runs[item.m_nSetting], item.m_nSeed).m_Result;
         if (!result) {
             ReportRejected({SeedResultPath(runs[item.m_nSetting].m_Directory, item.m_nSeed),
-                            "kein vollständiges Ergebnis dieser Eingaben."});
+                            Tr("kein vollständiges Ergebnis dieser Eingaben.")});
             return 1;
         }
         summary.m_Results.push_back({item.m_nSetting, std::move(*result)});

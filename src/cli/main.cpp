@@ -7,41 +7,43 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "platform/Translation.h"
 
 namespace {
-const char* const EXIT_STATUSES = "Rückgabewert:\n"
-                                  "  0    erfolgreich\n"
-                                  "  1    eine Eingabe nicht lesbar oder eine Ausgabe nicht "
-                                  "geschrieben\n"
-                                  "  2    falscher Aufruf\n"
-                                  "  130  unterbrochen (SIGINT, SIGTERM)";
+const char* const EXIT_STATUSES =
+    ToTranslate("Rückgabewert:\n"
+                "  0    erfolgreich\n"
+                "  1    eine Eingabe nicht lesbar oder eine Ausgabe nicht "
+                "geschrieben\n"
+                "  2    falscher Aufruf\n"
+                "  130  unterbrochen (SIGINT, SIGTERM)");
 
 // The help in German; the subcommands take the formatter, the footer and the
 // help option's name from the program when they are added.
 void PrepareHelp(CLI::App& program) {
     auto formatter = std::make_shared<CLI::Formatter>();
-    formatter->label("Usage", "Aufruf");
-    formatter->label("OPTIONS", "OPTIONEN");
-    formatter->label("SUBCOMMAND", "BEFEHL");
-    formatter->label("Positionals", "Argumente");
-    formatter->label("REQUIRED", "(Pflicht)");
+    formatter->label("Usage", Tr("Aufruf"));
+    formatter->label("OPTIONS", Tr("OPTIONEN"));
+    formatter->label("SUBCOMMAND", Tr("BEFEHL"));
+    formatter->label("Positionals", Tr("Argumente"));
+    formatter->label("REQUIRED", Tr("(Pflicht)"));
     program.formatter(formatter);
-    program.footer(EXIT_STATUSES);
-    program.set_help_flag("-h,--help", "Diese Hilfe ausgeben");
+    program.footer(Tr(EXIT_STATUSES));
+    program.set_help_flag("-h,--help", Tr("Diese Hilfe ausgeben"));
     // A flag takes no value: "--quiet=0" would otherwise switch it off. An
     // option given twice counts the last time, as elsewhere on the command line.
     program.option_defaults()
-        ->group("Optionen")
+        ->group(Tr("Optionen"))
         ->disable_flag_override()
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    program.get_help_ptr()->group("Optionen");
+    program.get_help_ptr()->group(Tr("Optionen"));
 }
 
 // The group names the help prints, which options and commands take when they are made.
 void NameGroups(CLI::App& program) {
     for (CLI::App* command : program.get_subcommands([](const CLI::App*) { return true; })) {
-        command->group("Befehle");
-        command->get_help_ptr()->group("Optionen");
+        command->group(Tr("Befehle"));
+        command->get_help_ptr()->group(Tr("Optionen"));
     }
 }
 
@@ -50,7 +52,7 @@ void NameGroups(CLI::App& program) {
 std::string Complaint(CLI::App& program, const CLI::ParseError& error) {
     const std::vector<std::string> left = program.remaining(true);
     if (!left.empty())
-        return "unerwartet: " + CLI::detail::join(left, " ");
+        return Tr("unerwartet: ") + CLI::detail::join(left, " ");
     return GermanParseError(error);
 }
 
@@ -62,10 +64,12 @@ std::string CommandName(CLI::App& program) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App program("Zorbel ohne Fenster: Dateien prüfen, Ameisen evolvieren und bewerten.",
+    StartTranslation();
+    CLI::App program(Tr("Zorbel ohne Fenster: Dateien prüfen, Ameisen evolvieren und bewerten."),
                      "zorbel-cli");
     PrepareHelp(program);
-    program.set_version_flag("--version", "zorbel-cli " ZORBEL_VERSION, "Versionsnummer ausgeben");
+    program.set_version_flag("--version", "zorbel-cli " ZORBEL_VERSION,
+                             Tr("Versionsnummer ausgeben"));
     program.require_subcommand(1);
 
     CCommandAction action;
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
             program.exit(error, std::cout, std::cerr);
             return CStandardOutput().Report() ? 0 : 1;
         }
-        std::cerr << "zorbel-cli: " << Complaint(program, error) << "\nHilfe: zorbel-cli "
+        std::cerr << "zorbel-cli: " << Complaint(program, error) << Tr("\nHilfe: zorbel-cli ")
                   << CommandName(program) << "--help\n";
         return 2;
     }

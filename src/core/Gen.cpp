@@ -1,8 +1,10 @@
 #include "core/Gen.h"
 
 #include "platform/Random.h"
+#include "platform/Translation.h"
 
-CGen::CGen() : m_File("Genom-Dateien (*.gen)|*.GEN", "gen", "Genom: ", 2, false) {}
+CGen::CGen()
+    : m_File(ToTranslate("Genom-Dateien (*.gen)|*.GEN"), "gen", ToTranslate("Genom: "), 2, false) {}
 
 void CGen::ZeroRules() {
     for (auto& state : m_Rules)

@@ -3,6 +3,7 @@
 #include "files/DocumentFile.h"
 #include "files/FileLines.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 namespace {
 constexpr int CELL_WIDTH = 6;
@@ -47,7 +48,7 @@ bool ParseGenFile(std::string_view bytes, CGenDocument& document, CReadError& er
     if (!ReadCountLine(reader, n, error))
         return false;
     if (n < 1 || n > MAX_STATES)
-        return Reject(error, 1, "Zustandszahl außerhalb 1 .. 32");
+        return Reject(error, 1, Tr("Zustandszahl außerhalb 1 .. 32"));
     CGenDocument result;
     result.m_NoOfStates = n;
     for (int s = 0; s < n; ++s) {
@@ -58,11 +59,11 @@ bool ParseGenFile(std::string_view bytes, CGenDocument& document, CReadError& er
             const char turn = At(line, cell);
             const int turnCode = turn >= '0' && turn <= '9' ? turn - '0' : 0;
             if (turnCode > 3)
-                return Reject(error, reader.LineNumber(), "Drehcode außerhalb 0 .. 3");
+                return Reject(error, reader.LineNumber(), Tr("Drehcode außerhalb 0 .. 3"));
             const int next = ReadNextState(line, cell);
             if (next < 0 || next >= n)
                 return Reject(error, reader.LineNumber(),
-                              "Folgezustand außerhalb 0 .. " + std::to_string(n - 1));
+                              Tr("Folgezustand außerhalb 0 .. ") + std::to_string(n - 1));
             result.m_Rules[s][v] = CRule{static_cast<std::int8_t>(turnCode), next, 0};
         }
     }

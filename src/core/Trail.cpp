@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <cstring>
 
-CTrail::CTrail() : m_File("Parcours-Dateien (*.trl)|*.TRL", "trl", "Parcours: ", 0, false) {}
+#include "platform/Translation.h"
+
+CTrail::CTrail()
+    : m_File(ToTranslate("Parcours-Dateien (*.trl)|*.TRL"), "trl", ToTranslate("Parcours: "), 0,
+             false) {}
 
 void CTrail::AttachCanvas(CCanvas* canvas) {
     SetCanvas(canvas);

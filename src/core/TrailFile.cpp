@@ -4,6 +4,7 @@
 #include "files/FileLines.h"
 #include "platform/NumberConversion.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 namespace {
 // A window of the stage line, trimmed of characters up to blank on both sides.
@@ -43,9 +44,10 @@ bool ParseTrailFile(std::string_view bytes, CTrailDocument& document, CReadError
         if (!StrToInt32(Window(line, 0, 10), stage.m_Col) ||
             !StrToInt32(Window(line, 10, 10), stage.m_Row) ||
             !StrToInt32(Window(line, 20, 20), stage.m_MaxSteps))
-            return Reject(error, reader.LineNumber(), "keine gültige Zahl");
+            return Reject(error, reader.LineNumber(), Tr("keine gültige Zahl"));
         if (!InField(stage.m_Row) || !InField(stage.m_Col))
-            return Reject(error, reader.LineNumber(), "Etappenziel außerhalb des Feldes (0 .. 31)");
+            return Reject(error, reader.LineNumber(),
+                          Tr("Etappenziel außerhalb des Feldes (0 .. 31)"));
         result.m_Stages.push_back(stage);
     }
     document = std::move(result);

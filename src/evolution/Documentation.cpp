@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Paths.h"
+#include "platform/Translation.h"
 
 std::string DocuDirPrefix(std::string dir) {
     if (dir.empty() || !IsPathSeparator(dir.back()))
@@ -23,9 +24,11 @@ std::string GenomeFileName(std::int32_t number) {
     return name;
 }
 
-std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32_t fitness) {
-    return "Evolutionslauf " + std::to_string(run) + " beendet nach " + std::to_string(generation) +
-           " Generationen. Erreichte Fitness: " + std::to_string(fitness);
+std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32_t fitness,
+                           CWording words) {
+    return words(ToTranslate("Evolutionslauf ")) + std::to_string(run) +
+           words(ToTranslate(" beendet nach ")) + std::to_string(generation) +
+           words(ToTranslate(" Generationen. Erreichte Fitness: ")) + std::to_string(fitness);
 }
 
 bool CDocuFiles::Save(const std::string& name, std::string_view bytes) {

@@ -6,6 +6,7 @@
 
 #include "platform/SaveFile.h"
 #include "platform/SaveResult.h"
+#include "platform/Translation.h"
 
 // The documentation files of an evolution experiment: where they go, their
 // names and lines, and which of them could not be written.
@@ -23,7 +24,8 @@ constexpr std::string_view DOCU_LINE_END = "\r\n";
 // "evol0000.gen" with the number's last digit on the last "0".
 std::string GenomeFileName(std::int32_t number);
 // "Evolutionslauf 2 beendet nach 37 Generationen. Erreichte Fitness: 5"
-std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32_t fitness);
+std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32_t fitness,
+                           CWording words = AsWritten);
 
 constexpr const char* STATISTICS_FILE = "statistics.txt";
 constexpr const char* BLIND_HITS_FILE = "blindHits.txt";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "evolution/ParameterFile.h"
+#include "platform/Translation.h"
 #include "platform/UsableCpus.h"
 #include "platform/VectorClones.h"
 
@@ -84,10 +85,10 @@ std::string CEvol::RejectParameters(const CParameterValues& values, int states) 
     for (const CNumberParameter& parameter : NUMBER_PARAMETERS) {
         const std::int32_t value = run.*parameter.m_Member;
         if (value < parameter.m_Min || value > parameter.UpperLimit(run))
-            return std::string(parameter.m_Caption) + " außerhalb " + RangeText(parameter);
+            return std::string(Tr(parameter.m_Caption)) + Tr(" außerhalb ") + RangeText(parameter);
     }
     if (values.startGenome > START_RANDOM || values.docuLevel > DOCU_STAGE_GENOMES)
-        return "unbekannte Startgenom- oder Dokumentationsart";
+        return Tr("unbekannte Startgenom- oder Dokumentationsart");
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "files/FileLines.h"
 #include "platform/NumberConversion.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 namespace {
 // The text before the first blank; empty for a line without one.
@@ -16,7 +17,8 @@ std::string_view ValueText(std::string_view line) {
 
 std::string RangeText(const CNumberParameter& parameter) {
     return std::to_string(parameter.m_Min) + " .. " +
-           (parameter.m_bAtMostPopulation ? "Populationsgröße" : std::to_string(parameter.m_Max));
+           (parameter.m_bAtMostPopulation ? Tr("Populationsgröße")
+                                          : std::to_string(parameter.m_Max));
 }
 
 const char* StartGenomeKeyword(int startGenome) {
@@ -36,13 +38,13 @@ bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadE
         std::string_view line;
         if (!reader.Next(line)) {
             if (i < 7)
-                return Reject(error, i + 1, "Datei endet vorzeitig");
+                return Reject(error, i + 1, Tr("Datei endet vorzeitig"));
             break;
         }
         if (line.size() > MAX_LINE_LENGTH) {
             // The keyword lines stay lenient: their word is read from what the line buffer holds.
             if (i < 7)
-                return Reject(error, i + 1, "Zeile länger als 79 Zeichen");
+                return Reject(error, i + 1, Tr("Zeile länger als 79 Zeichen"));
             line = line.substr(0, MAX_LINE_LENGTH);
         }
         words[i] = ValueText(line);
@@ -51,9 +53,9 @@ bool ParseParameterFile(std::string_view bytes, CParameterValues& values, CReadE
         const CNumberParameter& line = NUMBER_PARAMETERS[i];
         std::int32_t value = 0;
         if (!StrToInt32(words[i], value))
-            return Reject(error, i + 1, "keine gültige Zahl");
+            return Reject(error, i + 1, Tr("keine gültige Zahl"));
         if (value < line.m_Min || value > line.UpperLimit(result))
-            return Reject(error, i + 1, "Wert außerhalb " + RangeText(line));
+            return Reject(error, i + 1, Tr("Wert außerhalb ") + RangeText(line));
         result.*line.m_Member = value;
     }
     result.startGenome =

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "evolution/Parameter.h"
+#include "platform/Translation.h"
 
 // The names of a kind of start genome or documentation, indexed by its number.
 struct CKindNames {
@@ -14,13 +15,13 @@ struct CKindNames {
 };
 
 inline constexpr std::array<CKindNames, START_RANDOM + 1> START_GENOME_NAMES = {{
-    {"Current", "current", "aktuelles Genom"},
-    {"Random", "random", "Zufallswahl"},
+    {"Current", "current", ToTranslate("aktuelles Genom")},
+    {"Random", "random", ToTranslate("Zufallswahl")},
 }};
 
 inline constexpr std::array<CKindNames, DOCU_STAGE_GENOMES + 1> DOCU_LEVEL_NAMES = {{
-    {"None", "none", "Keine"},
-    {"Statistics", "statistics", "Statistik"},
-    {"MaxFitGenomes", "max_fit_genomes", "Genome maximaler Fitness"},
-    {"StageGenomes", "stage_genomes", "Etappensieger"},
+    {"None", "none", ToTranslate("Keine")},
+    {"Statistics", "statistics", ToTranslate("Statistik")},
+    {"MaxFitGenomes", "max_fit_genomes", ToTranslate("Genome maximaler Fitness")},
+    {"StageGenomes", "stage_genomes", ToTranslate("Etappensieger")},
 }};

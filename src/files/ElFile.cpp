@@ -8,6 +8,7 @@
 
 #include "platform/Paths.h"
 #include "platform/StatusBar.h"
+#include "platform/Translation.h"
 
 CElFile::CElFile(std::string filter, std::string defaultExt, std::string caption, int panel,
                  bool showDir)
@@ -36,7 +37,7 @@ const std::string& CElFile::StartDir() const {
 
 std::string CElFile::ChooseOpenFile(CFileDialog& dialog) {
     dialog.InitialDir = StartDir();
-    dialog.Filter = m_Filter;
+    dialog.Filter = Tr(m_Filter);
     // Each kind offers its own last file, never another kind's.
     dialog.FileName = m_FileName;
     if (!dialog.Execute())
@@ -74,7 +75,7 @@ std::string CElFile::WithOwnExtension(const std::string& fullName) const {
 std::string CElFile::DocumentName() const {
     if (!m_FileName.empty())
         return m_FileName;
-    std::string kind = m_Caption;
+    std::string kind = Tr(m_Caption);
     while (!kind.empty() && (kind.back() == ' ' || kind.back() == ':'))
         kind.pop_back();
     return kind;
@@ -92,7 +93,7 @@ void CElFile::SplitFullName(const std::string& fullName) {
 }
 
 std::string CElFile::StatusText(bool modified) const {
-    std::string text = m_Caption;
+    std::string text = Tr(m_Caption);
     if (m_ShowDir)
         text += m_Dir;
     text += m_FileName;

@@ -1,5 +1,7 @@
 #include "files/FileRead.h"
 
+#include "platform/Translation.h"
+
 std::string RejectionLine(const std::string& file, const std::string& reason) {
     return "zorbel-cli: " + file + ": " + reason;
 }
@@ -9,5 +11,5 @@ std::string RejectionLine(const CFileRejection& rejection) {
 }
 
 CReadError UnopenedFileError() {
-    return {0, "Datei kann nicht geöffnet werden"};
+    return {0, Tr("Datei kann nicht geöffnet werden")};
 }

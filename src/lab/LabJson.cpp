@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/Translation.h"
+
 using nlohmann::json;
 
 namespace {
@@ -30,8 +32,8 @@ public:
         const bool shown = name.size() <= 40 && std::none_of(name.begin(), name.end(), [](char c) {
                                return static_cast<unsigned char>(c) < 0x20;
                            });
-        m_Error = shown ? "der Schlüssel „" + name + "“ steht zweimal in einem Objekt"
-                        : "ein Schlüssel steht zweimal in einem Objekt";
+        m_Error = shown ? Tr("der Schlüssel „") + name + Tr("“ steht zweimal in einem Objekt")
+                        : Tr("ein Schlüssel steht zweimal in einem Objekt");
         return false;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
@@ -44,7 +46,8 @@ private:
 
     bool Open() {
         if (static_cast<int>(m_Keys.size()) == MAX_LAB_JSON_DEPTH) {
-            m_Error = "tiefer als " + std::to_string(MAX_LAB_JSON_DEPTH) + " Ebenen verschachtelt";
+            m_Error = Tr("tiefer als ") + std::to_string(MAX_LAB_JSON_DEPTH) +
+                      Tr(" Ebenen verschachtelt");
             return false;
         }
         m_Keys.emplace_back();
@@ -80,20 +83,20 @@ std::int64_t WholeNumber(const json& value, const char* name, std::int64_t min, 
         if (number >= min && number <= max)
             return number;
     }
-    throw CLabValueError("„" + std::string(name) + "“ ist keine ganze Zahl von " +
-                         std::to_string(min) + " bis " + std::to_string(max));
+    throw CLabValueError(Tr("„") + std::string(name) + Tr("“ ist keine ganze Zahl von ") +
+                         std::to_string(min) + Tr(" bis ") + std::to_string(max));
 }
 
 std::uint64_t UnsignedIn(const json& object, const char* key) {
     const json& value = object.at(key);
     if (value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0))
         return value.get<std::uint64_t>();
-    throw CLabValueError("„" + std::string(key) + "“ ist keine ganze Zahl ab 0");
+    throw CLabValueError(Tr("„") + std::string(key) + Tr("“ ist keine ganze Zahl ab 0"));
 }
 
 const json& ArrayIn(const json& object, const char* key) {
     const json& value = object.at(key);
     if (!value.is_array())
-        throw CLabValueError("„" + std::string(key) + "“ ist keine Liste");
+        throw CLabValueError(Tr("„") + std::string(key) + Tr("“ ist keine Liste"));
     return value;
 }

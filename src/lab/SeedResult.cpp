@@ -3,6 +3,7 @@
 #include "evolution/Parameter.h"
 #include "lab/LabJson.h"
 #include "lab/StatisticsJson.h"
+#include "platform/Translation.h"
 
 using nlohmann::json;
 
@@ -14,8 +15,8 @@ CRunTable RunTableFromJson(const json& figures) {
         static_cast<std::int32_t>(IntegerIn(figures, "max_generations", 1, MAX_COUNT_VALUE));
     const json& runs = ArrayIn(figures, "per_run");
     if (runs.empty() || runs.size() > MAX_COUNT_VALUE)
-        throw CLabValueError("„per_run“ hat nicht 1 bis " + std::to_string(MAX_COUNT_VALUE) +
-                             " Läufe");
+        throw CLabValueError(Tr("„per_run“ hat nicht 1 bis ") + std::to_string(MAX_COUNT_VALUE) +
+                             Tr(" Läufe"));
     for (const json& run : runs)
         table.m_Runs.push_back(CRunRecord{
             static_cast<std::int32_t>(IntegerIn(run, "generations", 1, table.m_nMaxGenerations)),

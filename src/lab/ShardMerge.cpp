@@ -9,6 +9,7 @@
 #include "lab/SummaryJson.h"
 #include "lab/SweepInputs.h"
 #include "lab/SweepLayout.h"
+#include "platform/Translation.h"
 
 namespace {
 CFileRead<CStudySummary> ReadShard(const std::string& directory) {
@@ -50,7 +51,7 @@ CShardsRead ReadShards(const std::vector<std::string>& directories) {
         }
         if (!read.m_Shards.empty() &&
             !(shard.m_Document->m_Inputs == read.m_Shards.front().m_Summary.m_Inputs)) {
-            read.m_Rejection = {directory, "ein Sweep mit anderen Eingaben als " +
+            read.m_Rejection = {directory, Tr("ein Sweep mit anderen Eingaben als ") +
                                                read.m_Shards.front().m_Directory + "."};
             return read;
         }
@@ -76,10 +77,10 @@ std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard) {
             return folder.m_Damage;
         if (!folder.m_Result)
             return CFileRejection{SeedResultPath(directory, seed),
-                                  "kein vollständiges Ergebnis dieser Eingaben."};
+                                  Tr("kein vollständiges Ergebnis dieser Eingaben.")};
         if (!(folder.m_Result->m_Table == result.m_Seed.m_Table))
             return CFileRejection{SeedResultPath(directory, seed),
-                                  "ein anderes Ergebnis, als summary.json nennt."};
+                                  Tr("ein anderes Ergebnis, als summary.json nennt.")};
     }
     return std::nullopt;
 }

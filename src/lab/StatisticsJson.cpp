@@ -6,6 +6,7 @@
 #include "lab/LabJson.h"
 #include "platform/Assert.h"
 #include "platform/Sha256.h"
+#include "platform/Translation.h"
 
 using nlohmann::json;
 
@@ -85,7 +86,7 @@ std::uint8_t KindFromJson(const json& parameters, const char* key,
     for (std::size_t kind = 0; kind < N; ++kind)
         if (name == names[kind].m_Json)
             return static_cast<std::uint8_t>(kind);
-    throw CLabValueError("„" + std::string(key) + "“ ist keine der Arten");
+    throw CLabValueError(Tr("„") + std::string(key) + Tr("“ ist keine der Arten"));
 }
 } // namespace
 
@@ -104,7 +105,7 @@ CParameterValues SharedParametersFromJson(const json& parameters, CParameterValu
     json written = ParametersJson(values);
     written.erase("random_seed");
     if (written != parameters)
-        throw CLabValueError("„parameters“ hat andere Schlüssel als eine Parameterdatei");
+        throw CLabValueError(Tr("„parameters“ hat andere Schlüssel als eine Parameterdatei"));
     return values;
 }
 

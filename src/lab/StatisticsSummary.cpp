@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "lab/SvgText.h"
+#include "platform/Translation.h"
 
 namespace {
-std::string GermanDecimal(double value, int decimals) {
+std::string GermanDecimal(double value, int decimals, char mark) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string result = text;
@@ -13,47 +14,48 @@ std::string GermanDecimal(double value, int decimals) {
         result.resize(result.size() - 2);
     for (char& c : result)
         if (c == '.')
-            c = ',';
+            c = mark;
     return result;
 }
 } // namespace
 
-std::string GermanDecimal(double value) {
-    return GermanDecimal(value, 1);
+std::string GermanDecimal(double value, char mark) {
+    return GermanDecimal(value, 1, mark);
 }
 
-std::string GermanPercent(double fraction) {
+std::string GermanPercent(double fraction, char mark) {
     const double percent = 100 * fraction;
     // A bound such as 0,0384 % takes the decimals that keep it from showing as 0.
     int decimals = 1;
     while (decimals < 6 && percent >= 1e-9 &&
-           GermanDecimal(percent, decimals).find_first_of("123456789") == std::string::npos)
+           GermanDecimal(percent, decimals, mark).find_first_of("123456789") == std::string::npos)
         ++decimals;
-    return GermanDecimal(percent, decimals) + " %";
+    return GermanDecimal(percent, decimals, mark) + " %";
 }
 
-std::string GermanPValue(double p) {
-    return p < 0.001 ? "p < 0,001" : "p = " + GermanDecimal(p, 3);
+std::string GermanPValue(double p, char mark) {
+    return p < 0.001 ? std::string("p < 0") + mark + "001" : "p = " + GermanDecimal(p, 3, mark);
 }
 
 namespace {
 const char* const NONE = "–";
 
 std::string FewRunsWarning() {
-    return ", unzuverlässig: unter " + std::to_string(FEW_SUCCESSFUL_RUNS) + " Erfolgen oder " +
-           std::to_string(FEW_RUNS) +
-           " Läufen unterschätzt er den wahren Aufwand oft um 25 % und mehr (Christensen und "
-           "Oppacher 2002)";
+    return Tr(", unzuverlässig: unter ") + std::to_string(FEW_SUCCESSFUL_RUNS) +
+           Tr(" Erfolgen oder ") + std::to_string(FEW_RUNS) +
+           Tr(" Läufen unterschätzt er den wahren Aufwand oft um 25 % und mehr (Christensen und "
+              "Oppacher 2002)");
 }
 } // namespace
 
 std::string SuccessRateLine(const CExperimentStatistics& statistics) {
-    std::string rate = "Erfolgsrate: ";
+    std::string rate = Tr("Erfolgsrate: ");
     if (const auto& interval = statistics.m_SuccessRateWilson95)
-        rate += GermanPercent(statistics.m_SuccessRate) + " (" +
-                std::to_string(statistics.m_nSuccessfulRuns) + " von " +
-                std::to_string(statistics.m_nRuns) + ", 95 %-Intervall " +
-                GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High) + ")";
+        rate += GermanPercent(statistics.m_SuccessRate, DecimalMark()) + " (" +
+                std::to_string(statistics.m_nSuccessfulRuns) + Tr(" von ") +
+                std::to_string(statistics.m_nRuns) + Tr(", 95 %-Intervall ") +
+                GermanPercent(interval->m_Low, DecimalMark()) + " … " +
+                GermanPercent(interval->m_High, DecimalMark()) + ")";
     else
         rate += NONE;
     return rate;
@@ -69,10 +71,10 @@ std::string EffortIntervalText(const CEffortInterval& interval) {
 std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statistics) {
     std::vector<std::string> lines;
     if (statistics.m_nRepeatedRuns > 0)
-        lines.push_back("Wiederholte Läufe: " + std::to_string(statistics.m_nRepeatedRuns) +
-                        " (jeder beginnt, wo ein früherer Lauf begann, und ist dessen Kopie)");
+        lines.push_back(Tr("Wiederholte Läufe: ") + std::to_string(statistics.m_nRepeatedRuns) +
+                        Tr(" (jeder beginnt, wo ein früherer Lauf begann, und ist dessen Kopie)"));
     if (statistics.m_nRunsPastPeriod > 0)
-        lines.push_back("Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): " +
+        lines.push_back(Tr("Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): ") +
                         std::to_string(statistics.m_nRunsPastPeriod));
     return lines;
 }
@@ -80,18 +82,19 @@ std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statisti
 std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& statistics) {
     std::vector<std::string> lines{SuccessRateLine(statistics)};
 
-    std::string generations = "Generationen der Erfolge: ";
+    std::string generations = Tr("Generationen der Erfolge: ");
     if (const auto& spread = statistics.m_GenerationsOfSuccesses)
-        generations += "min " + std::to_string(spread->m_nMin) + ", Median " +
-                       GermanDecimal(spread->m_Median) + ", max " + std::to_string(spread->m_nMax);
+        generations += Tr("min ") + std::to_string(spread->m_nMin) + Tr(", Median ") +
+                       GermanDecimal(spread->m_Median, DecimalMark()) + Tr(", max ") +
+                       std::to_string(spread->m_nMax);
     else
         generations += NONE;
     lines.push_back(generations);
 
-    std::string effort = "Rechenaufwand: ";
+    std::string effort = Tr("Rechenaufwand: ");
     if (const auto& minimum = statistics.m_Effort)
-        effort += std::to_string(minimum->m_nIndividuals) + " Individuen (Generation " +
-                  std::to_string(minimum->m_nGeneration) + ", 95 %-Intervall " +
+        effort += std::to_string(minimum->m_nIndividuals) + Tr(" Individuen (Generation ") +
+                  std::to_string(minimum->m_nGeneration) + Tr(", 95 %-Intervall ") +
                   EffortIntervalText(*statistics.m_EffortInterval95) + ")" +
                   (FewRuns(statistics) ? FewRunsWarning() : "");
     else
@@ -104,8 +107,8 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
 }
 
 std::string AllSeedsText(std::size_t seeds, const CRunTable& combined) {
-    std::string text = "Über alle " + std::to_string(seeds) + " Saaten (" +
-                       std::to_string(combined.m_Runs.size()) + " Läufe):\n";
+    std::string text = Tr("Über alle ") + std::to_string(seeds) + Tr(" Saaten (") +
+                       std::to_string(combined.m_Runs.size()) + Tr(" Läufe):\n");
     for (const std::string& line : StatisticsSummaryLines(ComputeStatistics(combined)))
         text += line + '\n';
     return text;

@@ -5,14 +5,15 @@
 
 #include "lab/ExperimentStatistics.h"
 
-// One decimal with a comma, none where it is zero: "30", "10,8".
-std::string GermanDecimal(double value);
+// One decimal with a comma, none where it is zero: "30", "10,8". The terminal
+// passes the decimal mark of its language; files keep the comma.
+std::string GermanDecimal(double value, char mark = ',');
 // A fraction as a percentage of that kind: "10,8 %"; one that is not 0 takes
 // the decimals (up to six) that keep it from showing as 0: "0,04 %".
-std::string GermanPercent(double fraction);
+std::string GermanPercent(double fraction, char mark = ',');
 
 // A p value as the tables show it: "p = 0,003", "p < 0,001".
-std::string GermanPValue(double p);
+std::string GermanPValue(double p, char mark = ',');
 
 // The German summary lines of an experiment's figures, "–" for what no
 // success gives; the lines on repeated runs only where there are any. An

@@ -1,17 +1,18 @@
 #include "lab/StudySettings.h"
 
 #include "evolution/Evol.h"
+#include "platform/Translation.h"
 
 std::string CheckVaried(const std::vector<CVaried>& varied) {
     std::size_t settings = 1;
     for (std::size_t i = 0; i < varied.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j)
             if (varied[j].m_pParameter == varied[i].m_pParameter)
-                return std::string(varied[i].m_pParameter->m_Name) + " wird zweimal variiert";
+                return std::string(varied[i].m_pParameter->m_Name) + Tr(" wird zweimal variiert");
         // Each list holds at least one value; the product is checked before it can overflow.
         settings *= varied[i].m_Values.size();
         if (settings > MAX_SETTINGS)
-            return "mehr als " + std::to_string(MAX_SETTINGS) + " Einstellungen";
+            return Tr("mehr als ") + std::to_string(MAX_SETTINGS) + Tr(" Einstellungen");
     }
     return {};
 }
@@ -22,8 +23,8 @@ std::string CheckExperimentCount(const std::vector<CVaried>& varied, const CSeed
         settings *= parameter.m_Values.size();
     if (settings * seeds.Count() <= MAX_EXPERIMENTS)
         return {};
-    return std::to_string(settings) + " Einstellungen × " + std::to_string(seeds.Count()) +
-           " Saaten sind mehr als " + std::to_string(MAX_EXPERIMENTS) + " Experimente";
+    return std::to_string(settings) + Tr(" Einstellungen × ") + std::to_string(seeds.Count()) +
+           Tr(" Saaten sind mehr als ") + std::to_string(MAX_EXPERIMENTS) + Tr(" Experimente");
 }
 
 std::vector<CSetting> StudySettings(const std::vector<CVaried>& varied) {

@@ -5,6 +5,7 @@
 
 #include "lab/StatisticsSummary.h"
 #include "lab/TextColumns.h"
+#include "platform/Translation.h"
 
 namespace {
 const char* const NONE = "–";
@@ -14,23 +15,23 @@ struct CColumn {
     std::size_t m_nWidth;
 };
 // Two blanks apart; a figure wider than its column shifts only its own line.
-constexpr std::array<CColumn, 10> COLUMNS = {{{"Läufe", 8},
-                                              {"Erfolge", 9},
-                                              {"Erfolgsrate", 13},
-                                              {"95 %-Intervall", 18},
-                                              {"Median", 8},
-                                              {"Rechenaufwand", 15},
-                                              {"95 %-Intervall", 20},
-                                              {"Generation", 12},
-                                              {"Wiederholt", 12},
-                                              {"Vergleich mit der besten", 26}}};
+constexpr std::array<CColumn, 10> COLUMNS = {{{ToTranslate("Läufe"), 8},
+                                              {ToTranslate("Erfolge"), 9},
+                                              {ToTranslate("Erfolgsrate"), 13},
+                                              {ToTranslate("95 %-Intervall"), 18},
+                                              {ToTranslate("Median"), 8},
+                                              {ToTranslate("Rechenaufwand"), 15},
+                                              {ToTranslate("95 %-Intervall"), 20},
+                                              {ToTranslate("Generation"), 12},
+                                              {ToTranslate("Wiederholt"), 12},
+                                              {ToTranslate("Vergleich mit der besten"), 26}}};
 
 std::string ComparisonText(const std::optional<CComparison>& comparison) {
     if (!comparison)
-        return "beste";
+        return Tr("beste");
     if (comparison->m_PHolm < COMPARISON_LEVEL)
-        return "schlechter (" + GermanPValue(comparison->m_PHolm) + ")";
-    return "nicht unterscheidbar";
+        return Tr("schlechter (") + GermanPValue(comparison->m_PHolm, DecimalMark()) + ")";
+    return Tr("nicht unterscheidbar");
 }
 
 std::array<std::string, COLUMNS.size()> Cells(const CStudyRow& row) {
@@ -40,10 +41,11 @@ std::array<std::string, COLUMNS.size()> Cells(const CStudyRow& row) {
     const auto& effort = statistics.m_Effort;
     return {std::to_string(statistics.m_nRuns),
             std::to_string(statistics.m_nSuccessfulRuns),
-            interval ? GermanPercent(statistics.m_SuccessRate) : NONE,
-            interval ? GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High)
+            interval ? GermanPercent(statistics.m_SuccessRate, DecimalMark()) : NONE,
+            interval ? GermanPercent(interval->m_Low, DecimalMark()) + " … " +
+                           GermanPercent(interval->m_High, DecimalMark())
                      : NONE,
-            spread ? GermanDecimal(spread->m_Median) : NONE,
+            spread ? GermanDecimal(spread->m_Median, DecimalMark()) : NONE,
             effort ? std::to_string(effort->m_nIndividuals) : NONE,
             effort ? EffortIntervalText(*statistics.m_EffortInterval95) : NONE,
             effort ? std::to_string(effort->m_nGeneration) : NONE,
@@ -61,12 +63,12 @@ std::string Line(const std::string& name, std::size_t nameWidth, const Cell& cel
 } // namespace
 
 std::string StudyTable(const std::vector<CStudyRow>& rows) {
-    const std::string title = "Einstellung";
+    const std::string title = Tr("Einstellung");
     std::size_t nameWidth = TextWidth(title);
     for (const CStudyRow& row : rows)
         nameWidth = std::max(nameWidth, TextWidth(row.m_Name));
     std::string table =
-        Line(title, nameWidth, [](std::size_t i) { return std::string(COLUMNS[i].m_Title); });
+        Line(title, nameWidth, [](std::size_t i) { return std::string(Tr(COLUMNS[i].m_Title)); });
     for (const CStudyRow& row : rows) {
         const auto cells = Cells(row);
         table += Line(row.m_Name, nameWidth, [&cells](std::size_t i) { return cells[i]; });

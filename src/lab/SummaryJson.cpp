@@ -5,6 +5,7 @@
 #include "lab/StudyComparison.h"
 #include "lab/StudyOutcomes.h"
 #include "lab/StudySettings.h"
+#include "platform/Translation.h"
 
 using nlohmann::json;
 
@@ -186,7 +187,7 @@ std::optional<CStudySummary> SummaryFromJson(const json& source, std::string& er
         if (const auto vary = source.find("vary"); vary != source.end()) {
             std::optional<std::vector<CVaried>> lists = VaryFromJson(ArrayIn(source, "vary"));
             if (!lists || lists->empty())
-                throw CLabValueError("„vary“ ist keine Liste der Werte einer Studie");
+                throw CLabValueError(Tr("„vary“ ist keine Liste der Werte einer Studie"));
             varied = std::move(*lists);
         }
         const std::vector<CParameterValues> settings = SettingValues(summary.m_Inputs);
@@ -195,17 +196,17 @@ std::optional<CStudySummary> SummaryFromJson(const json& source, std::string& er
                 varied.empty() ? std::optional<std::size_t>(0)
                                : SettingIndex(varied, entry.at("setting"));
             if (!setting)
-                throw CLabValueError("„setting“ ist keine Einstellung der Studie");
+                throw CLabValueError(Tr("„setting“ ist keine Einstellung der Studie"));
             CSeedResult seed = SeedResultFromJson(entry);
             if (!TableOfParameters(seed.m_Table, settings[*setting]))
-                throw CLabValueError("ein Eintrag in „per_seed“ passt nicht zu den Parametern");
+                throw CLabValueError(Tr("ein Eintrag in „per_seed“ passt nicht zu den Parametern"));
             summary.m_Results.push_back({*setting, std::move(seed)});
         }
         return summary;
     } catch (const json::exception&) {
-        error = "keine Zusammenfassung eines Sweeps";
+        error = Tr("keine Zusammenfassung eines Sweeps");
     } catch (const CLabValueError& wrong) {
-        error = std::string("keine Zusammenfassung eines Sweeps: ") + wrong.what();
+        error = std::string(Tr("keine Zusammenfassung eines Sweeps: ")) + wrong.what();
     }
     return std::nullopt;
 }
@@ -217,7 +218,7 @@ bool ParseSummary(std::string_view bytes, CStudySummary& summary, CReadError& er
     if (source)
         read = SummaryFromJson(*source, why);
     else
-        why = "keine Zusammenfassung eines Sweeps" + (why.empty() ? "" : ": " + why);
+        why = Tr("keine Zusammenfassung eines Sweeps") + (why.empty() ? "" : ": " + why);
     if (!read) {
         error = CReadError{0, why};
         return false;

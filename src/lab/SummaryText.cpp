@@ -6,6 +6,7 @@
 #include "lab/StudyOutcomes.h"
 #include "lab/StudyTable.h"
 #include "lab/TextColumns.h"
+#include "platform/Translation.h"
 
 namespace {
 const char* const NONE = "–";
@@ -38,14 +39,14 @@ std::string VariedFields(const std::vector<CVaried>& varied, const CSetting& set
 
 // A line per seed, then the figures over all runs of all seeds.
 std::string SeedsText(const CStudySummary& summary) {
-    std::string text = "Saat    Erfolge  Median der Generationen\n";
+    std::string text = Tr("Saat    Erfolge  Median der Generationen\n");
     for (const CStudyResult& result : summary.m_Results) {
         const CExperimentStatistics statistics = ComputeStatistics(result.m_Seed.m_Table);
         const auto& spread = statistics.m_GenerationsOfSuccesses;
         text += SeedName(result.m_Seed.m_nSeed) +
-                PadLeft(std::to_string(statistics.m_nSuccessfulRuns), 6) + " von " +
+                PadLeft(std::to_string(statistics.m_nSuccessfulRuns), 6) + Tr(" von ") +
                 std::to_string(statistics.m_nRuns) + "  " +
-                PadLeft(spread ? GermanDecimal(spread->m_Median) : NONE, 6) + '\n';
+                PadLeft(spread ? GermanDecimal(spread->m_Median, DecimalMark()) : NONE, 6) + '\n';
     }
     return text + '\n' +
            AllSeedsText(summary.m_Results.size(), CombinedTable(SeedResults(summary)));
@@ -60,14 +61,14 @@ std::string SettingsText(const CStudySummary& summary) {
         rows.push_back({outcomes[i].m_Name, outcomes[i].m_Statistics, comparisons[i]});
     std::string text = StudyTable(rows);
     const CExperimentStatistics overall = Overall(outcomes);
-    text += "\nÜber alle " + std::to_string(summary.m_Results.size()) + " Experimente (" +
-            std::to_string(outcomes.size()) + " Einstellungen, " + std::to_string(overall.m_nRuns) +
-            " Läufe):\n" + SuccessRateLine(overall) + '\n';
-    text += "Geringster Rechenaufwand: ";
+    text += Tr("\nÜber alle ") + std::to_string(summary.m_Results.size()) + Tr(" Experimente (") +
+            std::to_string(outcomes.size()) + Tr(" Einstellungen, ") +
+            std::to_string(overall.m_nRuns) + Tr(" Läufe):\n") + SuccessRateLine(overall) + '\n';
+    text += Tr("Geringster Rechenaufwand: ");
     if (const CSettingOutcome* least = LeastEffort(outcomes))
         text += std::to_string(least->m_Statistics.m_Effort->m_nIndividuals) +
-                " Individuen (Generation " +
-                std::to_string(least->m_Statistics.m_Effort->m_nGeneration) + ") bei " +
+                Tr(" Individuen (Generation ") +
+                std::to_string(least->m_Statistics.m_Effort->m_nGeneration) + Tr(") bei ") +
                 least->m_Name + '\n';
     else
         text += "–\n";
@@ -81,10 +82,10 @@ std::string SettingsText(const CStudySummary& summary) {
 std::string ShardText(const CStudySummary& summary) {
     const std::size_t all =
         StudySettings(summary.m_Inputs.m_Varied).size() * summary.m_Inputs.m_Seeds.Count();
-    return "Abschnitt " + std::to_string(summary.m_Shard.m_nIndex) + " von " +
+    return Tr("Abschnitt ") + std::to_string(summary.m_Shard.m_nIndex) + Tr(" von ") +
            std::to_string(summary.m_Shard.m_nCount) + ": " +
-           std::to_string(summary.m_Results.size()) + " von " + std::to_string(all) +
-           " Experimenten.\nDie Kennzahlen gibt zorbel-cli merge über alle Abschnitte.\n";
+           std::to_string(summary.m_Results.size()) + Tr(" von ") + std::to_string(all) +
+           Tr(" Experimenten.\nDie Kennzahlen gibt zorbel-cli merge über alle Abschnitte.\n");
 }
 
 std::string SeedCsvFields(const CSeedResult& seed) {

@@ -10,6 +10,7 @@
 #include "lab/LabJson.h"
 #include "lab/StatisticsJson.h"
 #include "lab/SweepLayout.h"
+#include "platform/Translation.h"
 
 namespace {
 // The parameters a sweep shares: all but the seed, which each experiment has its own.
@@ -84,7 +85,7 @@ CSeedResult ExperimentResultFromJson(const nlohmann::json& result) {
     GenomeFromJson(result);
     CSeedResult seed = SeedResultFromJson(result);
     if (!TableOfParameters(seed.m_Table, values))
-        throw CLabValueError("die Läufe passen nicht zu den Parametern");
+        throw CLabValueError(Tr("die Läufe passen nicht zu den Parametern"));
     return seed;
 }
 
@@ -97,11 +98,11 @@ bool ParseExperimentResult(std::string_view bytes, nlohmann::json& result, CRead
             return true;
         }
     } catch (const nlohmann::json::exception&) {
-        why = "ein Teil fehlt oder ist von falscher Art";
+        why = Tr("ein Teil fehlt oder ist von falscher Art");
     } catch (const CLabValueError& wrong) {
         why = wrong.what();
     }
-    error = CReadError{0, "kein Ergebnis eines Experiments" + (why.empty() ? "" : ": " + why)};
+    error = CReadError{0, Tr("kein Ergebnis eines Experiments") + (why.empty() ? "" : ": " + why)};
     return false;
 }
 
@@ -122,13 +123,13 @@ CSeedFolder ReadSeedFolder(const std::string& settingDirectory, std::int32_t see
     if (folder.type() == fs::file_type::not_found)
         return {};
     if (folder.type() != fs::file_type::directory)
-        return {std::nullopt, CFileRejection{directory, "kein Verzeichnis eines Experiments."}};
+        return {std::nullopt, CFileRejection{directory, Tr("kein Verzeichnis eines Experiments.")}};
     const std::string path = SeedResultPath(settingDirectory, seed);
     const fs::file_status file = fs::symlink_status(path, error);
     if (file.type() == fs::file_type::not_found)
         return {};
     if (file.type() != fs::file_type::regular)
-        return {std::nullopt, CFileRejection{path, "keine gewöhnliche Datei."}};
+        return {std::nullopt, CFileRejection{path, Tr("keine gewöhnliche Datei.")}};
     const CFileRead<nlohmann::json> read =
         ReadDocumentFile<nlohmann::json>(path, ParseExperimentResult);
     if (!read.m_Document)

@@ -5,6 +5,7 @@
 
 #include "evolution/ParameterKeywords.h"
 #include "lab/DecimalDigits.h"
+#include "platform/Translation.h"
 
 namespace {
 // Keywords compare without case, blanks, hyphens and underscores, so that the
@@ -36,12 +37,12 @@ bool Keyword(const CVariedParameter& parameter, std::string_view item,
         }
         names += (value > 0 ? ", " : "") + std::string(kind.m_Json);
     }
-    error = "„" + std::string(item) + "“ ist keine der Arten " + names;
+    error = Tr("„") + std::string(item) + Tr("“ ist keine der Arten ") + names;
     return false;
 }
 
 void OutOfRange(const CNumberParameter& number, std::string_view value, std::string& error) {
-    error = std::string(value) + " liegt außerhalb " + std::to_string(number.m_Min) + " .. " +
+    error = std::string(value) + Tr(" liegt außerhalb ") + std::to_string(number.m_Min) + " .. " +
             std::to_string(number.m_Max);
 }
 
@@ -52,7 +53,7 @@ bool Number(const CNumberParameter& number, std::string_view text, std::int32_t&
     if (IsDecimalDigits(text))
         OutOfRange(number, text, error);
     else
-        error = "„" + std::string(text) + "“ ist keine ganze Zahl";
+        error = Tr("„") + std::string(text) + Tr("“ ist keine ganze Zahl");
     return false;
 }
 
@@ -78,7 +79,7 @@ bool NumberItem(const CVariedParameter& parameter, std::string_view item,
     }
     const std::size_t second = item.find(':', first + 1);
     if (second == std::string_view::npos || item.find(':', second + 1) != std::string_view::npos) {
-        error = "„" + std::string(item) + "“ ist nicht von der Form von:bis:schritt";
+        error = Tr("„") + std::string(item) + Tr("“ ist nicht von der Form von:bis:schritt");
         return false;
     }
     std::int32_t to = 0;
@@ -88,11 +89,11 @@ bool NumberItem(const CVariedParameter& parameter, std::string_view item,
         !Number(number, item.substr(second + 1), step, error))
         return false;
     if (step == 0) {
-        error = "„" + std::string(item) + "“: die Schrittweite muss größer als 0 sein";
+        error = Tr("„") + std::string(item) + Tr("“: die Schrittweite muss größer als 0 sein");
         return false;
     }
     if (from > to) {
-        error = "„" + std::string(item) + "“: der Anfang liegt hinter dem Ende";
+        error = Tr("„") + std::string(item) + Tr("“: der Anfang liegt hinter dem Ende");
         return false;
     }
     // Every value is checked as it comes, so a range far past the limit stops at once.
@@ -125,7 +126,7 @@ bool ParseList(const CVariedParameter& parameter, std::string_view list,
         const std::size_t comma = std::min(list.find(',', begin), list.size());
         const std::string_view item = list.substr(begin, comma - begin);
         if (item.empty()) {
-            error = "leerer Wert in „" + std::string(list) + "“";
+            error = Tr("leerer Wert in „") + std::string(list) + "“";
             return false;
         }
         if (!(parameter.m_Kind == VARIED_NUMBER ? NumberItem(parameter, item, values, error)
@@ -140,7 +141,7 @@ bool ParseList(const CVariedParameter& parameter, std::string_view list,
     std::sort(sorted.begin(), sorted.end());
     if (const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
         twice != sorted.end()) {
-        error = VariedValueText(parameter, *twice) + " kommt zweimal vor";
+        error = VariedValueText(parameter, *twice) + Tr(" kommt zweimal vor");
         return false;
     }
     return true;
@@ -150,14 +151,14 @@ bool ParseList(const CVariedParameter& parameter, std::string_view list,
 std::optional<CVaried> ParseVaried(std::string_view text, std::string& error) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-        error = "„" + std::string(text) + "“ ist nicht von der Form NAME=LISTE";
+        error = Tr("„") + std::string(text) + Tr("“ ist nicht von der Form NAME=LISTE");
         return std::nullopt;
     }
     const std::string_view name = text.substr(0, equals);
     CVaried varied;
     varied.m_pParameter = FindParameter(name);
     if (!varied.m_pParameter) {
-        error = "„" + std::string(name) + "“ ist keiner der Parameter " + KnownNames();
+        error = Tr("„") + std::string(name) + Tr("“ ist keiner der Parameter ") + KnownNames();
         return std::nullopt;
     }
     if (!ParseList(*varied.m_pParameter, text.substr(equals + 1), varied.m_Values, error)) {

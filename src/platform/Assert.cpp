@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Translation.h"
+
 namespace {
 AssertHook& Hook() {
     static AssertHook hook;
@@ -15,8 +17,8 @@ void SetAssertHook(AssertHook hook) {
 }
 
 std::string AssertReport(const char* condition, const char* unit, int line) {
-    return std::string("Assertion fehlgeschlagen: ") + condition + " (Unit " + unit + ", Zeile " +
-           std::to_string(line) + ")";
+    return std::string(Tr("Assertion fehlgeschlagen: ")) + condition + " (Unit " + unit +
+           Tr(", Zeile ") + std::to_string(line) + ")";
 }
 
 void AssertFailed(const char* condition, const char* unit, int line) {

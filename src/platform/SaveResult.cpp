@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/Translation.h"
+
 CSaveResult CSaveResult::FromErrno(int error) {
     switch (error) {
     case EISDIR:
@@ -24,17 +26,17 @@ CSaveResult CSaveResult::FromErrno(int error) {
 const char* CSaveResult::Message() const {
     switch (m_Status) {
     case ESaveStatus::Saved:
-        return "gespeichert";
+        return Tr("gespeichert");
     case ESaveStatus::IsDirectory:
-        return "Ziel ist ein Verzeichnis";
+        return Tr("Ziel ist ein Verzeichnis");
     case ESaveStatus::NoDirectory:
-        return "Verzeichnis existiert nicht";
+        return Tr("Verzeichnis existiert nicht");
     case ESaveStatus::NoPermission:
-        return "keine Schreibberechtigung";
+        return Tr("keine Schreibberechtigung");
     case ESaveStatus::DiskFull:
-        return "Datenträger ist voll";
+        return Tr("Datenträger ist voll");
     case ESaveStatus::WriteFailed:
         break;
     }
-    return "Datei kann nicht geschrieben werden";
+    return Tr("Datei kann nicht geschrieben werden");
 }

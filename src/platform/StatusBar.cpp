@@ -1,13 +1,14 @@
 #include "platform/StatusBar.h"
 
 #include "platform/Assert.h"
+#include "platform/Translation.h"
 
 CStatusBar::CStatusBar() {
     ResetTexts();
 }
 
 void CStatusBar::ResetTexts() {
-    m_Texts = {"Parcours", "Parameter", "Genom"};
+    m_Texts = {Tr("Parcours"), Tr("Parameter"), Tr("Genom")};
     m_Paths = {};
 }
 

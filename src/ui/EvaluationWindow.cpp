@@ -27,6 +27,7 @@
 #include "model/WindowInputs.h"
 #include "platform/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 QString Text(const std::string& utf8) {
@@ -36,17 +37,17 @@ QString Text(const std::string& utf8) {
 const char* const NONE = "–";
 
 const char* const FIGURE_NAMES[TFormEvaluation::FIGURE_COUNT] = {
-    "Läufe",
-    "Erfolgreiche Läufe",
-    "Erfolgsrate",
-    "95 %-Intervall der Erfolgsrate",
-    "Generationen der Erfolge: min",
-    "Generationen der Erfolge: Median",
-    "Generationen der Erfolge: max",
-    "Rechenaufwand (Individuen)",
-    "Generation des Rechenaufwands",
-    "95 %-Intervall des Rechenaufwands",
-    "Wiederholte Läufe",
+    ToTranslate("Läufe"),
+    ToTranslate("Erfolgreiche Läufe"),
+    ToTranslate("Erfolgsrate"),
+    ToTranslate("95 %-Intervall der Erfolgsrate"),
+    ToTranslate("Generationen der Erfolge: min"),
+    ToTranslate("Generationen der Erfolge: Median"),
+    ToTranslate("Generationen der Erfolge: max"),
+    ToTranslate("Rechenaufwand (Individuen)"),
+    ToTranslate("Generation des Rechenaufwands"),
+    ToTranslate("95 %-Intervall des Rechenaufwands"),
+    ToTranslate("Wiederholte Läufe"),
 };
 
 // The texts of the figures in the order of EFigure, as the summary of
@@ -57,13 +58,16 @@ std::vector<std::string> FigureTexts(const CExperimentStatistics& statistics) {
     texts[TFormEvaluation::FIGURE_SUCCESSES] = std::to_string(statistics.m_nSuccessfulRuns);
     texts[TFormEvaluation::FIGURE_REPEATED_RUNS] = std::to_string(statistics.m_nRepeatedRuns);
     if (const auto& interval = statistics.m_SuccessRateWilson95) {
-        texts[TFormEvaluation::FIGURE_RATE] = GermanPercent(statistics.m_SuccessRate);
+        texts[TFormEvaluation::FIGURE_RATE] =
+            GermanPercent(statistics.m_SuccessRate, DecimalMark());
         texts[TFormEvaluation::FIGURE_RATE_INTERVAL] =
-            GermanPercent(interval->m_Low) + " … " + GermanPercent(interval->m_High);
+            GermanPercent(interval->m_Low, DecimalMark()) + " … " +
+            GermanPercent(interval->m_High, DecimalMark());
     }
     if (const auto& spread = statistics.m_GenerationsOfSuccesses) {
         texts[TFormEvaluation::FIGURE_GENERATION_MIN] = std::to_string(spread->m_nMin);
-        texts[TFormEvaluation::FIGURE_GENERATION_MEDIAN] = GermanDecimal(spread->m_Median);
+        texts[TFormEvaluation::FIGURE_GENERATION_MEDIAN] =
+            GermanDecimal(spread->m_Median, DecimalMark());
         texts[TFormEvaluation::FIGURE_GENERATION_MAX] = std::to_string(spread->m_nMax);
     }
     if (const auto& effort = statistics.m_Effort) {
@@ -76,7 +80,7 @@ std::vector<std::string> FigureTexts(const CExperimentStatistics& statistics) {
 }
 
 QString FailureText(const std::vector<CDocuFailure>& failed) {
-    QString text = QStringLiteral("Diese Dateien konnten nicht geschrieben werden:");
+    QString text = TrQ("Diese Dateien konnten nicht geschrieben werden:");
     for (const CDocuFailure& failure : failed)
         text += QStringLiteral("\n%1: %2")
                     .arg(QDir::toNativeSeparators(Text(failure.m_Path)),
@@ -87,22 +91,22 @@ QString FailureText(const std::vector<CDocuFailure>& failed) {
 
 TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     : QWidget(parent, Qt::Window), m_FolderDialog(folderDialog) {
-    setWindowTitle(QStringLiteral("Auswertung"));
+    setWindowTitle(TrQ("Auswertung"));
     LabelSource = new QLabel(this);
     LabelSource->setWordWrap(true);
-    LabelFigures = new QLabel(QStringLiteral("&Kennzahlen"), this);
+    LabelFigures = new QLabel(TrQ("&Kennzahlen"), this);
     TableFigures = new QTableWidget(FIGURE_COUNT, 2, this);
-    TableFigures->setHorizontalHeaderLabels({QStringLiteral("Kennzahl"), QStringLiteral("Wert")});
+    TableFigures->setHorizontalHeaderLabels({TrQ("Kennzahl"), TrQ("Wert")});
     TableFigures->verticalHeader()->hide();
     TableFigures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableFigures->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableFigures->setTabKeyNavigation(false);
     // The label does not name a table for a screen reader; the name is its text.
-    TableFigures->setAccessibleName(QStringLiteral("Kennzahlen"));
+    TableFigures->setAccessibleName(TrQ("Kennzahlen"));
     TableFigures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TableFigures->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < FIGURE_COUNT; ++row) {
-        TableFigures->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(FIGURE_NAMES[row])));
+        TableFigures->setItem(row, 0, new QTableWidgetItem(TrQ(FIGURE_NAMES[row])));
         TableFigures->setItem(row, 1, new QTableWidgetItem);
     }
     // The whole table, without scrolling, wide enough for the widest interval
@@ -118,7 +122,7 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
                                    TableFigures->verticalHeader()->length() + frame);
     LabelFigures->setBuddy(TableFigures);
     ImageEffort = new QSvgWidget(this);
-    ImageEffort->setAccessibleName(QStringLiteral("Aufwandskurven P(M, i) und I(M, i, z)"));
+    ImageEffort->setAccessibleName(TrQ("Aufwandskurven P(M, i) und I(M, i, z)"));
     // In effort.svg's proportions at any size, on the white a browser shows it
     // on: Qt's renderer leaves its background's "100%" rectangle at 100 pixels.
     ImageEffort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -126,8 +130,8 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     ImageEffort->setPalette(white);
     ImageEffort->setAutoFillBackground(true);
-    ButtonSave = new QPushButton(QStringLiteral("&Speichern…"), this);
-    ButtonClose = new QPushButton(QStringLiteral("Schl&ießen"), this);
+    ButtonSave = new QPushButton(TrQ("&Speichern…"), this);
+    ButtonClose = new QPushButton(TrQ("Schl&ießen"), this);
     connect(ButtonSave, &QPushButton::clicked, this, &TFormEvaluation::ButtonSaveClick);
     connect(ButtonClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -167,7 +171,7 @@ void TFormEvaluation::StartExperiment(CExperiment* experiment) {
     m_pRecorder.reset();
     m_pInputs.reset();
     m_bOver = false;
-    LabelSource->setText(QStringLiteral("Das Experiment der Seite Evolution"));
+    LabelSource->setText(TrQ("Das Experiment der Seite Evolution"));
     if (!experiment) {
         // Parameters that cannot run: no runs.
         m_Table = {};

@@ -9,6 +9,7 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/Palette.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 
@@ -63,39 +64,39 @@ TTabSheetEvolution::TTabSheetEvolution(QWidget* parent) : QWidget(parent) {
                 LabelEvolMaxRuns,   LabelEvolSuccessRuns};
 
     LabelPopGraphics =
-        MakeLabel(this, QStringLiteral("Außer Betrieb!"), 240, 260, 50, 32, ArialFont(13, true));
+        MakeLabel(this, TrQ("Außer Betrieb!"), 240, 260, 50, 32, ArialFont(13, true));
     LabelPopGraphics->setWordWrap(true);
     SetColors(LabelPopGraphics, YELLOW_ON_GRAY);
     LabelPopGraphics->hide();
 
     // The key of the fitness graph, in its own colours.
-    const std::pair<const char*, TColor> curves[] = {{"laufend", clYellow}, {"beendet", clAqua}};
+    const std::pair<const char*, TColor> curves[] = {{ToTranslate("laufend"), clYellow},
+                                                     {ToTranslate("beendet"), clAqua}};
     for (int k = 0; k < 2; ++k) {
-        QLabel* key = MakeLabel(this, QString::fromUtf8(curves[k].first), 8, 116 + 16 * k, 48, 14,
-                                ArialFont(11, true));
+        QLabel* key =
+            MakeLabel(this, TrQ(curves[k].first), 8, 116 + 16 * k, 48, 14, ArialFont(11, true));
         key->setAlignment(Qt::AlignCenter);
         SetColors(key, CColors{ToQColor(curves[k].second), ToQColor(clGray)});
     }
     LabelEvolDocuDir = MakeLabel(this, QString(), 466, 246, 145, 34, ArialFont(11, true));
 
     const QFont buttonFont = ArialFont(13);
-    ButtonEvolGen = MakeButton(this, QStringLiteral("Generation"), 472, 48, 133, 25, buttonFont);
-    ButtonEvolRun =
-        MakeButton(this, QStringLiteral("Evolutionslauf"), 472, 136, 133, 25, buttonFont);
-    ButtonEvolStart = MakeButton(this, QStringLiteral("Start"), 472, 320, 65, 45, buttonFont);
-    ButtonEvolHalt = MakeButton(this, QStringLiteral("Halt"), 544, 320, 65, 45, buttonFont);
+    ButtonEvolGen = MakeButton(this, TrQ("Generation"), 472, 48, 133, 25, buttonFont);
+    ButtonEvolRun = MakeButton(this, TrQ("Evolutionslauf"), 472, 136, 133, 25, buttonFont);
+    ButtonEvolStart = MakeButton(this, TrQ("Start"), 472, 320, 65, 45, buttonFont);
+    ButtonEvolHalt = MakeButton(this, TrQ("Halt"), 544, 320, 65, 45, buttonFont);
 
-    MakeCaption(this, QStringLiteral("Schritt"), 472, 16, true);
-    MakeCaption(this, QStringLiteral("Laufen"), 476, 288, true);
-    MakeWrappedCaption(this, QStringLiteral("von max."), 525, 76, 564);
-    MakeWrappedCaption(this, QStringLiteral("von max."), 525, 164, 564);
-    MakeCaption(this, QStringLiteral("maximal"), 8, 20);
-    MakeCaption(this, QStringLiteral("aktuell"), 8, 44);
-    MakeWrappedCaption(this, QStringLiteral("davon erfolgreich"), 488, 208, 564);
-    MakeCaption(this, QStringLiteral("Fitness"), 24, 100);
-    MakeCaption(this, QStringLiteral("Fitness"), 24, 284);
-    MakeCaption(this, QStringLiteral("Generation"), 232, 164);
-    MakeCaption(this, QStringLiteral("Population"), 232, 352);
+    MakeCaption(this, TrQ("Schritt"), 472, 16, true);
+    MakeCaption(this, TrQ("Laufen"), 476, 288, true);
+    MakeWrappedCaption(this, TrQ("von max."), 525, 76, 564);
+    MakeWrappedCaption(this, TrQ("von max."), 525, 164, 564);
+    MakeCaption(this, TrQ("maximal"), 8, 20);
+    MakeCaption(this, TrQ("aktuell"), 8, 44);
+    MakeWrappedCaption(this, TrQ("davon erfolgreich"), 488, 208, 564);
+    MakeCaption(this, TrQ("Fitness"), 24, 100);
+    MakeCaption(this, TrQ("Fitness"), 24, 284);
+    MakeCaption(this, TrQ("Generation"), 232, 164);
+    MakeCaption(this, TrQ("Population"), 232, 352);
     MakeCaption(this, QStringLiteral("0"), 60, 144);
     MakeCaption(this, QStringLiteral("0"), 92, 164);
     MakeCaption(this, QStringLiteral("0"), 60, 332);
@@ -119,8 +120,7 @@ void TTabSheetEvolution::Mirror(const CEvolPage& page) {
         // A long folder keeps its start and its end; the tooltip names it whole.
         const QString shown = LabelEvolDocuDir->fontMetrics().elidedText(dir, Qt::ElideMiddle,
                                                                          LabelEvolDocuDir->width());
-        LabelEvolDocuDir->setText(dir.isEmpty() ? QString()
-                                                : QStringLiteral("Dokumentation in:\n") + shown);
+        LabelEvolDocuDir->setText(dir.isEmpty() ? QString() : TrQ("Dokumentation in:\n") + shown);
         LabelEvolDocuDir->setToolTip(dir);
     }
     if (LabelPopGraphics->isVisibleTo(this) != page.LabelPopGraphicsVisible())

@@ -13,6 +13,7 @@
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 constexpr int CELL_X[ANT_VIEWS] = {8, 64, 120, 176, 232, 288, 344, 401};
@@ -35,7 +36,7 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
     const QFont bold13 = ArialFont(13, true), bold16 = ArialFont(16, true);
 
     PanelHeader = PlacePanel(new QFrame(this), 128, 48, 457, 81);
-    Label36 = MakeLabel(PanelHeader, QStringLiteral("Sicht"), 208, 8, 0, 0, bold16);
+    Label36 = MakeLabel(PanelHeader, TrQ("Sicht"), 208, 8, 0, 0, bold16);
     Label36->adjustSize();
     for (int k = 0; k < ANT_VIEWS; ++k) {
         LabelViewNumber[k] =
@@ -46,7 +47,7 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
     }
 
     Panel2 = PlacePanel(new QFrame(this), 8, 136, 113, 137);
-    Label37 = MakeLabel(Panel2, QStringLiteral("Zustand"), 8, 56, 0, 0, bold16);
+    Label37 = MakeLabel(Panel2, TrQ("Zustand"), 8, 56, 0, 0, bold16);
     Label37->adjustSize();
     for (int row = 0; row < ROWS; ++row) {
         LabelGenState[row] = MakeLabel(Panel2, QString(), 80, STATE_Y[row], 25, 24, bold16);
@@ -73,21 +74,19 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
     ScrollBarGenStates->setPageStep(1);
     ScrollBarGenStates->setRange(0, 0);
     ScrollBarGenStates->setFocusPolicy(Qt::TabFocus);
-    ScrollBarGenStates->setAccessibleName(QStringLiteral("Erster gezeigter Zustand"));
+    ScrollBarGenStates->setAccessibleName(TrQ("Erster gezeigter Zustand"));
 
-    Label4 = MakeLabel(
-        this, QStringLiteral("Zum Ändern einer Regel auf den Pfeil bzw. die Zahl klicken!"), 172,
-        280, 0, 0, bold13);
+    Label4 = MakeLabel(this, TrQ("Zum Ändern einer Regel auf den Pfeil bzw. die Zahl klicken!"),
+                       172, 280, 0, 0, bold13);
     Label4->adjustSize();
-    Label38 = MakeLabel(this, QStringLiteral("Anzahl innerer Zustände:"), 16, 340, 0, 0, bold16);
+    Label38 = MakeLabel(this, TrQ("Anzahl innerer Zustände:"), 16, 340, 0, 0, bold16);
     Label38->adjustSize();
     SpinEditGenStates = new TSpinEdit(this, 216, 332, 49, 29, 1, MAX_STATES);
     SpinEditGenStates->setFont(bold16);
     SetColors(SpinEditGenStates, YELLOW_ON_GRAY);
     Label38->setBuddy(SpinEditGenStates);
-    ButtonGenZero =
-        MakeButton(this, QStringLiteral("Alle Regeln auf 0"), 312, 336, 149, 25, bold16);
-    ButtonGenRandom = MakeButton(this, QStringLiteral("Zufallswahl"), 504, 336, 105, 25, bold16);
+    ButtonGenZero = MakeButton(this, TrQ("Alle Regeln auf 0"), 312, 336, 149, 25, bold16);
+    ButtonGenRandom = MakeButton(this, TrQ("Zufallswahl"), 504, 336, 105, 25, bold16);
 }
 
 void TTabSheetGenome::keyPressEvent(QKeyEvent* event) {

@@ -16,6 +16,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/SpinEdit.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 TTabSheetGenome& Page() {
@@ -135,7 +136,7 @@ void CGenTab::Announce() {
     if (!rule)
         return;
     const int state = m_TopState + (n - 1) / ANT_VIEWS, view = (n - 1) % ANT_VIEWS;
-    grid.setAccessibleName(QStringLiteral("Zustand %1, Sicht %2: %3, Folgezustand %4")
+    grid.setAccessibleName(TrQ("Zustand %1, Sicht %2: %3, Folgezustand %4")
                                .arg(state)
                                .arg(view)
                                .arg(TurnName(rule->m_Turn))

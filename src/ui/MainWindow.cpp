@@ -52,6 +52,7 @@
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/StatusBarWidget.h"
+#include "ui/widgets/Translated.h"
 #include "ui/widgets/UpDown.h"
 
 TForm1* Form1 = nullptr;
@@ -76,7 +77,7 @@ QString DisplayName(const std::string& fileName) {
 // One message for all the files of an experiment, with the reasons the
 // command line gives.
 QString DocuFailureText(const std::vector<CDocuFailure>& failed) {
-    QString text = QStringLiteral("Diese Dokumentationsdateien konnten nicht geschrieben werden:");
+    QString text = TrQ("Diese Dokumentationsdateien konnten nicht geschrieben werden:");
     for (const CDocuFailure& failure : failed)
         text +=
             QStringLiteral("\n%1: %2")
@@ -142,18 +143,18 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildMenu() {
-    Datei1 = menuBar()->addMenu(QStringLiteral("Datei"));
+    Datei1 = menuBar()->addMenu(TrQ("Datei"));
     Datei1->menuAction()->setEnabled(false);
-    Parcoursdateiffnen1 = Datei1->addAction(QStringLiteral("Parcours öffnen"));
-    Parcoursspeichern1 = Datei1->addAction(QStringLiteral("Parcours speichern"));
+    Parcoursdateiffnen1 = Datei1->addAction(TrQ("Parcours öffnen"));
+    Parcoursspeichern1 = Datei1->addAction(TrQ("Parcours speichern"));
     N2 = Datei1->addSeparator();
-    Genomffnen1 = Datei1->addAction(QStringLiteral("Genom öffnen"));
-    Genomspeichern1 = Datei1->addAction(QStringLiteral("Genom speichern"));
+    Genomffnen1 = Datei1->addAction(TrQ("Genom öffnen"));
+    Genomspeichern1 = Datei1->addAction(TrQ("Genom speichern"));
     N3 = Datei1->addSeparator();
-    Parameterffnen1 = Datei1->addAction(QStringLiteral("Parameter öffnen"));
-    Parameterspeichern1 = Datei1->addAction(QStringLiteral("Parameter speichern"));
+    Parameterffnen1 = Datei1->addAction(TrQ("Parameter öffnen"));
+    Parameterspeichern1 = Datei1->addAction(TrQ("Parameter speichern"));
     N4 = Datei1->addSeparator();
-    Ende1 = Datei1->addAction(QStringLiteral("Ende"));
+    Ende1 = Datei1->addAction(TrQ("Ende"));
     connect(Parcoursdateiffnen1, &QAction::triggered, this, &TForm1::Parcours1Click);
     connect(Parcoursspeichern1, &QAction::triggered, this, &TForm1::Parcoursspeichern1Click);
     connect(Genomffnen1, &QAction::triggered, this, &TForm1::Genomffnen1Click);
@@ -164,16 +165,16 @@ void TForm1::BuildMenu() {
 
     // Qt shows this button only when the menus do not fit beside each other.
     if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
-        more->setAccessibleName(QStringLiteral("Weitere Menüs"));
+        more->setAccessibleName(TrQ("Weitere Menüs"));
 
-    Extras1 = menuBar()->addMenu(QStringLiteral("Extras"));
-    Regelbenutzungmarkieren1 = Extras1->addAction(QStringLiteral("Regelbenutzung markieren"));
+    Extras1 = menuBar()->addMenu(TrQ("Extras"));
+    Regelbenutzungmarkieren1 = Extras1->addAction(TrQ("Regelbenutzung markieren"));
     Regelbenutzungmarkieren1->setCheckable(true);
-    Evolutionbeschleunigen1 = Extras1->addAction(QStringLiteral("Evolution beschleunigen"));
+    Evolutionbeschleunigen1 = Extras1->addAction(TrQ("Evolution beschleunigen"));
     Evolutionbeschleunigen1->setCheckable(true);
-    Zeitlupe = Extras1->addAction(QStringLiteral("Zeitlupe"));
+    Zeitlupe = Extras1->addAction(TrQ("Zeitlupe"));
     Zeitlupe->setCheckable(true);
-    InvertMarks = Extras1->addAction(QStringLiteral("Alle Marken invertieren"));
+    InvertMarks = Extras1->addAction(TrQ("Alle Marken invertieren"));
     connect(Regelbenutzungmarkieren1, &QAction::triggered, this,
             &TForm1::Regelbenutzungmarkieren1Click);
     connect(Evolutionbeschleunigen1, &QAction::triggered, this,
@@ -181,7 +182,7 @@ void TForm1::BuildMenu() {
     connect(Zeitlupe, &QAction::triggered, this, &TForm1::ZeitlupeClick);
     connect(InvertMarks, &QAction::triggered, this, &TForm1::InvertMarksClick);
 
-    Groesse1 = Extras1->addMenu(QStringLiteral("Größe"));
+    Groesse1 = Extras1->addMenu(TrQ("Größe"));
     auto* sizes = new QActionGroup(this);
     const int stored = StoredSizePercent();
     for (std::size_t k = 0; k < SIZE_CHOICES.size(); ++k) {
@@ -192,8 +193,8 @@ void TForm1::BuildMenu() {
         sizes->addAction(Groessen[k]);
         connect(Groessen[k], &QAction::triggered, this, [this, percent] { GroesseClick(percent); });
     }
-    Labor1 = menuBar()->addMenu(QStringLiteral("Labor"));
-    Auswertung1 = Labor1->addAction(QStringLiteral("Auswertung…"));
+    Labor1 = menuBar()->addMenu(TrQ("Labor"));
+    Auswertung1 = Labor1->addAction(TrQ("Auswertung…"));
     connect(Auswertung1, &QAction::triggered, this, &TForm1::Auswertung1Click);
 }
 
@@ -204,12 +205,10 @@ void TForm1::BuildPages() {
     TabSheetTest = new TTabSheetTest;
     TabSheetGenome = new TTabSheetGenome;
     TabSheetSelf = new TTabSheetSelf;
-    const std::pair<QWidget*, QString> pages[] = {{TabSheetTrail, QStringLiteral("Parcours")},
-                                                  {TabSheetParameter, QStringLiteral("Parameter")},
-                                                  {TabSheetEvolution, QStringLiteral("Evolution")},
-                                                  {TabSheetTest, QStringLiteral("Test")},
-                                                  {TabSheetGenome, QStringLiteral("Genom")},
-                                                  {TabSheetSelf, QStringLiteral("Selber Ameise")}};
+    const std::pair<QWidget*, QString> pages[] = {
+        {TabSheetTrail, TrQ("Parcours")},      {TabSheetParameter, TrQ("Parameter")},
+        {TabSheetEvolution, TrQ("Evolution")}, {TabSheetTest, TrQ("Test")},
+        {TabSheetGenome, TrQ("Genom")},        {TabSheetSelf, TrQ("Selber Ameise")}};
     for (const auto& [page, caption] : pages) {
         PageControl1->addTab(page, caption);
         page->installEventFilter(this);
@@ -436,7 +435,7 @@ void TForm1::CheckBoxSelfFieldVisibleClick() {
 
 bool TForm1::Loaded(const CFileOutcome& outcome) {
     if (outcome.m_Result == EFileResult::Failed)
-        ShowErrorBox(this, QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2")
+        ShowErrorBox(this, TrQ("Die Datei %1 konnte nicht gelesen werden: %2")
                                .arg(DisplayName(outcome.m_FileName),
                                     QString::fromStdString(outcome.m_Error.Describe())));
     return outcome.m_Result == EFileResult::Done;
@@ -444,7 +443,7 @@ bool TForm1::Loaded(const CFileOutcome& outcome) {
 
 bool TForm1::Saved(const CFileOutcome& outcome) {
     if (outcome.m_Result == EFileResult::Failed)
-        ShowErrorBox(this, QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: %2")
+        ShowErrorBox(this, TrQ("Die Datei %1 konnte nicht gespeichert werden: %2")
                                .arg(DisplayName(outcome.m_FileName),
                                     QString::fromStdString(outcome.m_Error.Describe())));
     return outcome.m_Result == EFileResult::Done;
@@ -546,7 +545,7 @@ void TForm1::Auswertung1Click() {
 
 void TForm1::GroesseClick(int percent) {
     StoreSizePercent(percent);
-    ShowInfoBox(this, QStringLiteral("Die neue Größe gilt ab dem nächsten Start."));
+    ShowInfoBox(this, TrQ("Die neue Größe gilt ab dem nächsten Start."));
 }
 
 void TForm1::ButtonClearTrailClick() {

@@ -11,6 +11,7 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 constexpr int ROW_TOP = 20;
@@ -29,16 +30,16 @@ QLabel* MakeRowCaption(QWidget* parent, const QString& text, int top, int height
 // "gültiger Wert: 1 .. 9999"; the population is bounded by the parents here.
 QString RangeCaption(int row, const CNumberParameter& parameter) {
     const QString min =
-        row == PARAM_POPULATION ? QStringLiteral("Elternzahl") : QString::number(parameter.m_Min);
-    const QString max = parameter.m_bAtMostPopulation ? QStringLiteral("Pop'größe")
-                                                      : QString::number(parameter.m_Max);
-    return QStringLiteral("gültiger Wert: %1 .. %2").arg(min, max);
+        row == PARAM_POPULATION ? TrQ("Elternzahl") : QString::number(parameter.m_Min);
+    const QString max =
+        parameter.m_bAtMostPopulation ? TrQ("Pop'größe") : QString::number(parameter.m_Max);
+    return TrQ("gültiger Wert: %1 .. %2").arg(min, max);
 }
 
 QLineEdit* MakeNumberRow(QWidget* parent, int row, const CNumberParameter& parameter,
                          const QString& initial) {
     const int top = ROW_TOP + row * ROW_PITCH;
-    QLabel* caption = MakeRowCaption(parent, QString::fromUtf8(parameter.m_Caption) + ':', top, 27);
+    QLabel* caption = MakeRowCaption(parent, TrQ(parameter.m_Caption) + ':', top, 27);
     const QString range = RangeCaption(row, parameter);
     auto* box = new QLineEdit(initial, parent);
     box->setGeometry(BOX_LEFT, top, 45, 27);
@@ -55,7 +56,7 @@ QLineEdit* MakeNumberRow(QWidget* parent, int row, const CNumberParameter& param
 QStringList Captions(std::span<const CKindNames> kinds) {
     QStringList captions;
     for (const CKindNames& kind : kinds)
-        captions.append(QString::fromUtf8(kind.m_Caption));
+        captions.append(TrQ(kind.m_Caption));
     return captions;
 }
 } // namespace
@@ -75,13 +76,13 @@ TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
     EditRandomSeed = boxes[PARAM_SEED];
 
     const int startTop = ROW_TOP + 7 * ROW_PITCH;
-    QLabel* startCaption = MakeRowCaption(this, QStringLiteral("Startgenom:"), startTop, 61);
+    QLabel* startCaption = MakeRowCaption(this, TrQ("Startgenom:"), startTop, 61);
     RadioGroupStartGenome = new TRadioGroup(this, Captions(START_GENOME_NAMES), BOX_LEFT, startTop,
                                             153, 61, ArialFont(13, true));
     startCaption->setBuddy(RadioGroupStartGenome);
 
     const int docuTop = startTop + 68;
-    QLabel* docuCaption = MakeRowCaption(this, QStringLiteral("Dokumentation:"), docuTop, 27);
+    QLabel* docuCaption = MakeRowCaption(this, TrQ("Dokumentation:"), docuTop, 27);
     ComboBoxDocu = new QComboBox(this);
     docuCaption->setBuddy(ComboBoxDocu);
     ComboBoxDocu->setGeometry(BOX_LEFT, docuTop, 245, 27);
@@ -95,8 +96,8 @@ TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
     face.setColor(QPalette::ButtonText, YELLOW_ON_GRAY.m_Text);
     ComboBoxDocu->setPalette(face);
 
-    ButtonParamStandard = MakeButton(this, QStringLiteral("Standardwerte setzen"), BOX_LEFT,
-                                     docuTop + 34, 157, 29, ArialFont(13, true));
+    ButtonParamStandard = MakeButton(this, TrQ("Standardwerte setzen"), BOX_LEFT, docuTop + 34, 157,
+                                     29, ArialFont(13, true));
 }
 
 std::array<QLineEdit*, NUMBER_PARAMETER_COUNT> TTabSheetParameter::Boxes() const {

@@ -9,6 +9,7 @@
 
 #include "platform/Canvas.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 // Copies a picture onto the canvas, one run of equal pixels at a time.
@@ -106,12 +107,11 @@ void DrawAnt(QPainter& p) {
 void DrawWelcome(QPainter& p, int width) {
     p.setPen(QColor(255, 236, 120));
     p.setFont(ArialFont(40, true));
-    p.drawText(QRect(0, 18, width - 120, 60), Qt::AlignCenter,
-               QStringLiteral("Willkommen bei Zorbel!"));
+    p.drawText(QRect(0, 18, width - 120, 60), Qt::AlignCenter, TrQ("Willkommen bei Zorbel!"));
     p.setPen(QColor(200, 220, 255));
     p.setFont(ArialFont(18));
     p.drawText(QRect(0, 76, width - 120, 30), Qt::AlignCenter,
-               QStringLiteral("Das Labor für künstliche Ameisen"));
+               TrQ("Das Labor für künstliche Ameisen"));
 }
 
 // True where an arrow pointing along u lies: u from the tail (0) to the tip

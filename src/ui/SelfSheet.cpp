@@ -14,6 +14,7 @@
 #include "ui/WalkControls.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 constexpr int ARROW_BUTTON = 36;
@@ -33,7 +34,7 @@ QIcon ArrowGlyph(int heading) {
 
 QPushButton* MakeArrowButton(QWidget* page, int turn, int heading, int x, int y) {
     auto* button = new QPushButton(page);
-    button->setAccessibleName(QStringLiteral("Schritt %1").arg(TurnName(turn)));
+    button->setAccessibleName(TrQ("Schritt %1").arg(TurnName(turn)));
     button->setGeometry(x, y, ARROW_BUTTON, ARROW_BUTTON);
     button->setIcon(ArrowGlyph(heading));
     button->setIconSize(QSize(GLYPH, GLYPH));
@@ -53,8 +54,8 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
     BevelSelfView = frame.m_ViewBevel;
     ViewSelf = frame.m_View;
 
-    LabelSelfHelp = MakeLabel(this, QStringLiteral("Nächsten Schritt hier anklicken"), 376, 246, 64,
-                              64, ArialFont(13, true));
+    LabelSelfHelp = MakeLabel(this, TrQ("Nächsten Schritt hier anklicken"), 376, 246, 64, 64,
+                              ArialFont(13, true));
     LabelSelfHelp->setWordWrap(true);
     // The arrows point relative to the ant: up is always straight on.
     constexpr int MIDDLE_X = 520, TOP_Y = 222, STEP = ARROW_BUTTON + 2;
@@ -73,13 +74,12 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
         connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
     }
 
-    ButtonSelfZurueck =
-        MakeButton(this, QStringLiteral("Zurück"), 360, 346, 89, 27, ArialFont(16, true));
+    ButtonSelfZurueck = MakeButton(this, TrQ("Zurück"), 360, 346, 89, 27, ArialFont(16, true));
     CheckBoxSelfFieldVisible = new QCheckBox(this);
     CheckBoxSelfFieldVisible->setGeometry(476, 351, 17, 17);
     CheckBoxSelfFieldVisible->setChecked(true);
     LabelSelfFieldVisible =
-        MakeLabel(this, QStringLiteral("Feld sichtbar"), 497, 350, 0, 0, ArialFont(16, true));
+        MakeLabel(this, TrQ("Feld sichtbar"), 497, 350, 0, 0, ArialFont(16, true));
     LabelSelfFieldVisible->adjustSize();
     LabelSelfFieldVisible->setBuddy(CheckBoxSelfFieldVisible);
 }

@@ -10,6 +10,7 @@
 #include "ui/Pictures.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/Translated.h"
 
 TForm2* Form2 = nullptr;
 
@@ -20,18 +21,16 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     setFixedSize(632, 453);
     ImageTitle = new TImage(this, 0, 14, 633, 433);
     DrawTitlePicture(ImageTitle->Canvas());
-    LabelVersion =
-        MakeLabel(this, QStringLiteral("Version vom 25.1.2003"), 8, 432, 170, 16, ArialFont(13));
-    LabelTool = MakeLabel(this, QStringLiteral("Erstellt mit C++ und Qt 6"), 188, 432, 300, 16,
-                          ArialFont(13));
+    LabelVersion = MakeLabel(this, TrQ("Version vom 25.1.2003"), 8, 432, 170, 16, ArialFont(13));
+    LabelTool = MakeLabel(this, TrQ("Erstellt mit C++ und Qt 6"), 188, 432, 300, 16, ArialFont(13));
     // The labels lie on the picture's dark lower edge.
     for (QLabel* label : {LabelVersion, LabelTool}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(palette);
     }
-    ButtonStart = MakeButton(this, QStringLiteral("Start"), 520, 40, 89, 33, ArialFont(32));
-    ButtonCredit = MakeButton(this, QStringLiteral("Danke"), 520, 80, 89, 33, ArialFont(16, true));
+    ButtonStart = MakeButton(this, TrQ("Start"), 520, 40, 89, 33, ArialFont(32));
+    ButtonCredit = MakeButton(this, TrQ("Danke"), 520, 80, 89, 33, ArialFont(16, true));
     connect(ButtonStart, &QPushButton::clicked, this, &TForm2::ButtonStartClick);
     connect(ButtonCredit, &QPushButton::clicked, this, &TForm2::ButtonCreditClick);
 }

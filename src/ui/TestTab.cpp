@@ -11,6 +11,7 @@
 #include "ui/TestSheet.h"
 #include "ui/WalkControls.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 TTabSheetTest& Page() {
@@ -21,13 +22,13 @@ TTabSheetTest& Page() {
 QString TurnWord(int turn) {
     switch (turn) {
     case 0:
-        return QStringLiteral("geradeaus");
+        return TrQ("geradeaus");
     case 1:
-        return QStringLiteral("nach links");
+        return TrQ("nach links");
     case 2:
-        return QStringLiteral("zurück");
+        return TrQ("zurück");
     case 3:
-        return QStringLiteral("nach rechts");
+        return TrQ("nach rechts");
     default:
         ZORBEL_ASSERT(false, "Test");
         return QString();
@@ -63,11 +64,10 @@ void CTest::Refresh() {
     ShowStageWalk(m_Walk,
                   {page.LabelTestCurrStage, page.LabelTestStepsNow, page.LabelTestMaxSteps});
     // Where the fitness walk would have ended the walk.
-    page.LabelTestReached->setText(m_Walk.m_bHasStage && m_Walk.m_bOverBudget
-                                       ? QStringLiteral("erreicht: %1 von %2")
-                                             .arg(m_Walk.m_nReached)
-                                             .arg(g_Trail.GetStageCount())
-                                       : QString());
+    page.LabelTestReached->setText(
+        m_Walk.m_bHasStage && m_Walk.m_bOverBudget
+            ? TrQ("erreicht: %1 von %2").arg(m_Walk.m_nReached).arg(g_Trail.GetStageCount())
+            : QString());
     page.LabelTestPrevState->setText(QString::number(g_Ant.m_State));
     page.ImageTestPrevDir->Canvas().Assign(HeadingPicture(g_Ant.m_Heading, "Test"));
     page.ViewTest->Canvas().Assign(g_Ant.GetViewImage(g_Trail));

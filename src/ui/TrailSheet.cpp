@@ -10,6 +10,7 @@
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Palette.h"
+#include "ui/widgets/Translated.h"
 #include "ui/widgets/UpDown.h"
 
 namespace {
@@ -26,21 +27,18 @@ TTabSheetTrail::TTabSheetTrail(QWidget* parent) : QWidget(parent) {
     Bevel8 = new TBevel(this, 8, 16, 345, 357);
     ImageTrail = new TTrailField(this, 16, 32, SIZE_FIELD, CELL);
     Bevel9 = new TBevel(this, 360, 16, 257, 205);
-    RadioMark =
-        MakeRadio(this, QStringLiteral("Marken setzen + löschen"), 384, 32, 213, 17, ArialFont(13));
+    RadioMark = MakeRadio(this, TrQ("Marken setzen + löschen"), 384, 32, 213, 17, ArialFont(13));
     RadioMark->setChecked(true);
-    RadioStage =
-        MakeRadio(this, QStringLiteral("Etappen editieren"), 384, 56, 193, 17, ArialFont(13));
+    RadioStage = MakeRadio(this, TrQ("Etappen editieren"), 384, 56, 193, 17, ArialFont(13));
     HelpTrail = MakeLabel(this, QString(), 388, 88, 201, 73, big);
     HelpTrail->setWordWrap(true);
-    ButtonClearTrail =
-        MakeButton(this, QStringLiteral("Alles Löschen"), 380, 184, 121, 25, ArialFont(13));
+    ButtonClearTrail = MakeButton(this, TrQ("Alles Löschen"), 380, 184, 121, 25, ArialFont(13));
     Bevel10 = new TBevel(this, 360, 228, 257, 145);
 
-    LabelParStage = MakeCaption(this, QStringLiteral("gewählte Etappe"), 388, 248, 161);
+    LabelParStage = MakeCaption(this, TrQ("gewählte Etappe"), 388, 248, 161);
     EditCurrStage = MakeReadOnlyEdit(this, 556, 244, 33, 27, bigBold, YELLOW_ON_GRAY);
     StageUpDown = new TUpDown(this, EditCurrStage, 589, 244, 15, 27);
-    LabelParSteps = MakeCaption(this, QStringLiteral("maximale Schrittzahl"), 388, 288, 161);
+    LabelParSteps = MakeCaption(this, TrQ("maximale Schrittzahl"), 388, 288, 161);
     EditMaxSteps = MakeReadOnlyEdit(this, 556, 284, 33, 27, bigBold, YELLOW_ON_GRAY);
     MaxStepsUpDown = new TUpDown(this, EditMaxSteps, 589, 284, 15, 27);
     MaxStepsUpDown->SetMax(99);
@@ -48,7 +46,7 @@ TTabSheetTrail::TTabSheetTrail(QWidget* parent) : QWidget(parent) {
     LabelParSteps->setBuddy(EditMaxSteps);
     StageUpDown->setAccessibleName(LabelParStage->text());
     MaxStepsUpDown->setAccessibleName(LabelParSteps->text());
-    LabelParTotalSteps = MakeCaption(this, QStringLiteral("Gesamtzahl Etappen"), 372, 328, 177);
+    LabelParTotalSteps = MakeCaption(this, TrQ("Gesamtzahl Etappen"), 372, 328, 177);
     LabelNumberStages = MakeLabel(this, QStringLiteral("0"), 556, 324, 33, 25, bigBold);
     LabelNumberStages->setAlignment(Qt::AlignCenter);
     SetColors(LabelNumberStages, WHITE_ON_GRAY);

@@ -8,6 +8,7 @@
 #include "platform/Assert.h"
 #include "ui/MainWindow.h"
 #include "ui/TrailSheet.h"
+#include "ui/widgets/Translated.h"
 #include "ui/widgets/UpDown.h"
 
 namespace {
@@ -90,12 +91,12 @@ void CTrailTab::Announce() {
     const int row = field.CursorRow(), col = field.CursorCol();
     QStringList content;
     if (g_Trail.IsMarked(row, col))
-        content << QStringLiteral("Marke");
+        content << TrQ("Marke");
     if (const int stage = g_Trail.FindStage(row, col); stage >= 0)
-        content << QStringLiteral("Etappe %1").arg(stage + 1);
+        content << TrQ("Etappe %1").arg(stage + 1);
     if (content.isEmpty())
-        content << QStringLiteral("leer");
-    field.setAccessibleName(QStringLiteral("Parcoursfeld, Zeile %1, Spalte %2: %3")
+        content << TrQ("leer");
+    field.setAccessibleName(TrQ("Parcoursfeld, Zeile %1, Spalte %2: %3")
                                 .arg(row + 1)
                                 .arg(col + 1)
                                 .arg(content.join(QStringLiteral(", "))));
@@ -105,7 +106,7 @@ void CTrailTab::Refresh() {
     TTabSheetTrail& page = Page();
     Announce();
     if (m_Mode == MODE_MARKS) {
-        page.HelpTrail->setText(QStringLiteral("Marken setzen oder löschen: Feld anklicken"));
+        page.HelpTrail->setText(TrQ("Marken setzen oder löschen: Feld anklicken"));
         for (QWidget* control : page.StageGroup())
             control->hide();
         return;
@@ -120,8 +121,8 @@ void CTrailTab::Refresh() {
         page.StageUpDown->SetPosition(info.m_CurrentIndex + 1);
         page.MaxStepsUpDown->SetPosition(info.m_MaxSteps);
         page.MaxStepsUpDown->setEnabled(true);
-        page.HelpTrail->setText(QStringLiteral(
-            "Setzen: Vorgängeretappe wählen, neues Etappenziel setzen. Löschen: Anklicken"));
+        page.HelpTrail->setText(
+            TrQ("Setzen: Vorgängeretappe wählen, neues Etappenziel setzen. Löschen: Anklicken"));
     } else {
         page.StageUpDown->setEnabled(false);
         page.StageUpDown->SetMin(0);
@@ -130,7 +131,7 @@ void CTrailTab::Refresh() {
         page.MaxStepsUpDown->SetPosition(0);
         page.MaxStepsUpDown->setEnabled(false);
         page.EditMaxSteps->clear();
-        page.HelpTrail->setText(QStringLiteral("Erstes Etappenziel anklicken"));
+        page.HelpTrail->setText(TrQ("Erstes Etappenziel anklicken"));
     }
     for (QWidget* control : page.StageGroup())
         control->show();

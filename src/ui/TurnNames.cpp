@@ -1,16 +1,17 @@
 #include "ui/TurnNames.h"
+#include "ui/widgets/Translated.h"
 
 QString TurnName(int turn) {
     switch (turn) {
     case 0:
-        return QStringLiteral("geradeaus");
+        return TrQ("geradeaus");
     case 1:
-        return QStringLiteral("links");
+        return TrQ("links");
     case 2:
-        return QStringLiteral("zurück");
+        return TrQ("zurück");
     case 3:
-        return QStringLiteral("rechts");
+        return TrQ("rechts");
     default:
-        return QStringLiteral("keine Drehung");
+        return TrQ("keine Drehung");
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/Palette.h"
+#include "ui/widgets/Translated.h"
 
 QLabel* MakeBoxHeading(QWidget* page, const QString& text, int x, int y) {
     QFont font = ArialFont(13, true);
@@ -40,8 +41,7 @@ TImage* MakeViewImage(QWidget* page, int x, int y, int width) {
 
 CStageLabels MakeStageLabels(QWidget* page, int x, int y) {
     constexpr int VALUE_X = 88, ROW = 26;
-    const QString captions[3] = {QStringLiteral("Etappe"), QStringLiteral("Schritte"),
-                                 QStringLiteral("von erlaubten")};
+    const QString captions[3] = {TrQ("Etappe"), TrQ("Schritte"), TrQ("von erlaubten")};
     QLabel* values[3];
     for (int k = 0; k < 3; ++k) {
         MakeWalkCaption(page, captions[k], x, y + k * ROW + 3);
@@ -55,12 +55,12 @@ CWalkPageFrame MakeWalkPageFrame(QWidget* page, int viewWidth) {
     frame.m_FieldBevel = new TBevel(page, 8, 16, 345, 357);
     frame.m_Field = new TImage(page, 16, 32, 321, 321);
     frame.m_PrevBevel = new TBevel(page, 360, 16, 257, 121);
-    MakeBoxHeading(page, QStringLiteral("Letzter Schritt"), 372, 22);
-    MakeWalkCaption(page, QStringLiteral("Richtung"), 366, 44);
+    MakeBoxHeading(page, TrQ("Letzter Schritt"), 372, 22);
+    MakeWalkCaption(page, TrQ("Richtung"), 366, 44);
     frame.m_PrevDir = new TImage(page, 374, 64, 40, 40);
     frame.m_Stage = MakeStageLabels(page, 482, 42);
     frame.m_ViewBevel = new TBevel(page, 360, 144, 257, 71);
-    MakeBoxHeading(page, QStringLiteral("Aktuelle Sicht"), 372, 150);
+    MakeBoxHeading(page, TrQ("Aktuelle Sicht"), 372, 150);
     frame.m_View = MakeViewImage(page, 372, 168, viewWidth);
     return frame;
 }

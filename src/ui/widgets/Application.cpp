@@ -5,12 +5,15 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <clocale>
 #include <exception>
 
 #include "platform/Assert.h"
 #include "platform/Beep.h"
+#include "platform/StatusBar.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/Translated.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     SetUpPlatform(*this);
@@ -23,18 +26,25 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ShowErrorBox(activeWindow(), QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorBox(activeWindow(), QStringLiteral("Unbekannter Fehler."));
+        ShowErrorBox(activeWindow(), TrQ("Unbekannter Fehler."));
     }
     return false;
 }
 
 void SetUpPlatform(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    // Qt's own dialogs and boxes speak German like the rest of the program.
-    auto* german = new QTranslator(&app);
-    if (german->load(QStringLiteral("qtbase_de"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(german);
+    // QApplication has taken the locale from the environment: numbers keep
+    // the C locale's point, and the texts take the language it asks for.
+    std::setlocale(LC_NUMERIC, "C");
+    StartTranslation();
+    // The bar's first texts were made before the language was known.
+    g_StatusBar.ResetTexts();
+    // Qt's own dialogs and boxes speak the language of the rest of the program.
+    auto* qtTexts = new QTranslator(&app);
+    const bool english = CurrentLanguage() == ELanguage::English;
+    if (qtTexts->load(english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setFont(ArialFont(13));
     // The classic button face, on which the raised bevels' light edge shows.

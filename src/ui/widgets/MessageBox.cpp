@@ -1,4 +1,5 @@
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/Translated.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,7 +32,7 @@ EAnswer Ask(QWidget* parent, const QString& text, const std::vector<CChoice>& ch
     std::vector<QAbstractButton*> buttons;
     for (const CChoice& choice : choices)
         buttons.push_back(box.addButton(choice.m_Caption, choice.m_Role));
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(TrQ("Abbrechen"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -70,15 +71,14 @@ void SetMessageSink(MessageSink sink) {
 EAnswer AskDiscard(QWidget* parent, const QString& name, bool offerSave) {
     std::vector<CChoice> choices;
     if (offerSave)
-        choices.push_back({QStringLiteral("Speichern"), QMessageBox::AcceptRole, EAnswer::Save});
-    choices.push_back(
-        {QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole, EAnswer::Proceed});
-    return Ask(parent, QStringLiteral("Änderungen an %1 verwerfen?").arg(name), choices);
+        choices.push_back({TrQ("Speichern"), QMessageBox::AcceptRole, EAnswer::Save});
+    choices.push_back({TrQ("Verwerfen"), QMessageBox::DestructiveRole, EAnswer::Proceed});
+    return Ask(parent, TrQ("Änderungen an %1 verwerfen?").arg(name), choices);
 }
 
 bool AskReplace(QWidget* parent, const QString& name) {
-    return Ask(parent, QStringLiteral("„%1“ existiert bereits. Ersetzen?").arg(name),
-               {{QStringLiteral("Ersetzen"), QMessageBox::DestructiveRole, EAnswer::Proceed}}) ==
+    return Ask(parent, TrQ("„%1“ existiert bereits. Ersetzen?").arg(name),
+               {{TrQ("Ersetzen"), QMessageBox::DestructiveRole, EAnswer::Proceed}}) ==
            EAnswer::Proceed;
 }
 

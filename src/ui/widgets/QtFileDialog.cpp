@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/Translated.h"
 
 namespace {
 QString Text(const std::string& utf8) {
@@ -25,16 +26,16 @@ bool RunDialog(CFileDialog& seam, EFileDialogKind kind, QWidget* parent) {
     if (kind == EFileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setWindowTitle(QStringLiteral("Öffnen"));
+        dialog.setWindowTitle(TrQ("Öffnen"));
     } else if (kind == EFileDialogKind::Folder) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
-        dialog.setWindowTitle(QStringLiteral("Ordner wählen"));
+        dialog.setWindowTitle(TrQ("Ordner wählen"));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setWindowTitle(QStringLiteral("Speichern unter"));
+        dialog.setWindowTitle(TrQ("Speichern unter"));
     }
     if (!seam.Filter.empty())
         dialog.setNameFilters(QtNameFilters(seam.Filter));

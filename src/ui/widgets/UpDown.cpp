@@ -1,4 +1,5 @@
 #include "ui/widgets/UpDown.h"
+#include "ui/widgets/Translated.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -12,8 +13,8 @@ TUpDown::TUpDown(QWidget* parent, QLineEdit* associate, int x, int y, int width,
     m_Down->setGeometry(0, upper, width, height - upper);
     m_Up->setArrowType(Qt::UpArrow);
     m_Down->setArrowType(Qt::DownArrow);
-    m_Up->setAccessibleName(QStringLiteral("erhöhen"));
-    m_Down->setAccessibleName(QStringLiteral("verringern"));
+    m_Up->setAccessibleName(TrQ("erhöhen"));
+    m_Down->setAccessibleName(TrQ("verringern"));
     for (QToolButton* button : {m_Up, m_Down}) {
         // Tab reaches the arrows and Space presses them; a click leaves the focus where it is.
         button->setFocusPolicy(Qt::TabFocus);
