@@ -18,6 +18,7 @@
 
 #include "UiFixture.h"
 #include "ui/CreditsWindow.h"
+#include "ui/EvaluationWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/GenSheet.h"
 #include "ui/ParamSheet.h"
@@ -116,14 +117,22 @@ void AccessibilityTest::everyControlHasAName() {
     // The stage group shows its controls only in stages mode, with a stage.
     g_TrailTab.SetStageMode();
     MousePress(m_Ui->TrailPage().ImageTrail, QPoint(5, 5));
+    // Qt lays out an item view, hiding what it does not show, once it is shown.
+    Form1->FormEvaluation->show();
     int controls = 0;
-    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2),
-                            static_cast<QWidget*>(Form3)}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3),
+          static_cast<QWidget*>(Form1->FormEvaluation)}) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
-            // A spin box's own edit is no child of it for a screen reader, and a
-            // drop-down list's popup is a window of its own, made by Qt.
+            // A spin box's own edit is no child of it for a screen reader, a
+            // drop-down list's popup is a window of its own, made by Qt, and
+            // what Qt hides for good (a table's corner without row headers, a
+            // scroll bar its area's policy keeps off) is never shown.
+            const QWidget* holder = widget->parentWidget();
             if (widget->objectName() == QLatin1String("qt_spinbox_lineedit") ||
-                widget->window() != window)
+                widget->window() != window || widget->isHidden() ||
+                (holder && holder->objectName().startsWith(QLatin1String("qt_scrollarea_")) &&
+                 holder->isHidden()))
                 continue;
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(face);
