@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "ModelFixture.h"
 #include "core/TrailFile.h"
@@ -119,4 +120,62 @@ TEST(ExperimentBatchTest, AResultThatCannotBeWrittenIsReturned) {
     ASSERT_EQ(outcomes[1].m_Unwritten.size(), 1u);
     EXPECT_EQ(outcomes[1].m_Unwritten[0].m_Path, out.File("plain") + "/result.json");
     EXPECT_FALSE(outcomes[1].m_Unwritten[0].m_Result);
+}
+
+// Paused, no experiment ends and the workers wait, whatever the jobs; then
+// resumed with other jobs, the batch writes what it writes on one thread.
+TEST(ExperimentBatchTest, APauseHoldsEveryExperimentAndChangedJobsChangeNoResult) {
+    const CBatchTrail trail;
+    const TempDir alone, steered;
+    ASSERT_TRUE(CExperimentBatch(Experiments(trail, alone.Path(), 7), trail.m_Path, trail.m_Bytes)
+                    .Run(1, 1, NEVER, NO_TICK)
+                    .at(6)
+                    .m_bFinished);
+    CBatchControl control(1, 4);
+    std::atomic<std::size_t> finished{0};
+    CExperimentBatch batch(Experiments(trail, steered.Path(), 7), trail.m_Path, trail.m_Bytes);
+    batch.OnFinished([&](std::size_t) {
+        if (++finished == 1)
+            control.Pause();
+    });
+    std::vector<CBatchOutcome> outcomes;
+    std::thread runner([&] { outcomes = batch.Run(control, 2, NEVER, NO_TICK); });
+    control.SetJobs(3);
+    while (!control.IsHeld())
+        std::this_thread::yield();
+    const std::size_t held = finished;
+    EXPECT_GE(held, 1u);
+    control.SetJobs(4);
+    EXPECT_TRUE(control.IsHeld());
+    for (int k = 0; k < 20; ++k) {
+        std::this_thread::yield();
+        EXPECT_EQ(finished, held);
+    }
+    control.SetJobs(2);
+    control.Resume();
+    runner.join();
+    EXPECT_EQ(finished, 7u);
+    for (const CBatchOutcome& outcome : outcomes)
+        EXPECT_TRUE(outcome.m_bFinished);
+    EXPECT_TRUE(Files(steered.Path()) == Files(alone.Path()));
+}
+
+// A stop while paused ends the batch without another result.
+TEST(ExperimentBatchTest, AStopWhilePausedEndsTheBatch) {
+    const CBatchTrail trail;
+    const TempDir out;
+    CBatchControl control(2, 2);
+    control.Pause();
+    std::atomic<std::size_t> finished{0};
+    CExperimentBatch batch(Experiments(trail, out.Path(), 4), trail.m_Path, trail.m_Bytes);
+    batch.OnFinished([&](std::size_t) { ++finished; });
+    std::vector<CBatchOutcome> outcomes;
+    std::thread runner([&] { outcomes = batch.Run(control, 1, NEVER, NO_TICK); });
+    while (!control.IsHeld())
+        std::this_thread::yield();
+    control.Stop();
+    runner.join();
+    EXPECT_EQ(finished, 0u);
+    for (const CBatchOutcome& outcome : outcomes)
+        EXPECT_FALSE(outcome.m_bFinished);
 }

@@ -51,12 +51,13 @@ bool CBatchControl::IsStopped() const {
 
 bool CBatchControl::IsHeld() const {
     const std::lock_guard lock(m_Mutex);
-    return m_bPaused && m_nWaiting == m_nLive;
+    return m_bPaused && m_bOpen && m_nWaiting == m_nLive;
 }
 
 void CBatchControl::Open(int workers) {
     const std::lock_guard lock(m_Mutex);
     m_nLive = workers;
+    m_bOpen = true;
 }
 
 bool CBatchControl::MayGoOn(int worker) {

@@ -23,8 +23,8 @@ public:
     int MaxJobs() const { return m_nMaxJobs; }
     bool IsPaused() const;
     bool IsStopped() const;
-    // Paused, and every worker waits: no experiment takes a step or ends
-    // until Resume.
+    // Paused, and every worker of a batch that started waits: no experiment
+    // takes a step or ends until Resume.
     bool IsHeld() const;
 
     // For the batch: its workers, numbered from 0, before they start.
@@ -42,6 +42,7 @@ private:
     int m_nJobs;
     int m_nLive = 0;
     int m_nWaiting = 0;
+    bool m_bOpen = false;
     bool m_bPaused = false;
     bool m_bStopped = false;
 };

@@ -88,10 +88,10 @@ std::vector<CBatchOutcome> CExperimentBatch::Run(CBatchControl& control, int wal
     {
         std::unique_lock lock(mutex);
         while (over < m_Experiments.size()) {
-            if (stop()) {
+            if (stop())
                 control.Stop();
+            if (control.IsStopped())
                 break;
-            }
             const std::size_t count = over;
             lock.unlock();
             tick(count);
