@@ -58,11 +58,6 @@ std::vector<CStudyFault> CStudyRunner::Faults() const {
     return m_Faults;
 }
 
-std::vector<CWorkItem> CStudyRunner::Failed() const {
-    const std::lock_guard lock(m_Mutex);
-    return m_Failed;
-}
-
 void CStudyRunner::Add(const CWorkItem& item) {
     std::optional<CSeedResult> result = m_Study.ReadResult(item);
     const std::lock_guard lock(m_Mutex);
@@ -93,6 +88,7 @@ void CStudyRunner::Run() {
             ++m_nRun;
         });
     const std::lock_guard lock(m_Mutex);
+    bool failed = false;
     for (std::size_t k = 0; k < outcomes.size(); ++k) {
         if (outcomes[k].m_bFinished)
             continue;
@@ -102,9 +98,9 @@ void CStudyRunner::Run() {
         }
         for (const CDocuFailure& failure : outcomes[k].m_Unwritten)
             m_Faults.emplace_back(failure);
-        m_Failed.push_back(missing[k]);
+        failed = true;
     }
-    if (!m_bStoppedEarly && m_Failed.empty()) {
+    if (!m_bStoppedEarly && !failed) {
         std::variant<CStudySummary, CFileRejection> summary = m_Study.Summary();
         if (const auto* rejection = std::get_if<CFileRejection>(&summary))
             m_Faults.emplace_back(*rejection);

@@ -40,8 +40,6 @@ public:
     CStudySummary Results() const;
     // What went wrong, once over.
     std::vector<CStudyFault> Faults() const;
-    // The experiments that could not write everything, once over.
-    std::vector<CWorkItem> Failed() const;
 
 private:
     void Run();
@@ -55,7 +53,6 @@ private:
     std::size_t m_nAll = 0;
     std::size_t m_nRun = 0;
     std::vector<CStudyFault> m_Faults;
-    std::vector<CWorkItem> m_Failed;
     bool m_bComplete = false;
     bool m_bStoppedEarly = false;
     std::thread m_Thread;

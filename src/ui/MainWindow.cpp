@@ -34,6 +34,8 @@
 #include "ui/SelfSheet.h"
 #include "ui/SelfTab.h"
 #include "ui/SplashWindow.h"
+#include "ui/StudyOpenWindow.h"
+#include "ui/StudyWindow.h"
 #include "ui/TestSheet.h"
 #include "ui/TestTab.h"
 #include "ui/TrailSheet.h"
@@ -167,6 +169,26 @@ void TForm1::BuildMenu() {
             &TForm1::Evolutionbeschleunigen1Click);
     connect(Zeitlupe, &QAction::triggered, this, &TForm1::ZeitlupeClick);
     connect(InvertMarks, &QAction::triggered, this, &TForm1::InvertMarksClick);
+
+    Labor1 = menuBar()->addMenu(QStringLiteral("Labor"));
+    Studie1 = Labor1->addAction(QStringLiteral("Studie…"));
+    Studieoeffnen1 = Labor1->addAction(QStringLiteral("Studie öffnen…"));
+    FormStudy = new TFormStudy(this);
+    FormStudyOpen = new TFormStudyOpen(this);
+    connect(Studie1, &QAction::triggered, this, &TForm1::Studie1Click);
+    connect(Studieoeffnen1, &QAction::triggered, this, &TForm1::Studieoeffnen1Click);
+}
+
+void TForm1::Studie1Click() {
+    FormStudy->show();
+    FormStudy->raise();
+    FormStudy->activateWindow();
+}
+
+void TForm1::Studieoeffnen1Click() {
+    FormStudyOpen->show();
+    FormStudyOpen->raise();
+    FormStudyOpen->ChooseFolder();
 }
 
 void TForm1::BuildPages() {

@@ -22,6 +22,8 @@ class TTabSheetTest;
 class TTabSheetTrail;
 class TForm2;
 class TForm3;
+class TFormStudy;
+class TFormStudyOpen;
 
 // The main window "Zorbel 2": menu, six pages, status bar, timers and the
 // hidden pictures. Its handlers only forward to the page controllers.
@@ -47,6 +49,12 @@ public:
     QAction* Evolutionbeschleunigen1;
     QAction* Zeitlupe;
     QAction* InvertMarks;
+    QMenu* Labor1;
+    QAction* Studie1;
+    QAction* Studieoeffnen1;
+    // The lab's windows, beside this one and hidden until asked for.
+    TFormStudy* FormStudy;
+    TFormStudyOpen* FormStudyOpen;
 
     QTabWidget* PageControl1;
     TTabSheetTrail* TabSheetTrail;
@@ -111,6 +119,8 @@ private:
     void Evolutionbeschleunigen1Click();
     void ZeitlupeClick();
     void InvertMarksClick();
+    void Studie1Click();
+    void Studieoeffnen1Click();
     void ButtonClearTrailClick();
     void Ende1Click();
     // True when no unsaved change is lost: there is none, or the user lets it

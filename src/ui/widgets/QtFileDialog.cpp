@@ -26,6 +26,11 @@ bool RunDialog(CFileDialog& seam, EFileDialogKind kind, QWidget* parent) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setWindowTitle(QStringLiteral("Öffnen"));
+    } else if (kind == EFileDialogKind::Folder) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setWindowTitle(QStringLiteral("Ordner wählen"));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -6,7 +6,8 @@
 
 class QWidget;
 
-enum class EFileDialogKind { Open, Save };
+// Folder: an existing folder, whose full name the seam's FileName takes.
+enum class EFileDialogKind { Open, Save, Folder };
 
 // Plugs Qt's own file dialog (the same on every desktop) into a dialog seam.
 void InstallQtFileDialog(CFileDialog& dialog, EFileDialogKind kind, QWidget* parent);

@@ -1,0 +1,87 @@
+#include "ui/StudyView.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <QTableWidget>
+
+#include "lab/StudyPicture.h"
+#include "lab/StudyTable.h"
+
+namespace {
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A sweep of seeds alone has one setting without a name.
+QString SettingTitle(const std::string& name) {
+    return name.empty() ? QStringLiteral("alle Saaten") : Text(name);
+}
+} // namespace
+
+TStudyView::TStudyView(QWidget* parent) : QWidget(parent) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    LabelTable = new QLabel(QStringLiteral("E&rgebnisse"));
+    Table = new QTableWidget;
+    QStringList titles{QStringLiteral("Einstellung")};
+    for (const std::string& title : StudyColumnTitles())
+        titles << Text(title);
+    Table->setColumnCount(static_cast<int>(titles.size()));
+    Table->setHorizontalHeaderLabels(titles);
+    Table->verticalHeader()->hide();
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setMinimumSize(640, 160);
+    LabelTable->setBuddy(Table);
+    LabelPicture = new QLabel(QStringLiteral("Bild der Studie"));
+    Picture = new QSvgWidget;
+    Picture->setMinimumSize(480, 320);
+    Picture->setAccessibleName(LabelPicture->text());
+    ButtonEvaluation = new QPushButton(QStringLiteral("Auswer&tung"));
+    ButtonEvaluation->setEnabled(false);
+    grid->addWidget(LabelTable, 0, 0);
+    grid->addWidget(Table, 1, 0, 1, 2);
+    grid->addWidget(ButtonEvaluation, 2, 0, Qt::AlignLeft);
+    grid->addWidget(LabelPicture, 3, 0);
+    grid->addWidget(Picture, 4, 0, 1, 2);
+    connect(Table, &QTableWidget::itemSelectionChanged, this,
+            [this] { ButtonEvaluation->setEnabled(Table->currentRow() >= 0); });
+    connect(ButtonEvaluation, &QPushButton::clicked, this, &TStudyView::EvaluateChosen);
+}
+
+void TStudyView::Show(const CStudySummary& summary) {
+    const int chosen = Table->currentRow();
+    m_Outcomes = Outcomes(summary);
+    const std::vector<CStudyRow> rows = StudyRows(m_Outcomes);
+    Table->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r);
+        Table->setItem(row, 0, new QTableWidgetItem(SettingTitle(rows[r].m_Name)));
+        const std::vector<std::string> cells = StudyCells(rows[r]);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(Text(cells[c]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Table->setItem(row, static_cast<int>(c) + 1, item);
+        }
+    }
+    Table->resizeColumnsToContents();
+    if (chosen >= 0 && chosen < Table->rowCount())
+        Table->selectRow(chosen);
+    ButtonEvaluation->setEnabled(Table->currentRow() >= 0 && !m_Outcomes.empty());
+    const std::string svg = StudyPicture(summary);
+    Picture->load(QByteArray::fromStdString(svg));
+    Picture->setVisible(!svg.empty());
+    LabelPicture->setVisible(!svg.empty());
+}
+
+void TStudyView::EvaluateChosen() {
+    const int row = Table->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_Outcomes.size()))
+        return;
+    const CSettingOutcome& outcome = m_Outcomes[static_cast<std::size_t>(row)];
+    emit EvaluationWanted(outcome.m_Table, SettingTitle(outcome.m_Name));
+}
