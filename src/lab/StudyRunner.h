@@ -21,6 +21,7 @@ public:
 
     const CStudyRun& Study() const { return m_Study; }
     CBatchControl& Control() { return m_Control; }
+    const CBatchControl& Control() const { return m_Control; }
     // Ends every experiment at its next generation; the study continues
     // where it was when it is run again.
     void Abort();

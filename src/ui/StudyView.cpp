@@ -24,7 +24,7 @@ QString SettingTitle(const std::string& name) {
 TStudyView::TStudyView(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    LabelTable = new QLabel(QStringLiteral("E&rgebnisse"));
+    LabelTable = new QLabel(QStringLiteral("Er&gebnisse"));
     Table = new QTableWidget;
     QStringList titles{QStringLiteral("Einstellung")};
     for (const std::string& title : StudyColumnTitles())
@@ -37,6 +37,8 @@ TStudyView::TStudyView(QWidget* parent) : QWidget(parent) {
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setMinimumSize(640, 160);
     LabelTable->setBuddy(Table);
+    // A table takes no name from its label.
+    Table->setAccessibleName(QStringLiteral("Ergebnisse"));
     LabelPicture = new QLabel(QStringLiteral("Bild der Studie"));
     Picture = new QSvgWidget;
     Picture->setMinimumSize(480, 320);

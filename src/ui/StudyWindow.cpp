@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
 #include <filesystem>
@@ -36,6 +37,15 @@ QString FaultText(const CStudyFault& fault) {
         return Text(rejection->m_File + ": " + rejection->m_Reason);
     const CDocuFailure& failure = std::get<CDocuFailure>(fault);
     return Text(failure.m_Path + ": " + failure.m_Result.Message() + ".");
+}
+
+// The values of the parameter chosen (its place in VARIED_PARAMETERS) as
+// the box gives them, blanks left out as in "2, 4, 8".
+std::optional<CVaried> ParseChosen(int index, const QLineEdit* edit, std::string& error) {
+    QString values = edit->text();
+    values.remove(QRegularExpression(QStringLiteral("\\s")));
+    return ParseVaried(std::string(VARIED_PARAMETERS[index].m_Name) + '=' + values.toStdString(),
+                       error);
 }
 
 QLabel* Buddy(const QString& text, QWidget* control) {
@@ -200,9 +210,7 @@ void TFormStudy::CheckValues(QComboBox* parameter, QLineEdit* edit, QLabel* reas
     // The second parameter's first choice is none.
     const int index = parameter->currentIndex() - (parameter == ComboSecondParameter ? 1 : 0);
     std::string error;
-    if (index < 0 || edit->text().isEmpty() ||
-        ParseVaried(std::string(VARIED_PARAMETERS[index].m_Name) + '=' + edit->text().toStdString(),
-                    error)) {
+    if (index < 0 || edit->text().isEmpty() || ParseChosen(index, edit, error)) {
         SetColors(edit, YELLOW_ON_GRAY);
         reason->clear();
         return;
@@ -219,14 +227,12 @@ std::optional<std::vector<CVaried>> TFormStudy::Varied() {
     for (const auto& [index, edit] : chosen) {
         if (index < 0)
             continue;
-        std::string error = "keine Werte.";
+        std::string error = std::string(VARIED_PARAMETERS[index].m_Name) + ": keine Werte";
         std::optional<CVaried> parameter;
         if (!edit->text().isEmpty())
-            parameter = ParseVaried(std::string(VARIED_PARAMETERS[index].m_Name) + '=' +
-                                        edit->text().toStdString(),
-                                    error);
+            parameter = ParseChosen(index, edit, error);
         if (!parameter) {
-            LabelMessage->setText(Text(VARIED_PARAMETERS[index].m_Title) + ": " + Text(error));
+            LabelMessage->setText(Text(error));
             return std::nullopt;
         }
         varied.push_back(std::move(*parameter));
