@@ -18,7 +18,7 @@ die() {
 
 # The program needs the first two lines; its tests, benchmarks and fuzz targets the rest
 # (the validators of the menu entry and the AppStream file, the package's tools).
-packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n fonts-liberation
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation
     nlohmann-json3-dev libcli11-dev help2man)
 [[ "$mode" == test ]] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     parallel slurm-wlm munge strace
