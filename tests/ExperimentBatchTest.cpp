@@ -9,6 +9,7 @@
 #include "ModelFixture.h"
 #include "core/TrailFile.h"
 #include "lab/ExperimentBatch.h"
+#include "lab/StudyRunner.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -178,4 +179,55 @@ TEST(ExperimentBatchTest, AStopWhilePausedEndsTheBatch) {
     EXPECT_EQ(finished, 0u);
     for (const CBatchOutcome& outcome : outcomes)
         EXPECT_FALSE(outcome.m_bFinished);
+}
+
+namespace {
+CStudyRequest SmallStudy(const fs::path& out) {
+    std::string error;
+    CStudyRequest request;
+    request.m_Trail = std::string(ZORBEL_FIXTURE_DIR) + "/experiment.trl";
+    request.m_Params = std::string(ZORBEL_FIXTURE_DIR) + "/sweep.par";
+    request.m_Seeds = {1, 4};
+    request.m_Varied = {*ParseVaried("mutation=2,8", error)};
+    request.m_Out = out.string();
+    return request;
+}
+
+void WaitUntilOver(const CStudyRunner& runner) {
+    while (!runner.IsOver())
+        std::this_thread::yield();
+}
+} // namespace
+
+// The window's runner: paused, given other jobs, stopped and started again,
+// the study's folder is what it is on one job straight through.
+TEST(ExperimentBatchTest, AStudyRunnerSteeredFromOutsideWritesWhatOneJobWrites) {
+    const TempDir straight, steered;
+    {
+        const CStudyRunner runner(CStudyRun(SmallStudy(straight.Path()), ZORBEL_VERSION), 1, 1);
+        WaitUntilOver(runner);
+        ASSERT_TRUE(runner.IsComplete());
+        EXPECT_EQ(runner.DoneCount(), 8u);
+    }
+    {
+        CStudyRunner runner(CStudyRun(SmallStudy(steered.Path()), ZORBEL_VERSION), 3, 4);
+        runner.Control().Pause();
+        while (!runner.Control().IsHeld())
+            std::this_thread::yield();
+        EXPECT_EQ(runner.AllCount(), 8u);
+        runner.Abort();
+        WaitUntilOver(runner);
+        EXPECT_TRUE(runner.WasAborted());
+        EXPECT_FALSE(runner.IsComplete());
+        EXPECT_FALSE(fs::exists(steered.Path() / "summary.json"));
+    }
+    CStudyRunner runner(CStudyRun(SmallStudy(steered.Path()), ZORBEL_VERSION), 2, 4);
+    runner.Control().SetJobs(4);
+    runner.Control().Pause();
+    runner.Control().SetJobs(1);
+    runner.Control().Resume();
+    WaitUntilOver(runner);
+    ASSERT_TRUE(runner.IsComplete());
+    EXPECT_EQ(runner.Results().m_Results.size(), 8u);
+    EXPECT_TRUE(Files(steered.Path()) == Files(straight.Path()));
 }
