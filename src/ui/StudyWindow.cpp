@@ -142,8 +142,10 @@ TFormStudy::TFormStudy(QWidget* parent) : QWidget(parent, Qt::Window) {
     LabelMessage->setTextFormat(Qt::PlainText);
     grid->addWidget(LabelMessage, 7, 0, 1, 5);
     Progress = new QProgressBar;
-    Progress->setFormat(QStringLiteral("%v von %m Experimenten"));
+    // Counts once a study has looked for what an earlier start left.
+    Progress->setRange(0, 1);
     Progress->setValue(0);
+    Progress->setFormat(QString());
     grid->addWidget(Buddy(QStringLiteral("Fortschritt"), Progress), 8, 0);
     grid->addWidget(Progress, 8, 1, 1, 3);
     LabelTimes = new QLabel;
@@ -200,7 +202,9 @@ void TFormStudy::closeEvent(QCloseEvent* event) {
 
 void TFormStudy::ShowBase() {
     auto name = [](const CElFile& file) {
-        return Text(file.DocumentName() + (file.IsModified() ? "*" : ""));
+        const QString name =
+            file.FileName().empty() ? QStringLiteral("ohne Datei") : Text(file.FileName());
+        return file.IsModified() ? name + QLatin1Char('*') : name;
     };
     LabelBase->setText(QStringLiteral("Grundlage: Parcours %1, Parameter %2")
                            .arg(name(g_Trail.m_File), name(g_Param.m_File)));
@@ -335,25 +339,33 @@ void TFormStudy::Abort() {
 void TFormStudy::Poll() {
     if (!m_pRunner)
         return;
+    // Asked first, so that what is shown next includes the last result.
+    const bool over = m_pRunner->IsOver();
+    ShowProgress();
+    if (over)
+        Finish();
+}
+
+void TFormStudy::ShowProgress() {
     const std::size_t all = m_pRunner->AllCount();
     const std::size_t done = m_pRunner->DoneCount();
-    Progress->setMaximum(static_cast<int>(std::max<std::size_t>(all, 1)));
-    Progress->setValue(static_cast<int>(done));
-    LabelTimes->setText(Text(ProgressTimes(static_cast<double>(m_Clock.elapsed()) / 1000.0,
-                                           m_pRunner->RunCount(), all - done)));
+    if (all > 0) {
+        Progress->setFormat(QStringLiteral("%v von %m Experimenten"));
+        Progress->setMaximum(static_cast<int>(all));
+        Progress->setValue(static_cast<int>(done));
+        LabelTimes->setText(Text(ProgressTimes(static_cast<double>(m_Clock.elapsed()) / 1000.0,
+                                               m_pRunner->RunCount(), all - done)));
+    }
     if (done != m_nShown) {
         m_nShown = done;
         View->Show(m_pRunner->Results());
     }
-    if (m_pRunner->IsOver())
-        Finish();
 }
 
 void TFormStudy::Finish() {
     m_pPoll->stop();
     // Waits at most for the generations that run now.
     const std::unique_ptr<CStudyRunner> runner = std::move(m_pRunner);
-    View->Show(runner->Results());
     QStringList lines;
     for (const CStudyFault& fault : runner->Faults())
         lines << FaultText(fault);

@@ -67,6 +67,7 @@ private:
     void PauseOrResume();
     void Abort();
     void Poll();
+    void ShowProgress();
     void Finish();
     void ShowRunning(bool running);
 
