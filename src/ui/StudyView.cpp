@@ -3,8 +3,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
-#include <QSvgWidget>
+#include <QSvgRenderer>
 #include <QTableWidget>
 
 #include "lab/StudyPicture.h"
@@ -18,6 +19,22 @@ QString Text(const std::string& text) {
 // A sweep of seeds alone has one setting without a name.
 QString SettingTitle(const std::string& name) {
     return name.empty() ? QStringLiteral("alle Saaten") : Text(name);
+}
+// Narrow enough to leave the window on a small screen.
+constexpr int PICTURE_WIDTH = 480;
+
+QPixmap Drawn(const std::string& svg) {
+    QSvgRenderer renderer(QByteArray::fromStdString(svg));
+    if (svg.empty() || !renderer.isValid())
+        return {};
+    QSize size = renderer.defaultSize();
+    if (size.width() > PICTURE_WIDTH)
+        size = size.scaled(PICTURE_WIDTH, size.height(), Qt::KeepAspectRatio);
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    return picture;
 }
 } // namespace
 
@@ -35,13 +52,12 @@ TStudyView::TStudyView(QWidget* parent) : QWidget(parent) {
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setMinimumSize(640, 160);
+    Table->setMinimumSize(640, 120);
     LabelTable->setBuddy(Table);
     // A table takes no name from its label.
     Table->setAccessibleName(QStringLiteral("Ergebnisse"));
     LabelPicture = new QLabel(QStringLiteral("Bild der Studie"));
-    Picture = new QSvgWidget;
-    Picture->setMinimumSize(480, 320);
+    Picture = new QLabel;
     Picture->setAccessibleName(LabelPicture->text());
     ButtonEvaluation = new QPushButton(QStringLiteral("Auswer&tung"));
     ButtonEvaluation->setEnabled(false);
@@ -75,7 +91,7 @@ void TStudyView::Show(const CStudySummary& summary) {
         Table->selectRow(chosen);
     ButtonEvaluation->setEnabled(Table->currentRow() >= 0 && !m_Outcomes.empty());
     const std::string svg = StudyPicture(summary);
-    Picture->load(QByteArray::fromStdString(svg));
+    Picture->setPixmap(Drawn(svg));
     Picture->setVisible(!svg.empty());
     LabelPicture->setVisible(!svg.empty());
 }

@@ -8,7 +8,6 @@
 
 class QLabel;
 class QPushButton;
-class QSvgWidget;
 class QTableWidget;
 
 // A study's results as its folder holds them, for the study window and
@@ -26,7 +25,8 @@ public:
     QLabel* LabelTable;
     QTableWidget* Table;
     QLabel* LabelPicture;
-    QSvgWidget* Picture;
+    // The SVG drawn at its own size, so that it keeps its proportions.
+    QLabel* Picture;
     QPushButton* ButtonEvaluation;
 
 signals:

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QSvgWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +169,7 @@ void StudyWindowTest::aStudyWritesTheFolderSweepWrites() {
     QCOMPARE(study.View->Table->rowCount(), 4);
     QCOMPARE(study.View->Table->item(3, 0)->text(), QStringLiteral("mutation=8,population=30"));
     QVERIFY(study.View->Picture->isVisibleTo(&study));
+    QVERIFY(!study.View->Picture->pixmap().isNull());
 }
 
 void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
