@@ -132,7 +132,7 @@ TEST(ExperimentBatchTest, APauseHoldsEveryExperimentAndChangedJobsChangeNoResult
                     .Run(1, 1, NEVER, NO_TICK)
                     .at(6)
                     .m_bFinished);
-    CBatchControl control(1, 4);
+    CBatchControl control(3, 4);
     std::atomic<std::size_t> finished{0};
     CExperimentBatch batch(Experiments(trail, steered.Path(), 7), trail.m_Path, trail.m_Bytes);
     batch.OnFinished([&](std::size_t) {
@@ -141,7 +141,6 @@ TEST(ExperimentBatchTest, APauseHoldsEveryExperimentAndChangedJobsChangeNoResult
     });
     std::vector<CBatchOutcome> outcomes;
     std::thread runner([&] { outcomes = batch.Run(control, 2, NEVER, NO_TICK); });
-    control.SetJobs(3);
     while (!control.IsHeld())
         std::this_thread::yield();
     const std::size_t held = finished;
@@ -152,7 +151,8 @@ TEST(ExperimentBatchTest, APauseHoldsEveryExperimentAndChangedJobsChangeNoResult
         std::this_thread::yield();
         EXPECT_EQ(finished, held);
     }
-    control.SetJobs(2);
+    // The workers beyond the one job finish the experiments they hold.
+    control.SetJobs(1);
     control.Resume();
     runner.join();
     EXPECT_EQ(finished, 7u);

@@ -60,10 +60,19 @@ void CBatchControl::Open(int workers) {
     m_bOpen = true;
 }
 
-bool CBatchControl::MayGoOn(int worker) {
+bool CBatchControl::MayStart(int worker) {
+    return Wait(true, worker);
+}
+
+bool CBatchControl::MayStep() {
+    return Wait(false, 0);
+}
+
+bool CBatchControl::Wait(bool countJobs, int worker) {
     std::unique_lock lock(m_Mutex);
     ++m_nWaiting;
-    m_Changed.wait(lock, [&] { return m_bStopped || (!m_bPaused && worker < m_nJobs); });
+    m_Changed.wait(lock,
+                   [&] { return m_bStopped || (!m_bPaused && (!countJobs || worker < m_nJobs)); });
     --m_nWaiting;
     return !m_bStopped;
 }

@@ -29,13 +29,19 @@ public:
 
     // For the batch: its workers, numbered from 0, before they start.
     void Open(int workers);
-    // Waits while the batch is paused or the worker is one too many; false
-    // once stopped.
-    bool MayGoOn(int worker);
+    // Before a worker takes another experiment: waits while the batch is
+    // paused or the worker is one too many; false once stopped.
+    bool MayStart(int worker);
+    // Before an experiment's next generation, and before it ends: waits while
+    // the batch is paused; false once stopped. A worker beyond the jobs
+    // finishes the experiment it has, so that every experiment taken ends.
+    bool MayStep();
     // The worker takes no more experiments.
     void Leave();
 
 private:
+    bool Wait(bool countJobs, int worker);
+
     const int m_nMaxJobs;
     mutable std::mutex m_Mutex;
     std::condition_variable m_Changed;

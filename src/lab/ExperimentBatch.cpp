@@ -15,7 +15,7 @@
 namespace {
 // Runs one experiment until it is over or the batch stops; its result only when it is over.
 CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::string& trailPath,
-                     std::string_view trailBytes, CBatchControl& control, int worker) {
+                     std::string_view trailBytes, CBatchControl& control) {
     CBatchOutcome outcome;
     // A directory that cannot be made shows as the files that cannot be written.
     std::error_code ignored;
@@ -28,7 +28,7 @@ CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::s
     }});
     experiment.Begin();
     // Asked after the last generation too, so that no experiment ends while paused.
-    while (control.MayGoOn(worker) && !experiment.IsOver())
+    while (control.MayStep() && !experiment.IsOver())
         experiment.Step();
     const bool over = experiment.IsOver();
     experiment.End();
@@ -65,12 +65,11 @@ std::vector<CBatchOutcome> CExperimentBatch::Run(CBatchControl& control, int wal
     std::condition_variable ended;
     std::size_t over = 0;
     auto work = [&](int worker) {
-        while (control.MayGoOn(worker)) {
+        while (control.MayStart(worker)) {
             const std::size_t i = next++;
             if (i >= m_Experiments.size())
                 break;
-            outcomes[i] =
-                RunOne(m_Experiments[i], walkThreads, m_TrailPath, m_TrailBytes, control, worker);
+            outcomes[i] = RunOne(m_Experiments[i], walkThreads, m_TrailPath, m_TrailBytes, control);
             if (outcomes[i].m_bFinished && m_OnFinished)
                 m_OnFinished(i);
             const std::lock_guard lock(mutex);
