@@ -1,15 +1,12 @@
-// The lab's windows against zorbel-cli: the study window writes the folder
-// sweep writes, paused, stopped and started again; a refused study starts
-// nothing; "Studie öffnen" shows the table sweep prints.
+// The study window against zorbel-cli: it writes the folder sweep writes,
+// paused, stopped and started again; a refused study starts nothing.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -17,70 +14,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <map>
 
+#include "StudyCli.h"
 #include "UiFixture.h"
-#include "ui/StudyOpenWindow.h"
 #include "ui/StudyView.h"
 #include "ui/StudyWindow.h"
-
-namespace {
-constexpr int WAIT = 120000;
-
-QString Fixture(const char* name) {
-    return QStringLiteral(ZORBEL_FIXTURE_DIR "/") + QLatin1String(name);
-}
-
-// Every file below the directory, by its path there.
-std::map<QString, QByteArray> Tree(const QString& dir) {
-    std::map<QString, QByteArray> files;
-    QDirIterator entry(dir, QDir::Files, QDirIterator::Subdirectories);
-    while (entry.hasNext()) {
-        const QString path = entry.next();
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            files[QDir(dir).relativeFilePath(path)] = file.readAll();
-    }
-    return files;
-}
-
-struct CCliRun {
-    int m_nStatus = -1;
-    QString m_Out;
-    QString m_Err;
-};
-
-CCliRun RunCli(const QStringList& arguments) {
-    QProcess cli;
-    cli.start(QStringLiteral(ZORBEL_CLI), arguments);
-    CCliRun run;
-    if (!cli.waitForFinished(WAIT))
-        return run;
-    run.m_nStatus = cli.exitCode();
-    run.m_Out = QString::fromUtf8(cli.readAllStandardOutput());
-    run.m_Err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
-}
-
-// A study quick enough for a test, and one long enough to be paused and stopped.
-struct CStudyCase {
-    const char* m_Parameters;
-    int m_nLastSeed;
-};
-constexpr CStudyCase QUICK{"sweep.par", 3};
-constexpr CStudyCase LONGER{"sweep-slow.par", 30};
-
-// sweep's arguments for the study the window is set up with below.
-QStringList SweepArguments(const QString& out, const CStudyCase& study = QUICK) {
-    return {"sweep",    Fixture("experiment.trl"),
-            "--params", Fixture(study.m_Parameters),
-            "--seeds",  "1-" + QString::number(study.m_nLastSeed),
-            "--vary",   "mutation=2,8",
-            "--vary",   "population=20,30",
-            "--jobs",   "3",
-            "--out",    out};
-}
-} // namespace
 
 class StudyWindowTest : public CUiTest {
     Q_OBJECT
@@ -93,7 +31,6 @@ private slots:
     void unsavedDocumentsAreSavedIntoTheFolderFirst();
     void aRefusedStudyStartsNothing_data();
     void aRefusedStudyStartsNothing();
-    void openingAMergedFolderShowsTheTableSweepPrints();
     void everyControlHasAName();
 
 private:
@@ -119,9 +56,9 @@ void StudyWindowTest::cleanup() {
 }
 
 TFormStudy& StudyWindowTest::SetUp(const QString& folder, const CStudyCase& setup) {
-    m_Ui->m_Open.Answer(Fixture("experiment.trl").toStdString());
+    m_Ui->m_Open.Answer(StudyFixture("experiment.trl").toStdString());
     Form1->Parcoursdateiffnen1->trigger();
-    m_Ui->m_Open.Answer(Fixture(setup.m_Parameters).toStdString());
+    m_Ui->m_Open.Answer(StudyFixture(setup.m_Parameters).toStdString());
     Form1->Parameterffnen1->trigger();
     Form1->Studie1->trigger();
     TFormStudy& study = *Form1->FormStudy;
@@ -139,12 +76,12 @@ TFormStudy& StudyWindowTest::SetUp(const QString& folder, const CStudyCase& setu
 void StudyWindowTest::Run(TFormStudy& study) {
     QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
     QVERIFY(study.Runner() != nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, WAIT);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
     QCOMPARE(study.LabelMessage->text(), QStringLiteral("Die Studie ist fertig."));
 }
 
 void StudyWindowTest::WaitForAResult(TFormStudy& study) {
-    QTRY_VERIFY_WITH_TIMEOUT(study.Progress->value() >= 1, WAIT);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Progress->value() >= 1, STUDY_WAIT);
 }
 
 void StudyWindowTest::CompareWithSweep(const QString& folder, const CStudyCase& setup) {
@@ -181,7 +118,7 @@ void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
     QCOMPARE(study.ButtonPause->text(), QStringLiteral("&Fortsetzen"));
     // The Kerne box stays live while it runs.
     study.SpinJobs->setValue(1);
-    QTRY_VERIFY_WITH_TIMEOUT(study.Runner()->Control().IsHeld(), WAIT);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner()->Control().IsHeld(), STUDY_WAIT);
     const std::size_t held = study.Runner()->DoneCount();
     const std::size_t files = Tree(folder).size();
     for (int k = 0; k < 10; ++k) {
@@ -192,7 +129,7 @@ void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
     QVERIFY(held < 120);
     study.SpinJobs->setValue(3);
     QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, WAIT);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
     CompareWithSweep(folder, LONGER);
 }
 
@@ -203,9 +140,9 @@ void StudyWindowTest::abortThenStartAgainCompletesTheStudy() {
     WaitForAResult(study);
     // Paused first, so that the study cannot end before it is stopped.
     QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(study.Runner()->Control().IsHeld(), WAIT);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner()->Control().IsHeld(), STUDY_WAIT);
     QTest::mouseClick(study.ButtonAbort, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, WAIT);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
     QCOMPARE(study.LabelMessage->text(),
              QStringLiteral("Abgebrochen; Start setzt die Studie fort."));
     QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("summary.json"))));
@@ -227,8 +164,8 @@ void StudyWindowTest::unsavedDocumentsAreSavedIntoTheFolderFirst() {
     const QString cli = m_Dir->filePath(QStringLiteral("cli"));
     QDir().mkpath(cli);
     QVERIFY(QFile::copy(parameters, QDir(cli).filePath(QStringLiteral("parameters.par"))));
-    QCOMPARE(RunCli({"sweep", Fixture("experiment.trl"), "--params", parameters, "--seeds", "1-3",
-                     "--vary", "mutation=2,8", "--vary", "population=20,30", "--out", cli})
+    QCOMPARE(RunCli({"sweep", StudyFixture("experiment.trl"), "--params", parameters, "--seeds",
+                     "1-3", "--vary", "mutation=2,8", "--vary", "population=20,30", "--out", cli})
                  .m_nStatus,
              0);
     QVERIFY(Tree(folder) == Tree(cli));
@@ -256,10 +193,10 @@ void StudyWindowTest::aRefusedStudyStartsNothing() {
     QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
     QVERIFY(study.Runner() == nullptr);
     QVERIFY(!QFile::exists(folder));
-    const CCliRun cli =
-        RunCli(QStringList{"sweep", Fixture("experiment.trl"), "--params", Fixture("sweep.par"),
-                           "--seeds", "1-3", "--out", m_Dir->filePath(QStringLiteral("cli"))} +
-               vary);
+    const CCliRun cli = RunCli(QStringList{"sweep", StudyFixture("experiment.trl"), "--params",
+                                           StudyFixture("sweep.par"), "--seeds", "1-3", "--out",
+                                           m_Dir->filePath(QStringLiteral("cli"))} +
+                               vary);
     QCOMPARE(cli.m_nStatus, 2);
     // sweep's lines without its name, the --vary and the help line.
     QString expected = cli.m_Err;
@@ -267,54 +204,6 @@ void StudyWindowTest::aRefusedStudyStartsNothing() {
         .remove(QStringLiteral("zorbel-cli: --vary: "))
         .remove(QStringLiteral("zorbel-cli: "));
     QCOMPARE(study.LabelMessage->text(), expected.trimmed());
-}
-
-void StudyWindowTest::openingAMergedFolderShowsTheTableSweepPrints() {
-    const QString whole = m_Dir->filePath(QStringLiteral("whole"));
-    const CCliRun sweep = RunCli(SweepArguments(whole));
-    QCOMPARE(sweep.m_nStatus, 0);
-    QStringList shards;
-    for (const char* shard : {"1/2", "2/2"}) {
-        shards << m_Dir->filePath(QStringLiteral("shard-") + QString(shard).left(1));
-        QCOMPARE(RunCli(SweepArguments(shards.back()) + QStringList{"--shard", shard}).m_nStatus,
-                 0);
-    }
-    const QString merged = m_Dir->filePath(QStringLiteral("merged"));
-    QCOMPARE(RunCli(QStringList{"merge"} + shards + QStringList{"--out", merged}).m_nStatus, 0);
-
-    CScriptedDialog folders;
-    folders.Install(Form1->FormStudyOpen->FolderDialog);
-    folders.Answer(merged.toStdString());
-    Form1->Studieoeffnen1->trigger();
-    const QTableWidget& table = *Form1->FormStudyOpen->View->Table;
-    // The table is sweep's first lines, up to the blank one; its columns two blanks apart.
-    const QStringList lines = sweep.m_Out.split(QLatin1Char('\n'));
-    const int rows = static_cast<int>(lines.indexOf(QString())) - 1;
-    QCOMPARE(table.rowCount(), 4);
-    QCOMPARE(rows, 4);
-    const QRegularExpression gap(QStringLiteral(" {2,}"));
-    for (int row = -1; row < rows; ++row) {
-        const QStringList cells = lines[row + 1].trimmed().split(gap);
-        QCOMPARE(cells.size(), table.columnCount());
-        for (int column = 0; column < table.columnCount(); ++column)
-            QCOMPARE(row < 0 ? table.horizontalHeaderItem(column)->text()
-                             : table.item(row, column)->text(),
-                     cells[column]);
-    }
-    QVERIFY(Form1->FormStudyOpen->View->Picture->isVisibleTo(Form1->FormStudyOpen));
-
-    // Auswertung hands on the chosen setting's runs.
-    QString title;
-    int runs = 0;
-    QObject::connect(Form1->FormStudyOpen->View, &TStudyView::EvaluationWanted,
-                     [&](const CRunTable& table, const QString& name) {
-                         title = name;
-                         runs = static_cast<int>(table.m_Runs.size());
-                     });
-    Form1->FormStudyOpen->View->Table->selectRow(2);
-    QTest::mouseClick(Form1->FormStudyOpen->View->ButtonEvaluation, Qt::LeftButton);
-    QCOMPARE(title, QStringLiteral("mutation=8,population=20"));
-    QCOMPARE(runs, 12);
 }
 
 void StudyWindowTest::everyControlHasAName() {
@@ -333,10 +222,7 @@ void StudyWindowTest::everyControlHasAName() {
         {study.ButtonPause, "Pause"},
         {study.ButtonAbort, "Abbrechen"},
         {study.View->Table, "Ergebnisse"},
-        {study.View->ButtonEvaluation, "Auswertung"},
-        {Form1->FormStudyOpen->EditFolder, "Ordner"},
-        {Form1->FormStudyOpen->ButtonOpen, "Öffnen…"},
-        {Form1->FormStudyOpen->View->Table, "Ergebnisse"}};
+        {study.View->ButtonEvaluation, "Auswertung"}};
     for (const auto& [control, name] : controls) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
         QVERIFY(face);
@@ -349,9 +235,9 @@ void StudyWindowTest::everyControlHasAName() {
     // Tab goes through those that can be used now in that order.
     std::vector<QWidget*> usable;
     for (const auto& [control, name] : controls)
-        if (control->isEnabled() && control->window() == &study)
+        if (control->isEnabled())
             usable.push_back(control);
-    QCOMPARE(usable.size(), std::size(controls) - 6);
+    QCOMPARE(usable.size(), std::size(controls) - 3);
     study.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&study));
     for (std::size_t k = 0; k + 1 < usable.size(); ++k) {
