@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "ModelFixture.h"
 #include "core/TrailFile.h"
 #include "lab/ExperimentBatch.h"
+#include "lab/StudyRunner.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -119,4 +121,113 @@ TEST(ExperimentBatchTest, AResultThatCannotBeWrittenIsReturned) {
     ASSERT_EQ(outcomes[1].m_Unwritten.size(), 1u);
     EXPECT_EQ(outcomes[1].m_Unwritten[0].m_Path, out.File("plain") + "/result.json");
     EXPECT_FALSE(outcomes[1].m_Unwritten[0].m_Result);
+}
+
+// Paused, no experiment ends and the workers wait, whatever the jobs; then
+// resumed with other jobs, the batch writes what it writes on one thread.
+TEST(ExperimentBatchTest, APauseHoldsEveryExperimentAndChangedJobsChangeNoResult) {
+    const CBatchTrail trail;
+    const TempDir alone, steered;
+    ASSERT_TRUE(CExperimentBatch(Experiments(trail, alone.Path(), 7), trail.m_Path, trail.m_Bytes)
+                    .Run(1, 1, NEVER, NO_TICK)
+                    .at(6)
+                    .m_bFinished);
+    CBatchControl control(3, 4);
+    std::atomic<std::size_t> finished{0};
+    CExperimentBatch batch(Experiments(trail, steered.Path(), 7), trail.m_Path, trail.m_Bytes);
+    batch.OnFinished([&](std::size_t) {
+        if (++finished == 1)
+            control.Pause();
+    });
+    std::vector<CBatchOutcome> outcomes;
+    std::thread runner([&] { outcomes = batch.Run(control, 2, NEVER, NO_TICK); });
+    while (!control.IsHeld())
+        std::this_thread::yield();
+    const std::size_t held = finished;
+    EXPECT_GE(held, 1u);
+    control.SetJobs(4);
+    EXPECT_TRUE(control.IsHeld());
+    for (int k = 0; k < 20; ++k) {
+        std::this_thread::yield();
+        EXPECT_EQ(finished, held);
+    }
+    // The workers beyond the one job finish the experiments they hold.
+    control.SetJobs(1);
+    control.Resume();
+    runner.join();
+    EXPECT_EQ(finished, 7u);
+    for (const CBatchOutcome& outcome : outcomes)
+        EXPECT_TRUE(outcome.m_bFinished);
+    EXPECT_TRUE(Files(steered.Path()) == Files(alone.Path()));
+}
+
+// A stop while paused ends the batch without another result.
+TEST(ExperimentBatchTest, AStopWhilePausedEndsTheBatch) {
+    const CBatchTrail trail;
+    const TempDir out;
+    CBatchControl control(2, 2);
+    control.Pause();
+    std::atomic<std::size_t> finished{0};
+    CExperimentBatch batch(Experiments(trail, out.Path(), 4), trail.m_Path, trail.m_Bytes);
+    batch.OnFinished([&](std::size_t) { ++finished; });
+    std::vector<CBatchOutcome> outcomes;
+    std::thread runner([&] { outcomes = batch.Run(control, 1, NEVER, NO_TICK); });
+    while (!control.IsHeld())
+        std::this_thread::yield();
+    control.Stop();
+    runner.join();
+    EXPECT_EQ(finished, 0u);
+    for (const CBatchOutcome& outcome : outcomes)
+        EXPECT_FALSE(outcome.m_bFinished);
+}
+
+namespace {
+CStudyRequest SmallStudy(const fs::path& out) {
+    std::string error;
+    CStudyRequest request;
+    request.m_Trail = std::string(ZORBEL_FIXTURE_DIR) + "/experiment.trl";
+    request.m_Params = std::string(ZORBEL_FIXTURE_DIR) + "/sweep.par";
+    request.m_Seeds = {1, 4};
+    request.m_Varied = {*ParseVaried("mutation=2,8", error)};
+    request.m_Out = out.string();
+    return request;
+}
+
+void WaitUntilOver(const CStudyRunner& runner) {
+    while (!runner.IsOver())
+        std::this_thread::yield();
+}
+} // namespace
+
+// The window's runner: paused, given other jobs, stopped and started again,
+// the study's folder is what it is on one job straight through.
+TEST(ExperimentBatchTest, AStudyRunnerSteeredFromOutsideWritesWhatOneJobWrites) {
+    const TempDir straight, steered;
+    {
+        const CStudyRunner runner(CStudyRun(SmallStudy(straight.Path()), ZORBEL_VERSION), 1, 1);
+        WaitUntilOver(runner);
+        ASSERT_TRUE(runner.IsComplete());
+        EXPECT_EQ(runner.DoneCount(), 8u);
+    }
+    {
+        CStudyRunner runner(CStudyRun(SmallStudy(steered.Path()), ZORBEL_VERSION), 3, 4);
+        runner.Control().Pause();
+        while (!runner.Control().IsHeld())
+            std::this_thread::yield();
+        EXPECT_EQ(runner.AllCount(), 8u);
+        runner.Abort();
+        WaitUntilOver(runner);
+        EXPECT_TRUE(runner.WasAborted());
+        EXPECT_FALSE(runner.IsComplete());
+        EXPECT_FALSE(fs::exists(steered.Path() / "summary.json"));
+    }
+    CStudyRunner runner(CStudyRun(SmallStudy(steered.Path()), ZORBEL_VERSION), 2, 4);
+    runner.Control().SetJobs(4);
+    runner.Control().Pause();
+    runner.Control().SetJobs(1);
+    runner.Control().Resume();
+    WaitUntilOver(runner);
+    ASSERT_TRUE(runner.IsComplete());
+    EXPECT_EQ(runner.Results().m_Results.size(), 8u);
+    EXPECT_TRUE(Files(steered.Path()) == Files(straight.Path()));
 }

@@ -36,26 +36,28 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
                     "auf den Kernen dieses Prozesses, dann die Kennzahlen über alle"));
     auto options = std::make_shared<CSweepOptions>();
     options->m_nJobs = UsableCpuCount();
-    command->add_option(Tr("PARCOURS.trl"), options->m_Trail, Tr("Der Parcours der Ameise"))
+    command->add_option(Tr("PARCOURS.trl"), options->m_Study.m_Trail, Tr("Der Parcours der Ameise"))
         ->type_name("")
         ->required()
         ->check(NON_EMPTY);
     command
         ->add_option_function<std::string>(
-            "--params", [options](const std::string& path) { options->m_Params = path; },
+            "--params", [options](const std::string& path) { options->m_Study.m_Params = path; },
             Tr("Die Parameter aus dieser Datei statt der Standardparameter; ihre Saat gilt nicht"))
         ->type_name(Tr("DATEI.par"))
         ->check(NON_EMPTY);
     command
         ->add_option_function<std::string>(
-            "--genome", [options](const std::string& path) { options->m_Genome = path; },
+            "--genome", [options](const std::string& path) { options->m_Study.m_Genome = path; },
             Tr("Das Startgenom jeder Einstellung, deren Startgenom nicht zufällig ist"))
         ->type_name(Tr("DATEI.gen"))
         ->check(NON_EMPTY);
     command
         ->add_option_function<std::string>(
             "--seeds",
-            [options](const std::string& text) { options->m_Seeds = *ParseSeedRange(text); },
+            [options](const std::string& text) {
+                options->m_Study.m_Seeds = *ParseSeedRange(text);
+            },
             Tr("Die Saaten A bis B, je ein Experiment"))
         ->type_name(Tr("A-B"))
         ->required()
@@ -66,7 +68,7 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
             [options](const std::vector<std::string>& texts) {
                 std::string error;
                 for (const std::string& text : texts)
-                    options->m_Varied.push_back(*ParseVaried(text, error));
+                    options->m_Study.m_Varied.push_back(*ParseVaried(text, error));
             },
             Tr("Eine Parameterstudie: jede Kombination der Werte mit jeder Saat. NAME ist runs, "
                "generations, states, population, parents, mutation, start-genome oder "
@@ -84,12 +86,13 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
         ->transform(DecimalIn(1, MAX_JOBS));
     command
         ->add_option_function<std::string>(
-            "--shard", [options](const std::string& text) { options->m_Shard = *ParseShard(text); },
+            "--shard",
+            [options](const std::string& text) { options->m_Study.m_Shard = *ParseShard(text); },
             Tr("Nur den K-ten von M zusammenhängenden Abschnitten der Experimente"))
         ->type_name(Tr("K/M"))
         ->check(Readable(ParseShard, Tr("von der Form K/M mit 1 <= K <= M")));
     command
-        ->add_option("--out", options->m_Out,
+        ->add_option("--out", options->m_Study.m_Out,
                      Tr("Verzeichnis der Ergebnisse (sonst das Arbeitsverzeichnis)"))
         ->type_name(Tr("VERZEICHNIS"))
         ->check(NON_EMPTY);

@@ -1,21 +1,10 @@
 #pragma once
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "lab/SeedRange.h"
-#include "lab/VariedParameter.h"
+#include "lab/StudyRun.h"
 
 // What zorbel-cli sweep was asked for.
 struct CSweepOptions {
-    std::string m_Trail;
-    std::optional<std::string> m_Params;
-    std::optional<std::string> m_Genome;
-    CSeedRange m_Seeds;
-    std::vector<CVaried> m_Varied;
+    CStudyRequest m_Study;
     int m_nJobs = 1;
-    CShard m_Shard;
-    std::string m_Out = ".";
 };
 
 // One experiment per setting and seed of the shard's slice, each exactly what

@@ -13,9 +13,9 @@
 #include "platform/SaveFile.h"
 
 namespace {
-// Runs one experiment until it is over or stop is set; its result only when it is over.
+// Runs one experiment until it is over or the batch stops; its result only when it is over.
 CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::string& trailPath,
-                     std::string_view trailBytes, const std::atomic<bool>& stop) {
+                     std::string_view trailBytes, CBatchControl& control) {
     CBatchOutcome outcome;
     // A directory that cannot be made shows as the files that cannot be written.
     std::error_code ignored;
@@ -27,7 +27,8 @@ CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::s
         outcome.m_Unwritten = failed;
     }});
     experiment.Begin();
-    while (!experiment.IsOver() && !stop.load(std::memory_order_relaxed))
+    // Asked after the last generation too, so that no experiment ends while paused.
+    while (control.MayStep() && !experiment.IsOver())
         experiment.Step();
     const bool over = experiment.IsOver();
     experiment.End();
@@ -51,33 +52,45 @@ CExperimentBatch::CExperimentBatch(std::vector<CBatchExperiment> experiments, st
 std::vector<CBatchOutcome> CExperimentBatch::Run(int jobs, int walkThreads,
                                                  const std::function<bool()>& stop,
                                                  const std::function<void(std::size_t)>& tick) {
+    CBatchControl control(jobs, jobs);
+    return Run(control, walkThreads, stop, tick);
+}
+
+std::vector<CBatchOutcome> CExperimentBatch::Run(CBatchControl& control, int walkThreads,
+                                                 const std::function<bool()>& stop,
+                                                 const std::function<void(std::size_t)>& tick) {
     std::vector<CBatchOutcome> outcomes(m_Experiments.size());
     std::atomic<std::size_t> next{0};
-    std::atomic<bool> stopping{false};
     std::mutex mutex;
     std::condition_variable ended;
     std::size_t over = 0;
-    auto work = [&] {
-        for (std::size_t i = next++; i < m_Experiments.size() && !stopping; i = next++) {
-            outcomes[i] =
-                RunOne(m_Experiments[i], walkThreads, m_TrailPath, m_TrailBytes, stopping);
+    auto work = [&](int worker) {
+        while (control.MayStart(worker)) {
+            const std::size_t i = next++;
+            if (i >= m_Experiments.size())
+                break;
+            outcomes[i] = RunOne(m_Experiments[i], walkThreads, m_TrailPath, m_TrailBytes, control);
+            if (outcomes[i].m_bFinished && m_OnFinished)
+                m_OnFinished(i);
             const std::lock_guard lock(mutex);
             ++over;
             ended.notify_one();
         }
+        control.Leave();
     };
-    const int threads =
-        static_cast<int>(std::clamp<std::size_t>(m_Experiments.size(), 1, std::max(jobs, 1)));
+    const int threads = static_cast<int>(
+        std::clamp<std::size_t>(m_Experiments.size(), 1, std::max(control.MaxJobs(), 1)));
+    control.Open(threads);
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
-        workers.emplace_back(work);
+        workers.emplace_back(work, t);
     {
         std::unique_lock lock(mutex);
         while (over < m_Experiments.size()) {
-            if (stop()) {
-                stopping = true;
+            if (stop())
+                control.Stop();
+            if (control.IsStopped())
                 break;
-            }
             const std::size_t count = over;
             lock.unlock();
             tick(count);
@@ -87,6 +100,8 @@ std::vector<CBatchOutcome> CExperimentBatch::Run(int jobs, int walkThreads,
             ended.wait_for(lock, std::chrono::milliseconds(100), [&] { return over != count; });
         }
     }
+    // Workers beyond the jobs wait for experiments there are no more of.
+    control.Stop();
     for (std::thread& worker : workers)
         worker.join();
     tick(over);

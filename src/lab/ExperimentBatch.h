@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "evolution/Experiment.h"
+#include "lab/BatchControl.h"
 
 // One experiment of a batch: what it is made of (its documentation directory
 // included), where its result goes and the start genome's file its result
@@ -43,9 +44,21 @@ public:
     // there too. Gives each experiment's outcome.
     std::vector<CBatchOutcome> Run(int jobs, int walkThreads, const std::function<bool()>& stop,
                                    const std::function<void(std::size_t)>& tick);
+    // As above, on at most control's maximum of threads, paused, resumed,
+    // stopped and given fewer or more jobs through control while it runs.
+    std::vector<CBatchOutcome> Run(CBatchControl& control, int walkThreads,
+                                   const std::function<bool()>& stop,
+                                   const std::function<void(std::size_t)>& tick);
+
+    // Called on the experiment's thread once its result is written, with
+    // its place in the batch.
+    void OnFinished(std::function<void(std::size_t)> finished) {
+        m_OnFinished = std::move(finished);
+    }
 
 private:
     std::vector<CBatchExperiment> m_Experiments;
     std::string m_TrailPath;
     std::string m_TrailBytes;
+    std::function<void(std::size_t)> m_OnFinished;
 };

@@ -34,7 +34,9 @@ std::string ComparisonText(const std::optional<CComparison>& comparison) {
     return Tr("nicht unterscheidbar");
 }
 
-std::array<std::string, COLUMNS.size()> Cells(const CStudyRow& row) {
+} // namespace
+
+std::vector<std::string> StudyCells(const CStudyRow& row) {
     const CExperimentStatistics& statistics = row.m_Statistics;
     const auto& interval = statistics.m_SuccessRateWilson95;
     const auto& spread = statistics.m_GenerationsOfSuccesses;
@@ -53,6 +55,7 @@ std::array<std::string, COLUMNS.size()> Cells(const CStudyRow& row) {
             ComparisonText(row.m_ComparedWithBest)};
 }
 
+namespace {
 template <class Cell>
 std::string Line(const std::string& name, std::size_t nameWidth, const Cell& cell) {
     std::string line = PadRight(name, nameWidth);
@@ -70,8 +73,23 @@ std::string StudyTable(const std::vector<CStudyRow>& rows) {
     std::string table =
         Line(title, nameWidth, [](std::size_t i) { return std::string(Tr(COLUMNS[i].m_Title)); });
     for (const CStudyRow& row : rows) {
-        const auto cells = Cells(row);
+        const std::vector<std::string> cells = StudyCells(row);
         table += Line(row.m_Name, nameWidth, [&cells](std::size_t i) { return cells[i]; });
     }
     return table;
+}
+
+std::vector<CStudyRow> StudyRows(const std::vector<CSettingOutcome>& outcomes) {
+    const std::vector<std::optional<CComparison>> comparisons = ComparedWithBest(outcomes);
+    std::vector<CStudyRow> rows;
+    for (std::size_t i = 0; i < outcomes.size(); ++i)
+        rows.push_back({outcomes[i].m_Name, outcomes[i].m_Statistics, comparisons[i]});
+    return rows;
+}
+
+std::vector<std::string> StudyColumnTitles() {
+    std::vector<std::string> titles;
+    for (const CColumn& column : COLUMNS)
+        titles.emplace_back(Tr(column.m_Title));
+    return titles;
 }

@@ -4,6 +4,7 @@
 
 #include "lab/ExperimentStatistics.h"
 #include "lab/StudyComparison.h"
+#include "lab/StudyOutcomes.h"
 
 // One setting of a study with the figures over all runs of all its seeds and
 // its comparison with the best setting, none for the best itself.
@@ -20,3 +21,10 @@ struct CStudyRow {
 // worse than the best setting's; "–" where no success gives a figure. The
 // columns depend on nothing but the rows.
 std::string StudyTable(const std::vector<CStudyRow>& rows);
+
+// A row per setting, compared with the best one.
+std::vector<CStudyRow> StudyRows(const std::vector<CSettingOutcome>& outcomes);
+// The table's column titles after the setting's (in the program's language), and a
+// row's cells under them.
+std::vector<std::string> StudyColumnTitles();
+std::vector<std::string> StudyCells(const CStudyRow& row);

@@ -55,11 +55,7 @@ std::string SeedsText(const CStudySummary& summary) {
 // The table of the settings, then the figures over all of them.
 std::string SettingsText(const CStudySummary& summary) {
     const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
-    const std::vector<std::optional<CComparison>> comparisons = ComparedWithBest(outcomes);
-    std::vector<CStudyRow> rows;
-    for (std::size_t i = 0; i < outcomes.size(); ++i)
-        rows.push_back({outcomes[i].m_Name, outcomes[i].m_Statistics, comparisons[i]});
-    std::string text = StudyTable(rows);
+    std::string text = StudyTable(StudyRows(outcomes));
     const CExperimentStatistics overall = Overall(outcomes);
     text += Tr("\nÜber alle ") + std::to_string(summary.m_Results.size()) + Tr(" Experimente (") +
             std::to_string(outcomes.size()) + Tr(" Einstellungen, ") +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "evolution/Parameter.h"
+#include "platform/Translation.h"
 
 // The parameters a study can vary: all of a parameter set but the seed, which
 // the seed range gives.
@@ -15,7 +16,7 @@ enum EVariedKind : std::uint8_t { VARIED_NUMBER, VARIED_START_GENOME, VARIED_DOC
 struct CVariedParameter {
     // As --vary, the directories and the tables name it.
     const char* m_Name;
-    // The pictures' axis title.
+    // The pictures' axis title; the window shows it translated.
     const char* m_Title;
     EVariedKind m_Kind;
     // For a number: which one; NUMBER_PARAMETER_COUNT for a keyword.
@@ -24,14 +25,16 @@ struct CVariedParameter {
 
 constexpr std::size_t VARIED_PARAMETER_COUNT = 8;
 inline constexpr std::array<CVariedParameter, VARIED_PARAMETER_COUNT> VARIED_PARAMETERS = {{
-    {"runs", "Anzahl der Evolutionsläufe", VARIED_NUMBER, PARAM_EVOL_RUNS},
-    {"generations", "Maximale Generationszahl pro Lauf", VARIED_NUMBER, PARAM_MAX_GENERATIONS},
-    {"states", "Anzahl der inneren Zustände", VARIED_NUMBER, PARAM_ANT_STATES},
-    {"population", "Populationsgröße", VARIED_NUMBER, PARAM_POPULATION},
-    {"parents", "Anzahl der Eltern", VARIED_NUMBER, PARAM_PARENTS},
-    {"mutation", "Mutationsrate in %", VARIED_NUMBER, PARAM_MUTATION},
-    {"start-genome", "Startgenom", VARIED_START_GENOME, NUMBER_PARAMETER_COUNT},
-    {"documentation", "Dokumentationsumfang", VARIED_DOCU_LEVEL, NUMBER_PARAMETER_COUNT},
+    {"runs", ToTranslate("Anzahl der Evolutionsläufe"), VARIED_NUMBER, PARAM_EVOL_RUNS},
+    {"generations", ToTranslate("Maximale Generationszahl pro Lauf"), VARIED_NUMBER,
+     PARAM_MAX_GENERATIONS},
+    {"states", ToTranslate("Anzahl der inneren Zustände"), VARIED_NUMBER, PARAM_ANT_STATES},
+    {"population", ToTranslate("Populationsgröße"), VARIED_NUMBER, PARAM_POPULATION},
+    {"parents", ToTranslate("Anzahl der Eltern"), VARIED_NUMBER, PARAM_PARENTS},
+    {"mutation", ToTranslate("Mutationsrate in %"), VARIED_NUMBER, PARAM_MUTATION},
+    {"start-genome", ToTranslate("Startgenom"), VARIED_START_GENOME, NUMBER_PARAMETER_COUNT},
+    {"documentation", ToTranslate("Dokumentationsumfang"), VARIED_DOCU_LEVEL,
+     NUMBER_PARAMETER_COUNT},
 }};
 
 // One --vary: a parameter and its values in the order given, the keywords

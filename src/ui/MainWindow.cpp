@@ -39,6 +39,9 @@
 #include "ui/SelfTab.h"
 #include "ui/SizeSetting.h"
 #include "ui/SplashWindow.h"
+#include "ui/StudyOpenWindow.h"
+#include "ui/StudyView.h"
+#include "ui/StudyWindow.h"
 #include "ui/TestSheet.h"
 #include "ui/TestTab.h"
 #include "ui/TrailField.h"
@@ -85,6 +88,11 @@ QString DocuFailureText(const std::vector<CDocuFailure>& failed) {
     return text;
 }
 
+void ShowLabWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 } // namespace
 
 void EndProcess() {
@@ -196,6 +204,32 @@ void TForm1::BuildMenu() {
     Labor1 = menuBar()->addMenu(TrQ("Labor"));
     Auswertung1 = Labor1->addAction(TrQ("Auswertung…"));
     connect(Auswertung1, &QAction::triggered, this, &TForm1::Auswertung1Click);
+    Studie1 = Labor1->addAction(TrQ("Studie…"));
+    Studieoeffnen1 = Labor1->addAction(TrQ("Studie öffnen…"));
+    FormStudy = new TFormStudy(this);
+    FormStudyOpen = new TFormStudyOpen(this);
+    for (TStudyView* view : {FormStudy->View, FormStudyOpen->View})
+        connect(view, &TStudyView::EvaluationWanted, this, &TForm1::ShowSettingEvaluation);
+    connect(Studie1, &QAction::triggered, this, &TForm1::Studie1Click);
+    connect(Studieoeffnen1, &QAction::triggered, this, &TForm1::Studieoeffnen1Click);
+}
+
+void TForm1::Studie1Click() {
+    ShowLabWindow(FormStudy);
+}
+
+void TForm1::Studieoeffnen1Click() {
+    ShowLabWindow(FormStudyOpen);
+    FormStudyOpen->ChooseFolder();
+}
+
+// A window of its own for each setting asked for, so that settings can be
+// compared side by side.
+void TForm1::ShowSettingEvaluation(const CRunTable& runs, const QString& title) {
+    auto* evaluation = new TFormEvaluation(FolderDialog, this);
+    evaluation->setAttribute(Qt::WA_DeleteOnClose);
+    evaluation->ShowRuns(runs, title);
+    ShowLabWindow(evaluation);
 }
 
 void TForm1::BuildPages() {
@@ -538,9 +572,7 @@ void TForm1::InvertMarksClick() {
 }
 
 void TForm1::Auswertung1Click() {
-    FormEvaluation->show();
-    FormEvaluation->raise();
-    FormEvaluation->activateWindow();
+    ShowLabWindow(FormEvaluation);
 }
 
 void TForm1::GroesseClick(int percent) {

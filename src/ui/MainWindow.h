@@ -8,6 +8,7 @@
 #include "platform/FileDialog.h"
 
 class CElFile;
+struct CRunTable;
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -23,6 +24,8 @@ class TTabSheetTrail;
 class TForm2;
 class TFormEvaluation;
 class TForm3;
+class TFormStudy;
+class TFormStudyOpen;
 
 // The main window "Zorbel 2": menu, six pages, status bar, timers and the
 // hidden pictures. Its handlers only forward to the page controllers.
@@ -53,6 +56,11 @@ public:
     QMenu* Groesse1;
     // 100 %, 150 % and 200 %, as SIZE_CHOICES lists them.
     std::array<QAction*, 3> Groessen;
+    QAction* Studie1;
+    QAction* Studieoeffnen1;
+    // The lab's windows, beside this one and hidden until asked for.
+    TFormStudy* FormStudy;
+    TFormStudyOpen* FormStudyOpen;
 
     QTabWidget* PageControl1;
     TTabSheetTrail* TabSheetTrail;
@@ -123,6 +131,9 @@ private:
     void InvertMarksClick();
     void Auswertung1Click();
     void GroesseClick(int percent);
+    void Studie1Click();
+    void Studieoeffnen1Click();
+    void ShowSettingEvaluation(const CRunTable& runs, const QString& title);
     void ButtonClearTrailClick();
     void Ende1Click();
     // True when no unsaved change is lost: there is none, or the user lets it

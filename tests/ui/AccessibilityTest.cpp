@@ -25,6 +25,8 @@
 #include "ui/RuleGrid.h"
 #include "ui/SelfSheet.h"
 #include "ui/SplashWindow.h"
+#include "ui/StudyOpenWindow.h"
+#include "ui/StudyWindow.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
 #include "ui/TrailTab.h"
@@ -118,11 +120,15 @@ void AccessibilityTest::everyControlHasAName() {
     g_TrailTab.SetStageMode();
     MousePress(m_Ui->TrailPage().ImageTrail, QPoint(5, 5));
     // Qt lays out an item view, hiding what it does not show, once it is shown.
-    Form1->FormEvaluation->show();
+    for (QWidget* lab :
+         {static_cast<QWidget*>(Form1->FormEvaluation), static_cast<QWidget*>(Form1->FormStudy),
+          static_cast<QWidget*>(Form1->FormStudyOpen)})
+        lab->show();
     int controls = 0;
     for (QWidget* window :
          {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3),
-          static_cast<QWidget*>(Form1->FormEvaluation)}) {
+          static_cast<QWidget*>(Form1->FormEvaluation), static_cast<QWidget*>(Form1->FormStudy),
+          static_cast<QWidget*>(Form1->FormStudyOpen)}) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             // A spin box's own edit is no child of it for a screen reader, a
             // drop-down list's popup is a window of its own, made by Qt, and

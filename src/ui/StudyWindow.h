@@ -1,0 +1,78 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "lab/StudyRunner.h"
+#include "platform/FileDialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class TStudyView;
+
+// "Studie": a study of the current trail and parameter set over one or two
+// varied parameters and a range of seeds, run on the lab's threads beside the
+// main window, paused, resumed and stopped there; its folder is what
+// zorbel-cli sweep writes for the same files.
+class TFormStudy : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormStudy(QWidget* parent = nullptr);
+    ~TFormStudy() override;
+
+    QLabel* LabelBase;
+    QComboBox* ComboParameter;
+    QLineEdit* EditValues;
+    QLabel* LabelValuesReason;
+    QComboBox* ComboSecondParameter;
+    QLineEdit* EditSecondValues;
+    QLabel* LabelSecondValuesReason;
+    QSpinBox* SpinFirstSeed;
+    QSpinBox* SpinLastSeed;
+    QSpinBox* SpinJobs;
+    QLineEdit* EditFolder;
+    QPushButton* ButtonChooseFolder;
+    QPushButton* ButtonStart;
+    QPushButton* ButtonPause;
+    QPushButton* ButtonAbort;
+    QLabel* LabelMessage;
+    QProgressBar* Progress;
+    QLabel* LabelTimes;
+    TStudyView* View;
+    CFileDialog FolderDialog;
+
+    // The study running now, none before Start and once it is over.
+    const CStudyRunner* Runner() const { return m_pRunner.get(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowBase();
+    void CheckValues(QComboBox* parameter, QLineEdit* edit, QLabel* reason);
+    // The varied parameters as the controls set them; none after naming what is wrong.
+    std::optional<std::vector<CVaried>> Varied();
+    // The study the controls set up: the open files, or the unsaved ones first
+    // saved into the folder; none after naming what stops it.
+    std::optional<CStudyRequest> Request(const std::vector<CVaried>& varied);
+    void Start();
+    void PauseOrResume();
+    void Abort();
+    void Poll();
+    void ShowProgress();
+    void Finish();
+    void ShowRunning(bool running);
+
+    std::unique_ptr<CStudyRunner> m_pRunner;
+    QTimer* m_pPoll;
+    QElapsedTimer m_Clock;
+    std::size_t m_nShown = 0;
+};

@@ -1,0 +1,251 @@
+// The study window against zorbel-cli: it writes the folder sweep writes,
+// paused, stopped and started again; a refused study starts nothing.
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "StudyCli.h"
+#include "UiFixture.h"
+#include "ui/StudyView.h"
+#include "ui/StudyWindow.h"
+
+class StudyWindowTest : public CUiTest {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aStudyWritesTheFolderSweepWrites();
+    void aPauseHoldsAndResumeCompletesTheStudy();
+    void abortThenStartAgainCompletesTheStudy();
+    void unsavedDocumentsAreSavedIntoTheFolderFirst();
+    void aRefusedStudyStartsNothing_data();
+    void aRefusedStudyStartsNothing();
+    void everyControlHasAName();
+
+private:
+    // The trail and parameter fixtures opened, the window shown and set up
+    // for 2 × 2 settings × 3 seeds writing into the folder.
+    TFormStudy& SetUp(const QString& folder, const CStudyCase& setup = QUICK);
+    void Run(TFormStudy& study);
+    // Waits until the window has shown at least one experiment's result.
+    void WaitForAResult(TFormStudy& study);
+    void CompareWithSweep(const QString& folder, const CStudyCase& setup = QUICK);
+
+    std::unique_ptr<QTemporaryDir> m_Dir;
+};
+
+void StudyWindowTest::init() {
+    CUiTest::init();
+    m_Dir = std::make_unique<QTemporaryDir>();
+}
+
+void StudyWindowTest::cleanup() {
+    CUiTest::cleanup();
+    m_Dir.reset();
+}
+
+TFormStudy& StudyWindowTest::SetUp(const QString& folder, const CStudyCase& setup) {
+    m_Ui->m_Open.Answer(StudyFixture("experiment.trl").toStdString());
+    Form1->Parcoursdateiffnen1->trigger();
+    m_Ui->m_Open.Answer(StudyFixture(setup.m_Parameters).toStdString());
+    Form1->Parameterffnen1->trigger();
+    Form1->Studie1->trigger();
+    TFormStudy& study = *Form1->FormStudy;
+    study.ComboParameter->setCurrentIndex(5);
+    QTest::keyClicks(study.EditValues, "2, 8");
+    study.ComboSecondParameter->setCurrentIndex(4);
+    QTest::keyClicks(study.EditSecondValues, "20:30:10");
+    study.SpinFirstSeed->setValue(1);
+    study.SpinLastSeed->setValue(setup.m_nLastSeed);
+    study.SpinJobs->setValue(2);
+    study.EditFolder->setText(folder);
+    return study;
+}
+
+void StudyWindowTest::Run(TFormStudy& study) {
+    QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
+    QVERIFY(study.Runner() != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
+    QCOMPARE(study.LabelMessage->text(), QStringLiteral("Die Studie ist fertig."));
+}
+
+void StudyWindowTest::WaitForAResult(TFormStudy& study) {
+    QTRY_VERIFY_WITH_TIMEOUT(study.Progress->value() >= 1, STUDY_WAIT);
+}
+
+void StudyWindowTest::CompareWithSweep(const QString& folder, const CStudyCase& setup) {
+    const QString cli = m_Dir->filePath(QStringLiteral("cli"));
+    QCOMPARE(RunCli(SweepArguments(cli, setup)).m_nStatus, 0);
+    const std::map<QString, QByteArray> expected = Tree(cli);
+    QVERIFY(expected.count(QStringLiteral("summary.json")) == 1);
+    QVERIFY(expected.count(QStringLiteral("mutation=8,population=30/seed-0003/result.json")) == 1);
+    QCOMPARE(expected.size(), Tree(folder).size());
+    QVERIFY(Tree(folder) == expected);
+}
+
+void StudyWindowTest::aStudyWritesTheFolderSweepWrites() {
+    const QString folder = m_Dir->filePath(QStringLiteral("window"));
+    TFormStudy& study = SetUp(folder);
+    QVERIFY(study.isVisible());
+    QVERIFY(study.LabelBase->text().contains(QStringLiteral("experiment.trl")));
+    QVERIFY(study.LabelBase->text().contains(QStringLiteral("sweep.par")));
+    Run(study);
+    CompareWithSweep(folder);
+    QCOMPARE(study.Progress->value(), 12);
+    QCOMPARE(study.View->Table->rowCount(), 4);
+    QCOMPARE(study.View->Table->item(3, 0)->text(), QStringLiteral("mutation=8,population=30"));
+    QVERIFY(study.View->Picture->isVisibleTo(&study));
+    QVERIFY(!study.View->Picture->pixmap().isNull());
+}
+
+void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
+    const QString folder = m_Dir->filePath(QStringLiteral("window"));
+    TFormStudy& study = SetUp(folder, LONGER);
+    QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
+    WaitForAResult(study);
+    QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
+    QCOMPARE(study.ButtonPause->text(), QStringLiteral("&Fortsetzen"));
+    // The Kerne box stays live while it runs.
+    study.SpinJobs->setValue(1);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner()->Control().IsHeld(), STUDY_WAIT);
+    const std::size_t held = study.Runner()->DoneCount();
+    const std::size_t files = Tree(folder).size();
+    for (int k = 0; k < 10; ++k) {
+        QTest::qWait(20);
+        QCOMPARE(study.Runner()->DoneCount(), held);
+        QCOMPARE(Tree(folder).size(), files);
+    }
+    QVERIFY(held < 120);
+    study.SpinJobs->setValue(3);
+    QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
+    CompareWithSweep(folder, LONGER);
+}
+
+void StudyWindowTest::abortThenStartAgainCompletesTheStudy() {
+    const QString folder = m_Dir->filePath(QStringLiteral("window"));
+    TFormStudy& study = SetUp(folder, LONGER);
+    QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
+    WaitForAResult(study);
+    // Paused first, so that the study cannot end before it is stopped.
+    QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner()->Control().IsHeld(), STUDY_WAIT);
+    QTest::mouseClick(study.ButtonAbort, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
+    QCOMPARE(study.LabelMessage->text(),
+             QStringLiteral("Abgebrochen; Start setzt die Studie fort."));
+    QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("summary.json"))));
+    QVERIFY(study.ButtonStart->isEnabled());
+    Run(study);
+    CompareWithSweep(folder, LONGER);
+}
+
+void StudyWindowTest::unsavedDocumentsAreSavedIntoTheFolderFirst() {
+    const QString folder = m_Dir->filePath(QStringLiteral("window"));
+    TFormStudy& study = SetUp(folder);
+    g_Param.numberEvolRuns = 3;
+    g_Param.m_File.ShowStatus(true);
+    Run(study);
+    const QString trail = QDir(folder).filePath(QStringLiteral("trail.trl"));
+    const QString parameters = QDir(folder).filePath(QStringLiteral("parameters.par"));
+    QVERIFY(!QFile::exists(trail));
+    QVERIFY(QFile::exists(parameters));
+    const QString cli = m_Dir->filePath(QStringLiteral("cli"));
+    QDir().mkpath(cli);
+    QVERIFY(QFile::copy(parameters, QDir(cli).filePath(QStringLiteral("parameters.par"))));
+    QCOMPARE(RunCli({"sweep", StudyFixture("experiment.trl"), "--params", parameters, "--seeds",
+                     "1-3", "--vary", "mutation=2,8", "--vary", "population=20,30", "--out", cli})
+                 .m_nStatus,
+             0);
+    QVERIFY(Tree(folder) == Tree(cli));
+}
+
+void StudyWindowTest::aRefusedStudyStartsNothing_data() {
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QStringList>("vary");
+    QTest::newRow("parents beyond the population")
+        << 5 << "3, 40" << QStringList{"--vary", "mutation=2,8", "--vary", "parents=3,40"};
+    QTest::newRow("a parameter varied twice")
+        << 6 << "4" << QStringList{"--vary", "mutation=2,8", "--vary", "mutation=4"};
+}
+
+void StudyWindowTest::aRefusedStudyStartsNothing() {
+    QFETCH(int, second);
+    QFETCH(QString, values);
+    QFETCH(QStringList, vary);
+    const QString folder = m_Dir->filePath(QStringLiteral("window"));
+    TFormStudy& study = SetUp(folder);
+    study.ComboSecondParameter->setCurrentIndex(second);
+    study.EditSecondValues->setText(values);
+    QVERIFY(study.LabelSecondValuesReason->text().isEmpty());
+    QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
+    QVERIFY(study.Runner() == nullptr);
+    QVERIFY(!QFile::exists(folder));
+    const CCliRun cli = RunCli(QStringList{"sweep", StudyFixture("experiment.trl"), "--params",
+                                           StudyFixture("sweep.par"), "--seeds", "1-3", "--out",
+                                           m_Dir->filePath(QStringLiteral("cli"))} +
+                               vary);
+    QCOMPARE(cli.m_nStatus, 2);
+    // sweep's lines without its name, the --vary and the help line.
+    QString expected = cli.m_Err;
+    expected.remove(QStringLiteral("\nHilfe: zorbel-cli sweep --help"))
+        .remove(QStringLiteral("zorbel-cli: --vary: "))
+        .remove(QStringLiteral("zorbel-cli: "));
+    QCOMPARE(study.LabelMessage->text(), expected.trimmed());
+}
+
+void StudyWindowTest::everyControlHasAName() {
+    TFormStudy& study = SetUp(m_Dir->path());
+    const std::pair<QWidget*, const char*> controls[] = {
+        {study.ComboParameter, "Parameter"},
+        {study.EditValues, "Werte"},
+        {study.ComboSecondParameter, "zweiter Parameter"},
+        {study.EditSecondValues, "zweite Werte"},
+        {study.SpinFirstSeed, "erste Saat"},
+        {study.SpinLastSeed, "letzte Saat"},
+        {study.SpinJobs, "Kerne"},
+        {study.EditFolder, "Ordner"},
+        {study.ButtonChooseFolder, "Wählen…"},
+        {study.ButtonStart, "Start"},
+        {study.ButtonPause, "Pause"},
+        {study.ButtonAbort, "Abbrechen"},
+        {study.View->Table, "Ergebnisse"},
+        {study.View->ButtonEvaluation, "Auswertung"}};
+    for (const auto& [control, name] : controls) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face);
+        // A combo box's name is its choice; its label is a relation, read first.
+        const auto labels = face->relations(QAccessible::Label);
+        QCOMPARE(labels.isEmpty() ? face->text(QAccessible::Name)
+                                  : labels.front().first->text(QAccessible::Name),
+                 QString::fromUtf8(name));
+    }
+    // Tab goes through those that can be used now in that order.
+    std::vector<QWidget*> usable;
+    for (const auto& [control, name] : controls)
+        if (control->isEnabled())
+            usable.push_back(control);
+    QCOMPARE(usable.size(), std::size(controls) - 3);
+    study.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&study));
+    for (std::size_t k = 0; k + 1 < usable.size(); ++k) {
+        usable[k]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), usable[k + 1]);
+    }
+}
+
+ZORBEL_UI_TEST_MAIN(StudyWindowTest)
+#include "StudyWindowTest.moc"
