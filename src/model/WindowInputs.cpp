@@ -22,10 +22,13 @@ CInputFile Named(const COpenFile<Document>& file, Parse parse, Format format, co
 }
 } // namespace
 
+bool IsFreshWindowGenome() {
+    return g_Gen.m_File.FileName().empty() && !g_Gen.m_File.IsModified();
+}
+
 CWindowInputs::CWindowInputs(const CParameterValues& values)
     : m_Values(values), m_Trail(Opened(g_Trail.m_File, g_Trail.ToDocument())) {
-    const bool fresh = g_Gen.m_File.FileName().empty() && !g_Gen.m_File.IsModified();
-    if (values.startGenome == START_CURRENT && !fresh)
+    if (values.startGenome == START_CURRENT && !IsFreshWindowGenome())
         m_Genome = Opened(g_Gen.m_File, g_Gen.ToDocument());
 }
 

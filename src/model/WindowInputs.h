@@ -23,6 +23,10 @@ template <class Document> struct COpenFile {
     Document m_Document;
 };
 
+// The window's genome was neither opened nor changed: the one zorbel-cli
+// starts from without --genome.
+bool IsFreshWindowGenome();
+
 // The window's parameters, trail and genome as an experiment of the
 // Evolution page starts from them, named as zorbel-cli is given them.
 class CWindowInputs {

@@ -11,14 +11,17 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
+#include "core/GenFile.h"
 #include "core/Trail.h"
 #include "core/TrailFile.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
 #include "lab/ProgressText.h"
 #include "lab/StudySettings.h"
+#include "model/WindowInputs.h"
 #include "platform/SaveFile.h"
 #include "platform/UsableCpus.h"
 #include "ui/StudyView.h"
@@ -81,6 +84,15 @@ std::optional<std::string> StudyFile(const CElFile& file, const std::string& fol
         return std::nullopt;
     }
     return path;
+}
+// Whether a setting of the study starts from the current genome, as sweep's
+// --genome gives it.
+bool StartsFromCurrentGenome(const CParameterValues& base, const std::vector<CVaried>& varied) {
+    for (const CVaried& parameter : varied)
+        if (parameter.m_pParameter->m_Kind == VARIED_START_GENOME)
+            return std::find(parameter.m_Values.begin(), parameter.m_Values.end(), START_CURRENT) !=
+                   parameter.m_Values.end();
+    return base.startGenome == START_CURRENT;
 }
 } // namespace
 
@@ -288,6 +300,13 @@ std::optional<CStudyRequest> TFormStudy::Request(const std::vector<CVaried>& var
         request.m_Params = StudyFile(g_Param.m_File, request.m_Out, "parameters.par",
                                      FormatParameterFile(g_Param.Values()), LabelMessage);
         if (!request.m_Params)
+            return std::nullopt;
+    }
+    // A fresh genome is what sweep starts from without --genome.
+    if (!IsFreshWindowGenome() && StartsFromCurrentGenome(g_Param.Values(), varied)) {
+        request.m_Genome = StudyFile(g_Gen.m_File, request.m_Out, "genome.gen",
+                                     FormatGenFile(g_Gen.ToDocument()), LabelMessage);
+        if (!request.m_Genome)
             return std::nullopt;
     }
     return request;

@@ -17,6 +17,8 @@
 
 #include "StudyCli.h"
 #include "UiFixture.h"
+#include "ui/GenSheet.h"
+#include "ui/MainWindow.h"
 #include "ui/StudyView.h"
 #include "ui/StudyWindow.h"
 
@@ -29,6 +31,7 @@ private slots:
     void aPauseHoldsAndResumeCompletesTheStudy();
     void abortThenStartAgainCompletesTheStudy();
     void unsavedDocumentsAreSavedIntoTheFolderFirst();
+    void theCurrentGenomeStartsTheStudy();
     void aRefusedStudyStartsNothing_data();
     void aRefusedStudyStartsNothing();
     void everyControlHasAName();
@@ -169,6 +172,36 @@ void StudyWindowTest::unsavedDocumentsAreSavedIntoTheFolderFirst() {
                  .m_nStatus,
              0);
     QVERIFY(Tree(folder) == Tree(cli));
+}
+
+void StudyWindowTest::theCurrentGenomeStartsTheStudy() {
+    const QString folder = m_Dir->filePath(QStringLiteral("window"));
+    TFormStudy& study = SetUp(folder);
+    g_Param.startGenome = START_CURRENT;
+    g_Param.m_File.ShowStatus(true);
+    QTest::mouseClick(Form1->TabSheetGenome->ButtonGenRandom, Qt::LeftButton);
+    Run(study);
+    const QString genome = QDir(folder).filePath(QStringLiteral("genome.gen"));
+    const QString parameters = QDir(folder).filePath(QStringLiteral("parameters.par"));
+    QVERIFY(QFile::exists(genome));
+    const QString cli = m_Dir->filePath(QStringLiteral("cli"));
+    QDir().mkpath(cli);
+    for (const QString& name : {QStringLiteral("genome.gen"), QStringLiteral("parameters.par")})
+        QVERIFY(QFile::copy(QDir(folder).filePath(name), QDir(cli).filePath(name)));
+    QCOMPARE(RunCli({"sweep", StudyFixture("experiment.trl"), "--params", parameters, "--genome",
+                     genome, "--seeds", "1-3", "--vary", "mutation=2,8", "--vary",
+                     "population=20,30", "--out", cli})
+                 .m_nStatus,
+             0);
+    QVERIFY(Tree(folder) == Tree(cli));
+    // The genome ran: without it the study starts from a fresh one.
+    const QString fresh = m_Dir->filePath(QStringLiteral("fresh"));
+    QCOMPARE(RunCli({"sweep", StudyFixture("experiment.trl"), "--params", parameters, "--seeds",
+                     "1-3", "--vary", "mutation=2,8", "--vary", "population=20,30", "--out", fresh})
+                 .m_nStatus,
+             0);
+    QVERIFY(Tree(fresh).at(QStringLiteral("summary.json")) !=
+            Tree(folder).at(QStringLiteral("summary.json")));
 }
 
 void StudyWindowTest::aRefusedStudyStartsNothing_data() {
