@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,10 +11,18 @@
 // A picture as the lab writes it, read back: where its texts lie, by the
 // estimate the pictures are laid out with, and its lines, so that a test can
 // see that no text covers another, a line or a mark.
+// Found by hand: std::regex recurses once per character and overflows the
+// stack on a long curve's points.
 inline std::string SvgAttribute(const std::string& element, const std::string& name) {
-    const std::regex pattern("\\s" + name + "=\"([^\"]*)\"");
-    std::smatch match;
-    return std::regex_search(element, match, pattern) ? match[1].str() : std::string{};
+    const std::string key = name + "=\"";
+    for (std::size_t at = element.find(key); at != std::string::npos;
+         at = element.find(key, at + 1)) {
+        if (at > 0 && std::isspace(static_cast<unsigned char>(element[at - 1]))) {
+            const std::size_t begin = at + key.size();
+            return element.substr(begin, element.find('"', begin) - begin);
+        }
+    }
+    return {};
 }
 
 inline std::vector<std::string> SvgElements(const std::string& svg, const std::string& tag) {

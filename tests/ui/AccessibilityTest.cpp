@@ -80,8 +80,8 @@ std::vector<CStop> ReadingOrder(QWidget* page) {
         std::vector<CStop> order;
         for (QWidget* box : param.Boxes())
             order.push_back({box});
-        order.push_back({param.RadioGroupStartGenome->Item(0), param.RadioGroupStartGenome->Item(1),
-                         param.RadioGroupStartGenome->Item(2)});
+        order.push_back(
+            {param.RadioGroupStartGenome->Item(0), param.RadioGroupStartGenome->Item(1)});
         order.push_back({param.ComboBoxDocu});
         order.push_back({param.ButtonParamStandard});
         return order;
