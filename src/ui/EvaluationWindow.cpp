@@ -26,6 +26,7 @@
 #include "model/EvolTab.h"
 #include "model/WindowInputs.h"
 #include "platform/FileDialog.h"
+#include "ui/widgets/FailureText.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Translated.h"
 
@@ -79,14 +80,6 @@ std::vector<std::string> FigureTexts(const CExperimentStatistics& statistics) {
     return texts;
 }
 
-QString FailureText(const std::vector<CDocuFailure>& failed) {
-    QString text = TrQ("Diese Dateien konnten nicht geschrieben werden:");
-    for (const CDocuFailure& failure : failed)
-        text += QStringLiteral("\n%1: %2")
-                    .arg(QDir::toNativeSeparators(Text(failure.m_Path)),
-                         QString::fromUtf8(failure.m_Result.Message()));
-    return text;
-}
 } // namespace
 
 TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
@@ -275,5 +268,6 @@ void TFormEvaluation::ButtonSaveClick() {
         }
     }
     if (const std::vector<CDocuFailure> failed = SaveOutputFiles(folder, files); !failed.empty())
-        ShowErrorBox(this, FailureText(failed));
+        ShowErrorBox(this,
+                     FailureText(TrQ("Diese Dateien konnten nicht geschrieben werden:"), failed));
 }

@@ -49,6 +49,7 @@
 #include "ui/TrailTab.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/FailureText.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/QtFileDialog.h"
@@ -75,17 +76,6 @@ std::function<void()>& ProcessEnding() {
 
 QString DisplayName(const std::string& fileName) {
     return QDir::toNativeSeparators(QString::fromStdString(fileName));
-}
-
-// One message for all the files of an experiment, with the reasons the
-// command line gives.
-QString DocuFailureText(const std::vector<CDocuFailure>& failed) {
-    QString text = TrQ("Diese Dokumentationsdateien konnten nicht geschrieben werden:");
-    for (const CDocuFailure& failure : failed)
-        text +=
-            QStringLiteral("\n%1: %2")
-                .arg(DisplayName(failure.m_Path), QString::fromUtf8(failure.m_Result.Message()));
-    return text;
 }
 
 void ShowLabWindow(QWidget* window) {
@@ -339,7 +329,9 @@ void TForm1::BindEvolutionPage() {
     });
     CExperimentObserver observer;
     observer.m_OnDocuFailures = [this](const std::vector<CDocuFailure>& failed) {
-        ShowErrorBox(this, DocuFailureText(failed));
+        ShowErrorBox(
+            this, FailureText(TrQ("Diese Dokumentationsdateien konnten nicht geschrieben werden:"),
+                              failed));
     };
     g_EvolTab.AddObserver(std::move(observer));
 }

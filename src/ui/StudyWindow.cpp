@@ -85,6 +85,7 @@ std::optional<std::string> StudyFile(const CElFile& file, const std::string& fol
     }
     return path;
 }
+
 // Whether a setting of the study starts from the current genome, as sweep's
 // --genome gives it.
 bool StartsFromCurrentGenome(const CParameterValues& base, const std::vector<CVaried>& varied) {

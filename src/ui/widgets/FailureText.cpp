@@ -1,0 +1,14 @@
+#include "ui/widgets/FailureText.h"
+
+#include <QDir>
+
+#include "evolution/Documentation.h"
+
+QString FailureText(const QString& heading, const std::vector<CDocuFailure>& failed) {
+    QString text = heading;
+    for (const CDocuFailure& failure : failed)
+        text += QStringLiteral("\n%1: %2")
+                    .arg(QDir::toNativeSeparators(QString::fromStdString(failure.m_Path)),
+                         QString::fromUtf8(failure.m_Result.Message()));
+    return text;
+}
