@@ -132,7 +132,7 @@ std::variant<CStudySummary, CFileRejection> CStudyRun::Summary() const {
         if (!result)
             return CFileRejection{
                 SeedResultPath(m_Settings[item.m_nSetting].m_Directory, item.m_nSeed),
-                "kein vollständiges Ergebnis dieser Eingaben."};
+                Tr("kein vollständiges Ergebnis dieser Eingaben.")};
         summary.m_Results.push_back({item.m_nSetting, std::move(*result)});
     }
     return summary;
