@@ -61,20 +61,25 @@ class DevTools:
         self.socket = websocket.create_connection(url, timeout=60, suppress_origin=True)
         self.next_id = 0
 
-    def call(self, method, **params):
+    def call(self, method, quiet=False, **params):
         self.next_id += 1
         self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
         while True:
             message = json.loads(self.socket.recv())
             if message.get("id") == self.next_id:
                 if "error" in message:
+                    if quiet:
+                        return None
                     fail(f"{method}: {message['error']}")
                 return message.get("result", {})
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
-                           awaitPromise=True)
-        if "exceptionDetails" in result:
+    def evaluate(self, expression, quiet=False):
+        """quiet: None instead of a failure, while a page may still be loading."""
+        result = self.call("Runtime.evaluate", quiet=quiet, expression=expression,
+                           returnByValue=True, awaitPromise=True)
+        if result is None or "exceptionDetails" in result:
+            if quiet:
+                return None
             fail(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
@@ -166,7 +171,9 @@ def main():
             [sys.executable, "-c", f"import urllib.request; urllib.request.urlopen('{url}')"],
             capture_output=True).returncode == 0)
         page.call("Page.navigate", url=url)
-        wait_for("the page", lambda: page.evaluate("document.body.dataset.ready === 'true'"))
+        # On a busy machine the document may not have its body yet.
+        wait_for("the page", lambda: page.evaluate("document.body.dataset.ready === 'true'",
+                                                   quiet=True))
 
         # The trail field from the keyboard: one cell right, Space sets a mark there.
         page.evaluate("document.getElementById('trail-field').focus()")
