@@ -108,7 +108,18 @@ public:
                 lane[i] = next[(lane[i] & CELL_MASK) | ((lane[i] + r) & HEADING_MASK)] |
                           (r & 0x7C) << STATE_SHIFT;
                 progress[i] = Advance(progress[i], lane[i] & CELL_MASK, keys, reached);
-                if (static_cast<std::int64_t>(progress[i]) < 0) [[unlikely]] {
+                if (static_cast<std::int64_t>(progress[i]) >= 0) [[likely]]
+                    continue;
+                // A parked lane's walk does not end: the lane has an individual.
+                CEvAnt* const individual = m_pIndividual[i];
+                if (individual != m_pLast && m_pNext != m_pEnd) [[likely]] {
+                    individual->m_nFitness = static_cast<std::int32_t>(progress[i]);
+                    m_pIndividual[i] = m_pNext;
+                    genome[i] = m_pNext->Genome();
+                    ++m_pNext;
+                    lane[i] = m_Start;
+                    progress[i] = m_pProgress[0];
+                } else {
                     m_Lanes.m_Lane[i] = lane[i];
                     m_Lanes.m_Progress[i] = progress[i];
                     if (!Restart(i))
