@@ -247,11 +247,13 @@ bool CWalkQueue::Take(int part, CEvAnt*& first, CEvAnt*& last) {
         CPart& from = m_pParts[(part + k) % m_nParts];
         if (from.m_nNext.load(std::memory_order_relaxed) >= from.m_nEnd)
             continue;
-        const std::ptrdiff_t next = from.m_nNext.fetch_add(BLOCK, std::memory_order_relaxed);
+        // Alone, a walker takes everything at once.
+        const std::ptrdiff_t block = m_nParts == 1 ? m_nCount : BLOCK;
+        const std::ptrdiff_t next = from.m_nNext.fetch_add(block, std::memory_order_relaxed);
         if (next >= from.m_nEnd)
             continue;
         first = m_pBegin + next;
-        last = m_pBegin + std::min(next + BLOCK, from.m_nEnd);
+        last = m_pBegin + std::min(next + block, from.m_nEnd);
         return true;
     }
     return false;
