@@ -46,6 +46,26 @@ std::uint64_t Progress(std::int32_t stage, std::int32_t leftAfterStep) {
            static_cast<std::uint32_t>(stage);
 }
 
+// The progress after a step onto the cell: the next stage's when the cell is
+// the stage's, one step less of the budget otherwise. Short walks reach their
+// stages in no order a predictor learns, so this is a conditional move; the
+// compiler makes a select written in C++ a branch or several instructions.
+std::uint64_t Advance(std::uint64_t progress, std::uint32_t cell, const std::uint32_t* keys,
+                      const std::uint64_t* reached) {
+    const std::uint32_t stage = static_cast<std::uint32_t>(progress);
+    std::uint64_t next = progress - ONE_STEP;
+#if defined(__x86_64__)
+    asm("cmpl %[key], %[cell]\n\tcmove %[hit], %[next]"
+        : [next] "+r"(next)
+        : [key] "m"(keys[stage]), [cell] "r"(cell), [hit] "m"(reached[stage])
+        : "cc");
+#else
+    const std::uint64_t hit = -static_cast<std::uint64_t>(cell == keys[stage]);
+    next = (reached[stage] & hit) | (next & ~hit);
+#endif
+    return next;
+}
+
 // Walks the individuals in interleaved lanes. The step loop works on local
 // arrays indexed only by constants, so the compiler keeps them in registers.
 template <int Lanes, bool Mark> class CWalker {
@@ -87,11 +107,19 @@ public:
                     *rule = static_cast<std::uint8_t>(r | 0x80);
                 lane[i] = next[(lane[i] & CELL_MASK) | ((lane[i] + r) & HEADING_MASK)] |
                           (r & 0x7C) << STATE_SHIFT;
-                // A branch the predictor learns: evolved walks repeat their way.
-                const std::uint32_t stage = static_cast<std::uint32_t>(progress[i]);
-                progress[i] =
-                    (lane[i] & CELL_MASK) == keys[stage] ? reached[stage] : progress[i] - ONE_STEP;
-                if (static_cast<std::int64_t>(progress[i]) < 0) [[unlikely]] {
+                progress[i] = Advance(progress[i], lane[i] & CELL_MASK, keys, reached);
+                if (static_cast<std::int64_t>(progress[i]) >= 0) [[likely]]
+                    continue;
+                // A parked lane's walk does not end: the lane has an individual.
+                CEvAnt* const individual = m_pIndividual[i];
+                if (individual != m_pLast && m_pNext != m_pEnd) [[likely]] {
+                    individual->m_nFitness = static_cast<std::int32_t>(progress[i]);
+                    m_pIndividual[i] = m_pNext;
+                    genome[i] = m_pNext->Genome();
+                    ++m_pNext;
+                    lane[i] = m_Start;
+                    progress[i] = m_pProgress[0];
+                } else {
                     m_Lanes.m_Lane[i] = lane[i];
                     m_Lanes.m_Progress[i] = progress[i];
                     if (!Restart(i))
@@ -117,8 +145,9 @@ private:
     // walk that does not end when none is left.
     void Begin(int i) {
         m_Lanes.m_Lane[i] = m_Start;
-        m_StartRound[i] = m_Round;
         if (m_pNext == m_pEnd && !m_Queue.Take(m_nPart, m_pNext, m_pEnd)) {
+            // The lane's walks followed one another from the first round on.
+            m_Steps += m_Round;
             m_pIndividual[i] = nullptr;
             m_Lanes.m_Progress[i] = Progress(m_nStages, std::numeric_limits<std::int32_t>::max());
             m_Lanes.m_pGenome[i] = m_Parked;
@@ -135,7 +164,6 @@ private:
         if (!individual)
             return;
         --m_nActive;
-        m_Steps += m_Round - m_StartRound[i];
         const std::int32_t reached = static_cast<std::int32_t>(m_Lanes.m_Progress[i] & 0xFFFFFFFF);
         individual->m_nFitness = reached;
         if (individual == m_pLast) {
@@ -166,7 +194,6 @@ private:
     std::int64_t m_Round = 0;
     int m_nActive = 0;
     CEvAnt* m_pIndividual[Lanes];
-    std::int64_t m_StartRound[Lanes];
     std::uint8_t m_Parked[GENOME_BYTES] = {};
 
     // The lanes as the last walk to end left them.
@@ -220,11 +247,13 @@ bool CWalkQueue::Take(int part, CEvAnt*& first, CEvAnt*& last) {
         CPart& from = m_pParts[(part + k) % m_nParts];
         if (from.m_nNext.load(std::memory_order_relaxed) >= from.m_nEnd)
             continue;
-        const std::ptrdiff_t next = from.m_nNext.fetch_add(BLOCK, std::memory_order_relaxed);
+        // Alone, a walker takes everything at once.
+        const std::ptrdiff_t block = m_nParts == 1 ? m_nCount : BLOCK;
+        const std::ptrdiff_t next = from.m_nNext.fetch_add(block, std::memory_order_relaxed);
         if (next >= from.m_nEnd)
             continue;
         first = m_pBegin + next;
-        last = m_pBegin + std::min(next + BLOCK, from.m_nEnd);
+        last = m_pBegin + std::min(next + block, from.m_nEnd);
         return true;
     }
     return false;
