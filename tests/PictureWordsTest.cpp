@@ -44,6 +44,12 @@ CExperimentStatistics Unsolved() {
     return ComputeStatistics(CRunTable{100, 6, {{6, false, 17, 1}}});
 }
 
+// A rate the grid writes with a decimal mark: 33,3 %.
+CExperimentStatistics OneInThree() {
+    return ComputeStatistics(
+        CRunTable{100, 6, {{3, true, 17, 1}, {6, false, 18, 2}, {6, false, 19, 3}}});
+}
+
 // The effort's interval without a finite upper end: the legend explains the dashes.
 CExperimentStatistics OpenAbove() {
     CExperimentStatistics statistics = HalfSolved();
@@ -69,7 +75,7 @@ std::vector<CPictureCase> PictureCases() {
     const std::vector<CVaried> bars = {Varied("mutation=2,4,8,16")};
     const CSettingFigures barFigures = {HalfSolved(), Unsolved(), std::nullopt, OpenAbove()};
     const std::vector<CVaried> grid = {Varied("mutation=2,4"), Varied("population=100,200")};
-    const CSettingFigures gridFigures = {Unsolved(), HalfSolved(), std::nullopt, Unsolved()};
+    const CSettingFigures gridFigures = {Unsolved(), HalfSolved(), std::nullopt, OneInThree()};
     return {
         {"effort with its minimum",
          [=](CWording words) { return EffortPicture(solved, words); },
@@ -95,7 +101,7 @@ std::vector<CPictureCase> PictureCases() {
          [=] { return StudySvg(grid, gridFigures); },
          {">Computational effort per setting (individuals for z = 99 %), colour: success rate<",
           ">Mutation rate in %<", ">Population size<", ">missing<", ">Success rate<",
-          ">Frame: least computational effort<"}},
+          ">Frame: least computational effort<", ">33.3 %<"}},
     };
 }
 

@@ -61,7 +61,7 @@ std::string Cell(double x, double y, const std::optional<CExperimentStatistics>&
                 "class=\"cell\" fill=\"" + RateColour(rate) + "\" stroke=\"white\"") +
            SvgText(cx, y + CELL_H / 2 - 2, "middle", effort ? Grouped(effort->m_nIndividuals) : "–",
                    ink + " font-size=\"15\" font-weight=\"bold\"") +
-           SvgText(cx, y + CELL_H / 2 + 16, "middle", GermanPercent(rate),
+           SvgText(cx, y + CELL_H / 2 + 16, "middle", GermanPercent(rate, DecimalMark(words)),
                    ink + " font-size=\"11\"");
 }
 
