@@ -11,12 +11,12 @@
 // none for a setting a shard does not hold.
 using CSettingFigures = std::vector<std::optional<CExperimentStatistics>>;
 
-// study.svg, SVG that a browser shows as it is: for one
-// varied parameter the success rate as bars with its Wilson interval and the
-// effort as a line over the parameter's values, on two axes; for two a grid
-// of cells coloured by success rate with the effort written in each; empty
-// for any other number of varied parameters. The titles and labels in words:
-// as written for the file, through Tr for the window.
+// study.svg, SVG that a browser shows as it is: for one varied parameter the
+// success rate as bars with its Wilson interval and the effort as a line over
+// the parameter's values, on two axes; for two a grid of cells coloured by
+// success rate with the effort written in each; empty for any other number of
+// varied parameters. The titles and labels in words: as written for the
+// file, through Tr for the window, whose rates then take its decimal mark.
 std::string StudySvg(const std::vector<CVaried>& varied, const CSettingFigures& figures,
                      CWording words = AsWritten);
 
