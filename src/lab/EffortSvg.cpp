@@ -47,7 +47,7 @@ private:
     CTwoAxes m_Axes;
 };
 
-std::string Axes(const CPlot& plot) {
+std::string Axes(const CPlot& plot, CWording words) {
     std::string svg = plot.Axes().Labels();
     // Whole generations only; 1 is labelled once, at the left end.
     const double generationStep = std::max(1.0, NiceStep(plot.Generations()));
@@ -58,8 +58,9 @@ std::string Axes(const CPlot& plot) {
                            std::to_string(static_cast<long long>(g)));
     }
     svg += SvgText(plot.X(1), TOP + PLOT_H + 20, "middle", "1");
-    return svg + CTwoAxes::Frame("Generation", "Erfolgswahrscheinlichkeit P(M, i)",
-                                 "Zu verarbeitende Individuen I(M, i, z)");
+    return svg + CTwoAxes::Frame(words(ToTranslate("Generation")),
+                                 words(ToTranslate("Erfolgswahrscheinlichkeit P(M, i)")),
+                                 words(ToTranslate("Zu verarbeitende Individuen I(M, i, z)")));
 }
 
 struct CCurves {
@@ -88,11 +89,11 @@ std::string Polyline(const CPoints& points, const char* colour) {
 }
 
 // The label goes where it covers neither curve nor the mark.
-std::string Minimum(const CPlot& plot, const std::optional<CEffort>& minimum,
-                    CLabelLayout& layout) {
+std::string Minimum(const CPlot& plot, const std::optional<CEffort>& minimum, CLabelLayout& layout,
+                    CWording words) {
     const CBox plotArea = CBox::Of(LEFT, TOP, LEFT + PLOT_W, TOP + PLOT_H);
     if (!minimum) {
-        const CLabelText text{"Kein Lauf erfolgreich: kein Rechenaufwand"};
+        const CLabelText text{words(ToTranslate("Kein Lauf erfolgreich: kein Rechenaufwand"))};
         const CTextPosition at = layout.Place(text, LEFT + PLOT_W / 2, TOP + PLOT_H / 2, plotArea);
         return SvgText(at.m_X, at.m_Y, "start", text.m_Content);
     }
@@ -100,9 +101,9 @@ std::string Minimum(const CPlot& plot, const std::optional<CEffort>& minimum,
     const double y = plot.YIndividuals(static_cast<double>(minimum->m_nIndividuals));
     layout.AvoidBox(CBox::Of(x - MARK_R, y - MARK_R, x + MARK_R, y + MARK_R));
     layout.AvoidLine(x, y, x, TOP + PLOT_H);
-    const CLabelText text{"Minimum: " + Grouped(minimum->m_nIndividuals) +
-                              " Individuen (Generation " + std::to_string(minimum->m_nGeneration) +
-                              ")",
+    const CLabelText text{words(ToTranslate("Minimum: ")) + Grouped(minimum->m_nIndividuals) +
+                              words(ToTranslate(" Individuen (Generation ")) +
+                              std::to_string(minimum->m_nGeneration) + ")",
                           13, true};
     const CTextPosition at = layout.Place(text, x, y, plotArea);
     return "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) + "\" r=\"" +
@@ -115,28 +116,28 @@ std::string Minimum(const CPlot& plot, const std::optional<CEffort>& minimum,
                    SvgFill(INDIVIDUALS_COLOUR) + " font-weight=\"bold\"");
 }
 
-std::string Legend() {
+std::string Legend(CWording words) {
     CSvgLegend legend(LEFT, LEFT + PLOT_W, 44);
     legend.AddLine("stroke=\"" + std::string(RATE_COLOUR) + "\" stroke-width=\"2\"",
-                   "P(M, i): Anteil der Läufe, gelöst bis Generation i");
+                   words(ToTranslate("P(M, i): Anteil der Läufe, gelöst bis Generation i")));
     legend.AddLine("stroke=\"" + std::string(INDIVIDUALS_COLOUR) + "\" stroke-width=\"2\"",
-                   "I(M, i, z): Individuen für z = 99 %");
+                   words(ToTranslate("I(M, i, z): Individuen für z = 99 %")));
     return legend.Svg();
 }
 } // namespace
 
-std::string EffortSvg(const std::vector<CEffortPoint>& curve,
-                      const std::optional<CEffort>& minimum) {
+std::string EffortSvg(const std::vector<CEffortPoint>& curve, const std::optional<CEffort>& minimum,
+                      CWording words) {
     const CPlot plot(curve);
     const CCurves curves = Curves(plot, curve);
     CLabelLayout layout;
     layout.AvoidPolyline(curves.m_Probability);
     layout.AvoidPolyline(curves.m_Individuals);
-    std::string svg = SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend() + Axes(plot) +
-                      Polyline(curves.m_Probability, RATE_COLOUR);
+    std::string svg = SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend(words) +
+                      Axes(plot, words) + Polyline(curves.m_Probability, RATE_COLOUR);
     if (!curves.m_Individuals.empty())
         svg += Polyline(curves.m_Individuals, INDIVIDUALS_COLOUR);
-    return svg + Minimum(plot, minimum, layout) + "</svg>\n";
+    return svg + Minimum(plot, minimum, layout, words) + "</svg>\n";
 }
 
 std::string EffortCsv(const std::vector<CEffortPoint>& curve) {

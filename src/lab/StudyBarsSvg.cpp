@@ -85,10 +85,11 @@ std::string ValueLabels(const CBarPlot& plot, const CVaried& varied) {
     return svg;
 }
 
-std::string Axes(const CBarPlot& plot, const CVaried& varied) {
+std::string Axes(const CBarPlot& plot, const CVaried& varied, CWording words) {
     return plot.Axes().Labels() + ValueLabels(plot, varied) +
-           CTwoAxes::Frame(varied.m_pParameter->m_Title, "Erfolgsrate mit 95 %-Intervall",
-                           "Rechenaufwand (Individuen)");
+           CTwoAxes::Frame(words(varied.m_pParameter->m_Title),
+                           words(ToTranslate("Erfolgsrate mit 95 %-Intervall")),
+                           words(ToTranslate("Rechenaufwand (Individuen)")));
 }
 
 // A vertical whisker with caps at its ends, kept clear of labels.
@@ -191,12 +192,13 @@ CBox Column(const CBarPlot& plot, double x, double top, const CLabelText& text) 
 // whisker: smaller where the slot is crowded, and where no size finds room
 // there, anywhere in the column where it covers least.
 std::string SlotNote(const CBarPlot& plot, std::size_t k,
-                     const std::optional<CExperimentStatistics>& figures, CLabelLayout& layout) {
+                     const std::optional<CExperimentStatistics>& figures, CLabelLayout& layout,
+                     CWording words) {
     const double x = plot.X(k);
     const auto& interval = figures ? figures->m_SuccessRateWilson95 : std::nullopt;
     const double near = (interval ? CBarPlot::YRate(interval->m_High) : TOP + PLOT_H) - NOTE_REACH;
     std::optional<CTextPosition> at;
-    CLabelText text{figures ? "kein Erfolg" : "fehlt"};
+    CLabelText text{figures ? words(ToTranslate("kein Erfolg")) : words(ToTranslate("fehlt"))};
     for (double size : {13.0, 11.0, 9.0}) {
         text.m_FontSize = size;
         if ((at = layout.PlaceFree(text, x, TOP + PLOT_H, Column(plot, x, near, text))))
@@ -214,11 +216,12 @@ std::string SlotNote(const CBarPlot& plot, std::size_t k,
 
 // The notes of the slots without an effort first; then each effort's value
 // near its point, left out where there is no room.
-std::string Labels(const CBarPlot& plot, const CSettingFigures& figures, CLabelLayout& layout) {
+std::string Labels(const CBarPlot& plot, const CSettingFigures& figures, CLabelLayout& layout,
+                   CWording words) {
     std::string svg;
     for (std::size_t k = 0; k < figures.size(); ++k)
         if (!figures[k] || !figures[k]->m_Effort)
-            svg += SlotNote(plot, k, figures[k], layout);
+            svg += SlotNote(plot, k, figures[k], layout, words);
     for (std::size_t k = 0; k < figures.size(); ++k) {
         if (!figures[k] || !figures[k]->m_Effort)
             continue;
@@ -236,20 +239,22 @@ std::string Labels(const CBarPlot& plot, const CSettingFigures& figures, CLabelL
     return svg;
 }
 
-std::string Legend(bool openEnd) {
+std::string Legend(bool openEnd, CWording words) {
     CSvgLegend legend(LEFT, LEFT + PLOT_W, 44);
     legend.AddBox("fill=\"" + std::string(BAR_FILL) + "\" stroke=\"" + RATE_COLOUR + "\"",
-                  "Erfolgsrate, Strich: 95 %-Intervall nach Wilson");
+                  words(ToTranslate("Erfolgsrate, Strich: 95 %-Intervall nach Wilson")));
     const std::string effort =
         "stroke=\"" + std::string(INDIVIDUALS_COLOUR) + "\" stroke-width=\"2\"";
-    legend.AddLine(effort, "Rechenaufwand: Individuen für z = 99 %, Strich: 95 %-Intervall");
+    legend.AddLine(effort, words(ToTranslate(
+                               "Rechenaufwand: Individuen für z = 99 %, Strich: 95 %-Intervall")));
     if (openEnd)
-        legend.AddLine(effort + OPEN_END, "gestrichelt: Intervallende ohne endlichen Wert");
+        legend.AddLine(effort + OPEN_END,
+                       words(ToTranslate("gestrichelt: Intervallende ohne endlichen Wert")));
     return legend.Svg();
 }
 } // namespace
 
-std::string StudyBarsSvg(const CVaried& varied, const CSettingFigures& figures) {
+std::string StudyBarsSvg(const CVaried& varied, const CSettingFigures& figures, CWording words) {
     const CBarPlot plot(varied.m_Values.size(), EffortAxis(figures));
     CLabelLayout layout;
     std::string bars;
@@ -257,6 +262,7 @@ std::string StudyBarsSvg(const CVaried& varied, const CSettingFigures& figures) 
         if (figures[k])
             bars += Bar(plot, k, *figures[k], layout);
     const CEffortMarks effort = Effort(plot, figures, layout);
-    return SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend(effort.m_bOpenEnd) +
-           Axes(plot, varied) + bars + effort.m_Svg + Labels(plot, figures, layout) + "</svg>\n";
+    return SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend(effort.m_bOpenEnd, words) +
+           Axes(plot, varied, words) + bars + effort.m_Svg + Labels(plot, figures, layout, words) +
+           "</svg>\n";
 }

@@ -47,11 +47,13 @@ std::string Rect(double x, double y, double w, double h, const std::string& attr
            "\" height=\"" + SvgNumber(h) + "\" " + attributes + "/>\n";
 }
 
-std::string Cell(double x, double y, const std::optional<CExperimentStatistics>& figures) {
+std::string Cell(double x, double y, const std::optional<CExperimentStatistics>& figures,
+                 CWording words) {
     const double cx = x + CELL_W / 2;
     if (!figures)
         return Rect(x, y, CELL_W, CELL_H, "class=\"cell\" fill=\"#eeeeee\" stroke=\"white\"") +
-               SvgText(cx, y + CELL_H / 2 + 5, "middle", "fehlt", " fill=\"#888888\"");
+               SvgText(cx, y + CELL_H / 2 + 5, "middle", words(ToTranslate("fehlt")),
+                       " fill=\"#888888\"");
     const double rate = figures->m_SuccessRate;
     const std::string ink = SvgFill(rate > WHITE_TEXT_RATE ? "white" : "black");
     const auto& effort = figures->m_Effort;
@@ -59,7 +61,7 @@ std::string Cell(double x, double y, const std::optional<CExperimentStatistics>&
                 "class=\"cell\" fill=\"" + RateColour(rate) + "\" stroke=\"white\"") +
            SvgText(cx, y + CELL_H / 2 - 2, "middle", effort ? Grouped(effort->m_nIndividuals) : "–",
                    ink + " font-size=\"15\" font-weight=\"bold\"") +
-           SvgText(cx, y + CELL_H / 2 + 16, "middle", GermanPercent(rate),
+           SvgText(cx, y + CELL_H / 2 + 16, "middle", GermanPercent(rate, DecimalMark(words)),
                    ink + " font-size=\"11\"");
 }
 
@@ -79,7 +81,7 @@ std::string LeastEffortFrame(double x, double y) {
 }
 
 // The colours' meaning beside the grid, from 0 % at the bottom to 100 % at the top.
-std::string Scale(double x, double height) {
+std::string Scale(double x, double height, CWording words) {
     std::string svg = "<defs><linearGradient id=\"erfolgsrate\" x1=\"0\" y1=\"1\" x2=\"0\" "
                       "y2=\"0\"><stop offset=\"0\" stop-color=\"" +
                       Hex(NO_SUCCESS) + "\"/><stop offset=\"1\" stop-color=\"" + Hex(ALL_SUCCESS) +
@@ -88,13 +90,13 @@ std::string Scale(double x, double height) {
     for (int k = 0; k <= 4; ++k)
         svg += SvgText(x + 28, TOP + (1 - k / 4.0) * height + 4, "start",
                        std::to_string(k * 25) + " %");
-    svg += SvgText(x, TOP - 12, "start", "Erfolgsrate");
+    svg += SvgText(x, TOP - 12, "start", words(ToTranslate("Erfolgsrate")));
     return svg;
 }
 } // namespace
 
 std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
-                         const CSettingFigures& figures) {
+                         const CSettingFigures& figures, CWording words) {
     const std::size_t rowCount = rows.m_Values.size();
     const std::size_t columnCount = columns.m_Values.size();
     const double gridW = CELL_W * static_cast<double>(columnCount);
@@ -104,28 +106,31 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
     const double height = TOP + scaleH + BOTTOM;
     std::string svg = SvgStart(width, height);
     svg += SvgText(20, 30, "start",
-                   "Rechenaufwand je Einstellung (Individuen für z = 99 %), Farbe: Erfolgsrate",
+                   words(ToTranslate("Rechenaufwand je Einstellung (Individuen für z = 99 %), "
+                                     "Farbe: Erfolgsrate")),
                    " font-weight=\"bold\"");
     for (std::size_t r = 0; r < rowCount; ++r) {
         const double y = TOP + CELL_H * static_cast<double>(r);
         svg += SvgText(LEFT - 10, y + CELL_H / 2 + 5, "end",
                        VariedValueText(*rows.m_pParameter, rows.m_Values[r]));
         for (std::size_t c = 0; c < columnCount; ++c)
-            svg += Cell(LEFT + CELL_W * static_cast<double>(c), y, figures[r * columnCount + c]);
+            svg += Cell(LEFT + CELL_W * static_cast<double>(c), y, figures[r * columnCount + c],
+                        words);
     }
     if (const auto least = LeastEffortCell(figures)) {
         svg += LeastEffortFrame(LEFT + CELL_W * static_cast<double>(*least % columnCount),
                                 TOP + CELL_H * static_cast<double>(*least / columnCount));
         CSvgLegend key(20, width - 20, 52);
-        key.AddBox(LEAST_FRAME, "Rahmen: geringster Rechenaufwand");
+        key.AddBox(LEAST_FRAME, words(ToTranslate("Rahmen: geringster Rechenaufwand")));
         svg += key.Svg();
     }
     for (std::size_t c = 0; c < columnCount; ++c)
         svg += SvgText(LEFT + CELL_W * (static_cast<double>(c) + 0.5), TOP + gridH + 20, "middle",
                        VariedValueText(*columns.m_pParameter, columns.m_Values[c]));
-    svg += SvgText(LEFT + gridW / 2, TOP + gridH + 48, "middle", columns.m_pParameter->m_Title);
+    svg +=
+        SvgText(LEFT + gridW / 2, TOP + gridH + 48, "middle", words(columns.m_pParameter->m_Title));
     const std::string middle = SvgNumber(TOP + gridH / 2);
-    svg += SvgText(24, TOP + gridH / 2, "middle", rows.m_pParameter->m_Title,
+    svg += SvgText(24, TOP + gridH / 2, "middle", words(rows.m_pParameter->m_Title),
                    " transform=\"rotate(-90 24 " + middle + ")\"");
-    return svg + Scale(LEFT + gridW + 30, scaleH) + "</svg>\n";
+    return svg + Scale(LEFT + gridW + 30, scaleH, words) + "</svg>\n";
 }

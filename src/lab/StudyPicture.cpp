@@ -3,11 +3,11 @@
 #include "lab/EffortSvg.h"
 #include "lab/StudySvg.h"
 
-std::string StudyPicture(const CStudySummary& summary) {
+std::string StudyPicture(const CStudySummary& summary, CWording words) {
     if (summary.m_Results.empty())
         return {};
     if (!summary.m_Inputs.m_Varied.empty())
-        return StudySvg(summary.m_Inputs.m_Varied, StudyFigures(summary));
+        return StudySvg(summary.m_Inputs.m_Varied, StudyFigures(summary), words);
     const CRunTable combined = CombinedTable(SeedResults(summary));
-    return EffortSvg(EffortCurve(combined), ComputeStatistics(combined).m_Effort);
+    return EffortSvg(EffortCurve(combined), ComputeStatistics(combined).m_Effort, words);
 }

@@ -5,19 +5,23 @@
 
 #include "lab/ExperimentStatistics.h"
 #include "lab/VariedParameter.h"
+#include "platform/Translation.h"
 
 // The figures of a study's settings in the order StudySettings gives them;
 // none for a setting a shard does not hold.
 using CSettingFigures = std::vector<std::optional<CExperimentStatistics>>;
 
-// study.svg, SVG that a browser shows as it is, German axis titles: for one
-// varied parameter the success rate as bars with its Wilson interval and the
-// effort as a line over the parameter's values, on two axes; for two a grid
-// of cells coloured by success rate with the effort written in each; empty
-// for any other number of varied parameters.
-std::string StudySvg(const std::vector<CVaried>& varied, const CSettingFigures& figures);
+// study.svg, SVG that a browser shows as it is: for one varied parameter the
+// success rate as bars with its Wilson interval and the effort as a line over
+// the parameter's values, on two axes; for two a grid of cells coloured by
+// success rate with the effort written in each; empty for any other number of
+// varied parameters. The titles and labels in words: as written for the
+// file, through Tr for the window, whose rates then take its decimal mark.
+std::string StudySvg(const std::vector<CVaried>& varied, const CSettingFigures& figures,
+                     CWording words = AsWritten);
 
-std::string StudyBarsSvg(const CVaried& varied, const CSettingFigures& figures);
+std::string StudyBarsSvg(const CVaried& varied, const CSettingFigures& figures,
+                         CWording words = AsWritten);
 // The first parameter's values are the rows, the second's the columns.
 std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
-                         const CSettingFigures& figures);
+                         const CSettingFigures& figures, CWording words = AsWritten);

@@ -76,6 +76,10 @@ char DecimalMark() {
     return g_Language == ELanguage::English ? '.' : ',';
 }
 
+char DecimalMark(CWording words) {
+    return words == AsWritten ? ',' : DecimalMark();
+}
+
 ELanguage CurrentLanguage() {
     return g_Language;
 }

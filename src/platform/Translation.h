@@ -21,6 +21,9 @@ constexpr const char* AsWritten(const char* german) {
 // The decimal mark of the figures on the terminal: a comma in German, a point
 // in English. Files keep the comma.
 char DecimalMark();
+// The mark that goes with the words: the files' comma as written, the
+// terminal's through Tr.
+char DecimalMark(CWording words);
 
 enum class ELanguage { German, English };
 // Takes the language the environment asks for, as GNU programs read it: the

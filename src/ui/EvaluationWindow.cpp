@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "evolution/Experiment.h"
+#include "lab/EffortSvg.h"
 #include "lab/ExperimentRecorder.h"
 #include "lab/StatisticsJson.h"
 #include "lab/StatisticsSummary.h"
@@ -225,11 +226,13 @@ void TFormEvaluation::Refresh() {
         return;
     ButtonSave->setEnabled(m_bOver);
     const CRunTable table = Runs();
-    const std::vector<std::string> texts = FigureTexts(ComputeStatistics(table));
+    const CExperimentStatistics statistics = ComputeStatistics(table);
+    const std::vector<std::string> texts = FigureTexts(statistics);
     for (int row = 0; row < FIGURE_COUNT; ++row)
         TableFigures->item(row, 1)->setText(Text(texts[row]));
-    const std::vector<COutputFile> effort = EffortOutputs(table);
-    ImageEffort->load(QByteArray::fromStdString(effort.front().m_Bytes));
+    // effort.svg as the files hold it, but in the window's language.
+    ImageEffort->load(
+        QByteArray::fromStdString(EffortSvg(EffortCurve(table), statistics.m_Effort, Tr)));
     // Loading forgets the mode.
     ImageEffort->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
 }

@@ -94,7 +94,7 @@ void TStudyView::Show(const CStudySummary& summary) {
     if (chosen >= 0 && chosen < Table->rowCount())
         Table->selectRow(chosen);
     ButtonEvaluation->setEnabled(Table->currentRow() >= 0 && !m_Outcomes.empty());
-    const std::string svg = StudyPicture(summary);
+    const std::string svg = StudyPicture(summary, Tr);
     Picture->setPixmap(Drawn(svg));
     Picture->setVisible(!svg.empty());
     LabelPicture->setVisible(!svg.empty());

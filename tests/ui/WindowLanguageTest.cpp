@@ -1,12 +1,15 @@
-// The window's language follows the environment, and every English caption
-// fits the box its German one has.
+// The window's language follows the environment, every English caption
+// fits the box its German one has, and the lab windows' pictures speak it.
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -14,9 +17,14 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "lab/EffortSvg.h"
+#include "lab/StudyPicture.h"
+#include "lab/VariedParameter.h"
 #include "platform/Translation.h"
 #include "ui/CreditsWindow.h"
+#include "ui/EvaluationWindow.h"
 #include "ui/SplashWindow.h"
+#include "ui/StudyView.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
 
@@ -106,6 +114,33 @@ std::vector<CCaption> WindowCaptions(const char* language) {
     }
     return captions;
 }
+
+QImage Rendered(QSvgRenderer& renderer, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+QImage Rendered(const std::string& svg, QSize size) {
+    QSvgRenderer renderer(QByteArray::fromStdString(svg));
+    return Rendered(renderer, size);
+}
+
+// Two seeds of mutation 2 and 8, one run each, one of them solved.
+CStudySummary MutationStudy() {
+    std::string error;
+    CStudySummary study;
+    study.m_Inputs.m_Seeds = {1, 2};
+    study.m_Inputs.m_Varied = {*ParseVaried("mutation=2,8", error)};
+    const auto result = [](std::size_t setting, std::int32_t seed, CRunRecord run) {
+        return CStudyResult{setting, {seed, {100, 6, {run}}}};
+    };
+    study.m_Results = {result(0, 1, {2, true, 11, 1}), result(0, 2, {6, false, 12, 1}),
+                       result(1, 1, {6, false, 13, 1}), result(1, 2, {6, false, 14, 1})};
+    return study;
+}
 } // namespace
 
 class WindowLanguageTest : public QObject {
@@ -114,6 +149,7 @@ private slots:
     void captionsFollowTheEnvironment();
     void qtsOwnButtonsFollowTheLanguage();
     void everyEnglishCaptionFitsTheGermanBox();
+    void labPicturesSpeakTheWindowsLanguage();
 };
 
 void WindowLanguageTest::captionsFollowTheEnvironment() {
@@ -174,6 +210,33 @@ void WindowLanguageTest::everyEnglishCaptionFitsTheGermanBox() {
     // The table holds the window's captions, most of them translated.
     QVERIFY(german.size() > 60);
     QVERIFY(translated > 50);
+}
+
+// The window draws the files' pictures with their labels translated; in
+// German they are the files' own.
+void WindowLanguageTest::labPicturesSpeakTheWindowsLanguage() {
+    const bool english = EnvironmentAsksForEnglish();
+    CUiFixture ui;
+    ui.Start();
+    Form1->Auswertung1->trigger();
+    const CRunTable runs{100, 6, {{2, true, 17, 1}, {4, true, 18, 2}, {6, false, 19, 3}}};
+    Form1->FormEvaluation->ShowRuns(runs, QStringLiteral("drei Läufe"));
+    QSvgRenderer& effort = *Form1->FormEvaluation->ImageEffort->renderer();
+    const QSize effortSize = effort.defaultSize();
+    const QImage effortShown = Rendered(effort, effortSize);
+    const auto effortSvg = [&](CWording words) {
+        return EffortSvg(EffortCurve(runs), ComputeStatistics(runs).m_Effort, words);
+    };
+    QCOMPARE(effortShown, Rendered(effortSvg(Tr), effortSize));
+    QCOMPARE(effortShown == Rendered(effortSvg(AsWritten), effortSize), !english);
+
+    TStudyView view;
+    const CStudySummary study = MutationStudy();
+    view.Show(study);
+    const QImage studyShown =
+        view.Picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(studyShown, Rendered(StudyPicture(study, Tr), studyShown.size()));
+    QCOMPARE(studyShown == Rendered(StudyPicture(study), studyShown.size()), !english);
 }
 
 ZORBEL_UI_TEST_MAIN(WindowLanguageTest)
