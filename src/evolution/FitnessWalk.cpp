@@ -110,7 +110,9 @@ public:
                 progress[i] = Advance(progress[i], lane[i] & CELL_MASK, keys, reached);
                 if (static_cast<std::int64_t>(progress[i]) >= 0) [[likely]]
                     continue;
-                // A parked lane's walk does not end: the lane has an individual.
+                // Restart's usual case, kept in the loop's registers: another
+                // individual of the block follows. A parked lane's walk does
+                // not end, so the lane has an individual.
                 CEvAnt* const individual = m_pIndividual[i];
                 if (individual != m_pLast && m_pNext != m_pEnd) [[likely]] {
                     individual->m_nFitness = static_cast<std::int32_t>(progress[i]);

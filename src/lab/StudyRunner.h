@@ -19,7 +19,6 @@ public:
     // Stops the study at the next generation and waits for it.
     ~CStudyRunner();
 
-    const CStudyRun& Study() const { return m_Study; }
     CBatchControl& Control() { return m_Control; }
     const CBatchControl& Control() const { return m_Control; }
     // Ends every experiment at its next generation; the study continues
