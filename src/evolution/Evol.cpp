@@ -15,27 +15,23 @@ namespace {
 constexpr std::int64_t STEPS_PER_THREAD = 1000000;
 constexpr std::int32_t MIN_WALKS_PER_THREAD = 64;
 
-// Individual, position, state, turn.
+// Individual, position, state, turn: the order of CEvAnt::DrawMutation after
+// the individual's draw.
 constexpr int MUTATION_DRAWS = 4;
 
-struct CMutationBatch {
-    std::int32_t m_Individual[CDrawAhead::BLOCK / MUTATION_DRAWS];
-    std::int32_t m_Position[CDrawAhead::BLOCK / MUTATION_DRAWS];
-    std::uint8_t m_Rule[CDrawAhead::BLOCK / MUTATION_DRAWS];
+struct CMutationModuli {
+    CDrawModulo m_Draw[MUTATION_DRAWS];
 };
 
-// Every mutation's draws turned into its target and rule alike, so that the
-// loop runs many mutations at once in the vector units.
+// Every draw of a batch turned into its remainder in the order drawn, so that
+// the divisors repeat along a vector's lanes and no lane waits on a shuffle.
 ZORBEL_VECTOR_CLONES
 void DrawMutations(const std::uint32_t* __restrict states, std::int32_t count,
-                   CDrawModulo individual, CGenomeModuli moduli, CMutationBatch& batch) {
-    for (std::int32_t k = 0; k < count; ++k) {
-        CDrawRun run(states + MUTATION_DRAWS * k);
-        batch.m_Individual[k] = individual(run.Draw());
-        const CEvAnt::CMutation mutation = CEvAnt::DrawMutation(run, moduli);
-        batch.m_Position[k] = mutation.m_Position;
-        batch.m_Rule[k] = mutation.m_Rule;
-    }
+                   CMutationModuli moduli, std::int32_t* __restrict remainders) {
+    for (std::int32_t k = 0; k < count; ++k)
+        for (int d = 0; d < MUTATION_DRAWS; ++d)
+            remainders[MUTATION_DRAWS * k + d] =
+                moduli.m_Draw[d].InLanes(CRandom::Value(states[MUTATION_DRAWS * k + d]));
 }
 
 int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
@@ -182,24 +178,27 @@ void CEvol::MutatePopulation() {
     const std::int32_t mutations =
         m_nPopulationSize * m_nGenomeLength * m_Values.mutationRatePercent / 100;
     CDrawAhead draws(m_Random);
-    const CDrawModulo individual(static_cast<std::uint32_t>(m_nPopulationSize));
-    const CGenomeModuli moduli(m_nGenomeLength);
+    const CGenomeModuli genome(m_nGenomeLength);
+    const CMutationModuli moduli{{CDrawModulo(static_cast<std::uint32_t>(m_nPopulationSize)),
+                                  genome.m_Position, genome.m_State, CDrawModulo(4)}};
     // A batch drawn, then stored in the order drawn: stores into the genomes
     // could alias the draws and the population, and would hold up the draws.
     constexpr std::int32_t BATCH = CDrawAhead::BLOCK / MUTATION_DRAWS;
-    CMutationBatch batch;
+    std::int32_t remainders[CDrawAhead::BLOCK];
     for (std::int32_t done = 0; done < mutations; done += BATCH) {
         const std::int32_t count = std::min(BATCH, mutations - done);
-        DrawMutations(draws.Take(count * MUTATION_DRAWS).States(), count, individual, moduli,
-                      batch);
+        DrawMutations(draws.Take(count * MUTATION_DRAWS).States(), count, moduli, remainders);
         // Large populations outgrow the cache: all lines asked for first.
         std::uint8_t* target[BATCH];
         for (std::int32_t k = 0; k < count; ++k) {
-            target[k] = m_pPopulation[batch.m_Individual[k]].Genome() + batch.m_Position[k];
+            const std::int32_t* mutation = remainders + MUTATION_DRAWS * k;
+            target[k] = m_pPopulation[mutation[0]].Genome() + mutation[1];
             __builtin_prefetch(target[k], 1);
         }
-        for (std::int32_t k = 0; k < count; ++k)
-            *target[k] = batch.m_Rule[k];
+        for (std::int32_t k = 0; k < count; ++k) {
+            const std::int32_t* mutation = remainders + MUTATION_DRAWS * k;
+            *target[k] = static_cast<std::uint8_t>(mutation[2] * 4 + mutation[3]);
+        }
     }
 }
 

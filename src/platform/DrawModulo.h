@@ -14,6 +14,15 @@ public:
         const std::uint32_t fraction = m_Inverse * static_cast<std::uint32_t>(draw);
         return static_cast<int>((static_cast<std::uint64_t>(fraction) * m_nDivisor) >> 32);
     }
+    // The same remainder from 32-bit products only, which a vector unit makes
+    // in every lane at once, where the 64-bit one needs shuffles: the top word
+    // of fraction x divisor from its two halves' products. No product
+    // overflows while the divisor is below 2^16.
+    int InLanes(int draw) const {
+        const std::uint32_t fraction = m_Inverse * static_cast<std::uint32_t>(draw);
+        const std::uint32_t low = ((fraction & 0xFFFFu) * m_nDivisor) >> 16;
+        return static_cast<int>(((fraction >> 16) * m_nDivisor + low) >> 16);
+    }
 
 private:
     std::uint32_t m_nDivisor;
