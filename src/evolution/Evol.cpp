@@ -179,6 +179,7 @@ void CEvol::MutatePopulation() {
         m_nPopulationSize * m_nGenomeLength * m_Values.mutationRatePercent / 100;
     CDrawAhead draws(m_Random);
     const CGenomeModuli genome(m_nGenomeLength);
+    // The turn's % 4 taken as a remainder too, so that all four lanes are alike.
     const CMutationModuli moduli{{CDrawModulo(static_cast<std::uint32_t>(m_nPopulationSize)),
                                   genome.m_Position, genome.m_State, CDrawModulo(4)}};
     // A batch drawn, then stored in the order drawn: stores into the genomes
