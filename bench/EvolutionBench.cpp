@@ -159,17 +159,14 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
     Clock::duration walk{}, crossover{}, mutation{}, select{}, sort{};
     std::int64_t draws = 0;
     const std::int64_t stepsBefore = evol->StepCount();
-    std::vector<CEvAnt*> list;
+    CFitnessRanking ranking(evol->m_pPopulation.size());
     for (auto _ : state) {
         random.Draw(); // the generation's discarded draw
-        list.clear();
-        for (CEvAnt& individual : evol->m_pPopulation)
-            list.push_back(&individual);
         const auto t0 = Clock::now();
         evol->Select();
         const auto t1 = Clock::now();
         // The selection's sort again, on the same order.
-        SortByFitness(list, static_cast<std::size_t>(workload->m_Parents));
+        ranking.Rank(evol->m_pPopulation, static_cast<std::size_t>(workload->m_Parents));
         const auto t2 = Clock::now();
         const std::uint32_t before = random.GetState();
         evol->Reproduce();

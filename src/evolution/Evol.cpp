@@ -38,41 +38,7 @@ void DrawMutations(const std::uint32_t* __restrict states, std::int32_t count,
     }
 }
 
-int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
-    return b->m_nFitness - a->m_nFitness;
-}
-
-// Ranges that begin at or after count are left unsorted: sorting them would
-// move nothing before count.
-void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi, int count) {
-    int i = 0;
-    do {
-        i = lo;
-        int j = hi;
-        const CEvAnt* pivot = list[(lo + hi) / 2];
-        do {
-            while (CompareFitness(list[i], pivot) < 0)
-                ++i;
-            while (CompareFitness(list[j], pivot) > 0)
-                --j;
-            if (i <= j) {
-                std::swap(list[i], list[j]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (lo < j)
-            QuickSort(list, lo, j, count);
-        lo = i;
-    } while (i < hi && i < count);
-}
-
 } // namespace
-
-void SortByFitness(std::vector<CEvAnt*>& list, std::size_t count) {
-    if (!list.empty() && count > 0)
-        QuickSort(list, 0, static_cast<int>(list.size()) - 1, static_cast<int>(count));
-}
 
 int CEvol::DefaultThreadCount() {
     return UsableCpuCount();
@@ -94,7 +60,8 @@ std::string CEvol::RejectParameters(const CParameterValues& values, int states) 
 
 CEvol::CEvol(const CExperimentSetup& setup)
     : m_nPopulationSize(setup.m_Values.populationSize),
-      m_nNumberParents(setup.m_Values.numberParents), m_Values(setup.m_Values),
+      m_nNumberParents(setup.m_Values.numberParents),
+      m_Ranking(static_cast<std::size_t>(setup.m_Values.populationSize)), m_Values(setup.m_Values),
       m_nGenomeLength(ANT_VIEWS * setup.m_nStates),
       m_nStages(static_cast<std::int32_t>(setup.m_Trail.m_Stages.size())),
       m_bMarkRuleUsage(setup.m_bMarkRuleUsage) {
@@ -149,14 +116,10 @@ void CEvol::NextGeneration() {
 }
 
 void CEvol::Select() {
-    m_pSortList.clear();
-    for (CEvAnt& individual : m_pPopulation)
-        m_pSortList.push_back(&individual);
-    SortByFitness(m_pSortList, static_cast<std::size_t>(m_nNumberParents));
     ZORBEL_ASSERT(m_nNumberParents <= m_nPopulationSize, "Evol");
+    m_Ranking.Rank(m_pPopulation, static_cast<std::size_t>(m_nNumberParents));
     for (std::int32_t k = 0; k < m_nNumberParents; ++k)
-        m_pParents[k].CopyFrom(*m_pSortList[k]);
-    m_pSortList.clear();
+        m_pParents[k].CopyFrom(m_pPopulation[m_Ranking.Individual(k)]);
 }
 
 void CEvol::Reproduce() {
