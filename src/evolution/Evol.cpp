@@ -174,15 +174,22 @@ std::int32_t CEvol::Evaluate() {
         WalkLiterally();
     else
         WalkAll();
-    for (std::int32_t i = 0; i < m_nPopulationSize; ++i) {
-        const std::int32_t f = m_pPopulation[i].m_nFitness;
-        ++m_pFitnessCount[f];
-        if (f > m_nMaxFitness) {
-            m_nBestIndex = i;
-            m_nMaxFitness = f;
+    // Locals, which the counts' stores cannot alias, stay in registers.
+    const CEvAnt* population = m_pPopulation.data();
+    std::int32_t* counts = m_pFitnessCount.data();
+    const std::int32_t size = m_nPopulationSize;
+    std::int32_t best = 0, max = 0;
+    for (std::int32_t i = 0; i < size; ++i) {
+        const std::int32_t f = population[i].m_nFitness;
+        ++counts[f];
+        if (f > max) {
+            best = i;
+            max = f;
         }
     }
-    return m_nMaxFitness;
+    m_nBestIndex = best;
+    m_nMaxFitness = max;
+    return max;
 }
 
 void CEvol::WalkLiterally() {
