@@ -209,19 +209,15 @@ void CEvol::WalkAll() {
                                 m_nPopulationSize / MIN_WALKS_PER_THREAD, m_Pool.ThreadCount()});
     const int threads = static_cast<int>(std::max<std::int64_t>(useful, 1));
     m_nWalkThreads = threads;
-    // One slot per cache line, so that the threads do not share one.
-    struct alignas(64) CSteps {
-        std::int64_t m_nSteps = 0;
-    };
-    std::vector<CSteps> steps(static_cast<std::size_t>(threads));
+    m_WalkSteps.assign(static_cast<std::size_t>(threads), CWalkSteps{});
     CWalkQueue queue(m_pPopulation.data(), m_pPopulation.data() + m_nPopulationSize, threads);
     CWalkEnd last;
     m_Pool.Run(threads, [&](int thread) {
-        steps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last, thread);
+        m_WalkSteps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last, thread);
     });
     m_LastWalkEnd = last;
     m_nLastWalkSteps = 0;
-    for (const CSteps& s : steps)
+    for (const CWalkSteps& s : m_WalkSteps)
         m_nLastWalkSteps += s.m_nSteps;
     m_nSteps += m_nLastWalkSteps;
 }

@@ -98,6 +98,12 @@ private:
     bool m_bLiteralWalk = false;
     std::int64_t m_nSteps = 0;
     std::int64_t m_nLastWalkSteps = 0;
+    // One slot per cache line, so that the threads do not share one; kept
+    // from walk to walk, so that a walk allocates none.
+    struct alignas(64) CWalkSteps {
+        std::int64_t m_nSteps = 0;
+    };
+    std::vector<CWalkSteps> m_WalkSteps;
     int m_nWalkThreads = 1;
     CDocuFiles m_DocuFiles;
 };
