@@ -150,8 +150,9 @@ std::int64_t DrawsBetween(std::uint32_t from, std::uint32_t to) {
 }
 
 // Each part of whole generations on one thread, timed on its own. The
-// reproduction is the selection without its sort, that is the copying of the
-// parents; the crossover includes choosing each child's pair of parents.
+// reproduction is the selection without its sort (the fitnesses put beside
+// their places and ranked), that is the copying of the parents; the
+// crossover includes choosing each child's pair of parents.
 void Operators(benchmark::State& state, const CWorkload* workload) {
     const std::unique_ptr<CEvol> evol = Evolve(*workload, "gaps.trl");
     CRandom& random = evol->Random();
@@ -159,17 +160,14 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
     Clock::duration walk{}, crossover{}, mutation{}, select{}, sort{};
     std::int64_t draws = 0;
     const std::int64_t stepsBefore = evol->StepCount();
-    std::vector<CEvAnt*> list;
+    CFitnessRanking ranking(evol->m_pPopulation.size());
     for (auto _ : state) {
         random.Draw(); // the generation's discarded draw
-        list.clear();
-        for (CEvAnt& individual : evol->m_pPopulation)
-            list.push_back(&individual);
         const auto t0 = Clock::now();
         evol->Select();
         const auto t1 = Clock::now();
-        // The selection's sort again, on the same order.
-        SortByFitness(list, static_cast<std::size_t>(workload->m_Parents));
+        // The selection's sort again, on the same population.
+        ranking.Rank(evol->m_pPopulation, static_cast<std::size_t>(workload->m_Parents));
         const auto t2 = Clock::now();
         const std::uint32_t before = random.GetState();
         evol->Reproduce();

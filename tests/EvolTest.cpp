@@ -73,12 +73,19 @@ TEST_F(SortByFitnessTest, KeepsTheQuicksortOrderOfTies) {
         };
         SortByFitness(list);
         EXPECT_EQ(order(list.size()), c.m_Order) << ::testing::PrintToString(c.m_Fitness);
-        // Sorting only the first few gives them as the whole sort does.
+        // Sorting only the first few gives them as the whole sort does, and
+        // so does the ranking of the fitnesses alone.
+        CFitnessRanking ranking(individuals.size());
         for (std::size_t count = 0; count <= list.size(); ++count) {
             list = unsorted;
             SortByFitness(list, count);
             const std::vector<int> whole(c.m_Order.begin(), c.m_Order.begin() + count);
             EXPECT_EQ(order(count), whole) << ::testing::PrintToString(c.m_Fitness) << count;
+            ranking.Rank(individuals, count);
+            std::vector<int> ranked;
+            for (std::size_t k = 0; k < count; ++k)
+                ranked.push_back(ranking.Individual(k));
+            EXPECT_EQ(ranked, whole) << ::testing::PrintToString(c.m_Fitness) << count;
         }
     }
 }
@@ -96,10 +103,14 @@ TEST(SortByFitness, FirstFewOfAPopulationAsTheWholeSortGivesThem) {
         unsorted.push_back(&individual);
     std::vector<CEvAnt*> whole = unsorted;
     SortByFitness(whole);
+    CFitnessRanking ranking(individuals.size());
     for (std::size_t count : {1, 2, 20, 99, 100, 101, 199, 200}) {
         std::vector<CEvAnt*> list = unsorted;
         SortByFitness(list, count);
         EXPECT_TRUE(std::equal(list.begin(), list.begin() + count, whole.begin())) << count;
+        ranking.Rank(individuals, count);
+        for (std::size_t k = 0; k < count; ++k)
+            EXPECT_EQ(&individuals[ranking.Individual(k)], whole[k]) << count << " " << k;
     }
 }
 

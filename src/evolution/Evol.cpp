@@ -34,41 +34,7 @@ void DrawMutations(const std::uint32_t* __restrict states, std::int32_t count,
                 moduli.m_Draw[d].InLanes(CRandom::Value(states[MUTATION_DRAWS * k + d]));
 }
 
-int CompareFitness(const CEvAnt* a, const CEvAnt* b) {
-    return b->m_nFitness - a->m_nFitness;
-}
-
-// Ranges that begin at or after count are left unsorted: sorting them would
-// move nothing before count.
-void QuickSort(std::vector<CEvAnt*>& list, int lo, int hi, int count) {
-    int i = 0;
-    do {
-        i = lo;
-        int j = hi;
-        const CEvAnt* pivot = list[(lo + hi) / 2];
-        do {
-            while (CompareFitness(list[i], pivot) < 0)
-                ++i;
-            while (CompareFitness(list[j], pivot) > 0)
-                --j;
-            if (i <= j) {
-                std::swap(list[i], list[j]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (lo < j)
-            QuickSort(list, lo, j, count);
-        lo = i;
-    } while (i < hi && i < count);
-}
-
 } // namespace
-
-void SortByFitness(std::vector<CEvAnt*>& list, std::size_t count) {
-    if (!list.empty() && count > 0)
-        QuickSort(list, 0, static_cast<int>(list.size()) - 1, static_cast<int>(count));
-}
 
 int CEvol::DefaultThreadCount() {
     return UsableCpuCount();
@@ -90,7 +56,8 @@ std::string CEvol::RejectParameters(const CParameterValues& values, int states) 
 
 CEvol::CEvol(const CExperimentSetup& setup)
     : m_nPopulationSize(setup.m_Values.populationSize),
-      m_nNumberParents(setup.m_Values.numberParents), m_Values(setup.m_Values),
+      m_nNumberParents(setup.m_Values.numberParents),
+      m_Ranking(static_cast<std::size_t>(setup.m_Values.populationSize)), m_Values(setup.m_Values),
       m_nGenomeLength(ANT_VIEWS * setup.m_nStates),
       m_nStages(static_cast<std::int32_t>(setup.m_Trail.m_Stages.size())),
       m_bMarkRuleUsage(setup.m_bMarkRuleUsage) {
@@ -145,14 +112,10 @@ void CEvol::NextGeneration() {
 }
 
 void CEvol::Select() {
-    m_pSortList.clear();
-    for (CEvAnt& individual : m_pPopulation)
-        m_pSortList.push_back(&individual);
-    SortByFitness(m_pSortList, static_cast<std::size_t>(m_nNumberParents));
     ZORBEL_ASSERT(m_nNumberParents <= m_nPopulationSize, "Evol");
+    m_Ranking.Rank(m_pPopulation, static_cast<std::size_t>(m_nNumberParents));
     for (std::int32_t k = 0; k < m_nNumberParents; ++k)
-        m_pParents[k].CopyFrom(*m_pSortList[k]);
-    m_pSortList.clear();
+        m_pParents[k].CopyFrom(m_pPopulation[m_Ranking.Individual(k)]);
 }
 
 void CEvol::Reproduce() {
@@ -211,15 +174,22 @@ std::int32_t CEvol::Evaluate() {
         WalkLiterally();
     else
         WalkAll();
-    for (std::int32_t i = 0; i < m_nPopulationSize; ++i) {
-        const std::int32_t f = m_pPopulation[i].m_nFitness;
-        ++m_pFitnessCount[f];
-        if (f > m_nMaxFitness) {
-            m_nBestIndex = i;
-            m_nMaxFitness = f;
+    // Locals, which the counts' stores cannot alias, stay in registers.
+    const CEvAnt* population = m_pPopulation.data();
+    std::int32_t* counts = m_pFitnessCount.data();
+    const std::int32_t size = m_nPopulationSize;
+    std::int32_t best = 0, max = 0;
+    for (std::int32_t i = 0; i < size; ++i) {
+        const std::int32_t f = population[i].m_nFitness;
+        ++counts[f];
+        if (f > max) {
+            best = i;
+            max = f;
         }
     }
-    return m_nMaxFitness;
+    m_nBestIndex = best;
+    m_nMaxFitness = max;
+    return max;
 }
 
 void CEvol::WalkLiterally() {
@@ -239,19 +209,15 @@ void CEvol::WalkAll() {
                                 m_nPopulationSize / MIN_WALKS_PER_THREAD, m_Pool.ThreadCount()});
     const int threads = static_cast<int>(std::max<std::int64_t>(useful, 1));
     m_nWalkThreads = threads;
-    // One slot per cache line, so that the threads do not share one.
-    struct alignas(64) CSteps {
-        std::int64_t m_nSteps = 0;
-    };
-    std::vector<CSteps> steps(static_cast<std::size_t>(threads));
+    m_WalkSteps.assign(static_cast<std::size_t>(threads), CWalkSteps{});
     CWalkQueue queue(m_pPopulation.data(), m_pPopulation.data() + m_nPopulationSize, threads);
     CWalkEnd last;
     m_Pool.Run(threads, [&](int thread) {
-        steps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last, thread);
+        m_WalkSteps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last, thread);
     });
     m_LastWalkEnd = last;
     m_nLastWalkSteps = 0;
-    for (const CSteps& s : steps)
+    for (const CWalkSteps& s : m_WalkSteps)
         m_nLastWalkSteps += s.m_nSteps;
     m_nSteps += m_nLastWalkSteps;
 }

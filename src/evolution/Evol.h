@@ -8,6 +8,7 @@
 #include "evolution/Documentation.h"
 #include "evolution/EvAnt.h"
 #include "evolution/ExperimentSetup.h"
+#include "evolution/FitnessSort.h"
 #include "evolution/FitnessWalk.h"
 #include "evolution/Parameter.h"
 #include "platform/Random.h"
@@ -74,7 +75,6 @@ public:
     std::int32_t m_nPopulationSize = 0;
     std::int32_t m_nNumberParents = 0;
     std::vector<std::int32_t> m_pFitnessCount;
-    std::vector<CEvAnt*> m_pSortList;
     std::int32_t m_nMaxFitness = 0;
     std::int32_t m_nPrevMaxFitness = 0;
     std::int32_t m_nBestIndex = 0;
@@ -83,6 +83,8 @@ private:
     void WalkAll();
     void WalkLiterally();
 
+    // The selection's order, kept so that it allocates once.
+    CFitnessRanking m_Ranking;
     CParameterValues m_Values;
     std::int32_t m_nGenomeLength;
     CRandom m_Random;
@@ -96,15 +98,12 @@ private:
     bool m_bLiteralWalk = false;
     std::int64_t m_nSteps = 0;
     std::int64_t m_nLastWalkSteps = 0;
+    // One slot per cache line, so that the threads do not share one; kept
+    // from walk to walk, so that a walk allocates none.
+    struct alignas(64) CWalkSteps {
+        std::int64_t m_nSteps = 0;
+    };
+    std::vector<CWalkSteps> m_WalkSteps;
     int m_nWalkThreads = 1;
     CDocuFiles m_DocuFiles;
 };
-
-// Sorts positions 0 ... size - 1 of the list by falling fitness with the
-// engine's quicksort, whose order of equal fitnesses a seeded run depends on.
-// With a count, only positions 0 ... count - 1 are sure to hold what the
-// whole sort puts there.
-void SortByFitness(std::vector<CEvAnt*>& list, std::size_t count);
-inline void SortByFitness(std::vector<CEvAnt*>& list) {
-    SortByFitness(list, list.size());
-}
