@@ -210,10 +210,10 @@ void CEvol::WalkAll() {
     const int threads = static_cast<int>(std::max<std::int64_t>(useful, 1));
     m_nWalkThreads = threads;
     m_WalkSteps.assign(static_cast<std::size_t>(threads), CWalkSteps{});
-    CWalkQueue queue(m_pPopulation.data(), m_pPopulation.data() + m_nPopulationSize, threads);
+    m_WalkQueue.Reset(m_pPopulation.data(), m_pPopulation.data() + m_nPopulationSize, threads);
     CWalkEnd last;
     m_Pool.Run(threads, [&](int thread) {
-        m_WalkSteps[thread].m_nSteps = WalkPopulation(m_Tables, queue, mark, last, thread);
+        m_WalkSteps[thread].m_nSteps = WalkPopulation(m_Tables, m_WalkQueue, mark, last, thread);
     });
     m_LastWalkEnd = last;
     m_nLastWalkSteps = 0;

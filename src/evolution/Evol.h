@@ -104,6 +104,7 @@ private:
         std::int64_t m_nSteps = 0;
     };
     std::vector<CWalkSteps> m_WalkSteps;
+    CWalkQueue m_WalkQueue;
     int m_nWalkThreads = 1;
     CDocuFiles m_DocuFiles;
 };

@@ -235,9 +235,14 @@ void CWalkTables::Update(const CTrail& trail) {
     m_bBuilt = true;
 }
 
-CWalkQueue::CWalkQueue(CEvAnt* begin, CEvAnt* end, int parts)
-    : m_pBegin(begin), m_nCount(end - begin), m_nParts(std::max(parts, 1)),
-      m_pParts(std::make_unique<CPart[]>(static_cast<std::size_t>(m_nParts))) {
+void CWalkQueue::Reset(CEvAnt* begin, CEvAnt* end, int parts) {
+    m_pBegin = begin;
+    m_nCount = end - begin;
+    m_nParts = std::max(parts, 1);
+    if (m_nParts > m_nCapacity) {
+        m_pParts = std::make_unique<CPart[]>(static_cast<std::size_t>(m_nParts));
+        m_nCapacity = m_nParts;
+    }
     for (int p = 0; p < m_nParts; ++p) {
         m_pParts[p].m_nNext.store(m_nCount * p / m_nParts, std::memory_order_relaxed);
         m_pParts[p].m_nEnd = m_nCount * (p + 1) / m_nParts;

@@ -50,9 +50,12 @@ struct CWalkEnd {
 // threads, a few at a time, so that the threads finish together.
 class CWalkQueue {
 public:
+    CWalkQueue() = default;
+    CWalkQueue(CEvAnt* begin, CEvAnt* end, int parts = 1) { Reset(begin, end, parts); }
     // The individuals split into one contiguous part per thread, so that a
-    // thread walks the same genomes as last time while the parts last.
-    CWalkQueue(CEvAnt* begin, CEvAnt* end, int parts = 1);
+    // thread walks the same genomes as last time while the parts last. The
+    // parts' memory is kept for the next evaluation.
+    void Reset(CEvAnt* begin, CEvAnt* end, int parts = 1);
     // The next individuals to walk, [first, last), from the part first and
     // then from the others; false when none is left.
     bool Take(int part, CEvAnt*& first, CEvAnt*& last);
@@ -64,9 +67,10 @@ private:
         std::atomic<std::ptrdiff_t> m_nNext{0};
         std::ptrdiff_t m_nEnd = 0;
     };
-    CEvAnt* m_pBegin;
-    std::ptrdiff_t m_nCount;
-    int m_nParts;
+    CEvAnt* m_pBegin = nullptr;
+    std::ptrdiff_t m_nCount = 0;
+    int m_nParts = 0;
+    int m_nCapacity = 0;
     std::unique_ptr<CPart[]> m_pParts;
 };
 
