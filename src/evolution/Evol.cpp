@@ -201,7 +201,6 @@ void CEvol::WalkLiterally() {
 }
 
 void CEvol::WalkAll() {
-    const bool mark = m_bMarkRuleUsage;
     // The steps of the last evaluation foretell this one's: a generation
     // differs little from the one before.
     const std::int64_t useful =
@@ -212,8 +211,10 @@ void CEvol::WalkAll() {
     m_WalkSteps.assign(static_cast<std::size_t>(threads), CWalkSteps{});
     m_WalkQueue.Reset(m_pPopulation.data(), m_pPopulation.data() + m_nPopulationSize, threads);
     CWalkEnd last;
-    m_Pool.Run(threads, [&](int thread) {
-        m_WalkSteps[thread].m_nSteps = WalkPopulation(m_Tables, m_WalkQueue, mark, last, thread);
+    // Two captures fit the job's own storage: no allocation per walk.
+    m_Pool.Run(threads, [this, &last](int thread) {
+        m_WalkSteps[thread].m_nSteps =
+            WalkPopulation(m_Tables, m_WalkQueue, m_bMarkRuleUsage, last, thread);
     });
     m_LastWalkEnd = last;
     m_nLastWalkSteps = 0;
