@@ -34,13 +34,13 @@ __attribute__((target("avx2"))) CMasks MakeMasks() {
 // The draws this child takes, or 0 where its eight segments end before the
 // child does. Bytes past the child up to 32 are overwritten, which the slack
 // allows from 16 bytes on.
-__attribute__((target("avx2"))) int CrossShort(const std::uint8_t* first,
-                                               const std::uint8_t* second, std::uint8_t* child,
-                                               __m256i length, const CMasks& masks,
-                                               const std::uint32_t* states) {
-    // Segment k + 1 starts at ends[k], the sum of the lengths up to k.
+__attribute__((target("avx2"))) std::size_t
+CrossShort(const std::uint8_t* first, const std::uint8_t* second, std::uint8_t* child,
+           __m256i length, const CMasks& masks, const std::uint32_t* states) {
+    // Segment k + 1 starts at ends[k], the sum of the lengths up to k, here
+    // in the bits the draws have them in: the next child waits on the sums.
     __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(states + 1));
-    ends = _mm256_and_si256(_mm256_srli_epi32(ends, 16), _mm256_set1_epi32(15));
+    ends = _mm256_and_si256(ends, _mm256_set1_epi32(15 << 16));
     ends = _mm256_add_epi32(ends, _mm256_slli_si256(ends, 4));
     ends = _mm256_add_epi32(ends, _mm256_slli_si256(ends, 8));
     ends = _mm256_add_epi32(
@@ -54,7 +54,7 @@ __attribute__((target("avx2"))) int CrossShort(const std::uint8_t* first,
     // ended at or before it: per segment the bits from its end on (none for an
     // end of 32 or more, as the shift gives), folded by xor. The segments after
     // the last one only flip bytes beyond the child.
-    __m256i second_bits = _mm256_sllv_epi32(_mm256_set1_epi32(-1), ends);
+    __m256i second_bits = _mm256_sllv_epi32(_mm256_set1_epi32(-1), _mm256_srli_epi32(ends, 16));
     second_bits =
         _mm256_xor_si256(second_bits, _mm256_permute2x128_si256(second_bits, second_bits, 0x01));
     second_bits = _mm256_xor_si256(second_bits, _mm256_shuffle_epi32(second_bits, 0x4E));
@@ -72,7 +72,7 @@ __attribute__((target("avx2"))) int CrossShort(const std::uint8_t* first,
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second)), from_second);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(child), _mm256_and_si256(bytes, masks.m_Unused));
     // The first parent, the segments inside the child and the last one.
-    return 1 + __builtin_ctz(past) + 1;
+    return 2 + static_cast<std::size_t>(__builtin_ctzll(past));
 }
 
 // The draws stay in a register from child to child and go back to the
@@ -80,7 +80,8 @@ __attribute__((target("avx2"))) int CrossShort(const std::uint8_t* first,
 __attribute__((target("avx2"))) void CrossAll(const CEvAnt* parents, const CDrawModulo& parent,
                                               CEvAnt* children, std::size_t count,
                                               CDrawAhead& draws) {
-    const __m256i length = _mm256_set1_epi32(children[0].Length());
+    const __m256i length = _mm256_set1_epi32(children[0].Length() << 16);
+    const CDrawModulo pick = parent; // a copy, which the children's bytes cannot alias
     const CMasks masks = MakeMasks();
     int ready = 0;
     const std::uint32_t* next = draws.TakeReady(ready).States();
@@ -93,12 +94,12 @@ __attribute__((target("avx2"))) void CrossAll(const CEvAnt* parents, const CDraw
                 next = draws.TakeReady(ready).States();
                 end = next + ready;
             }
-            a = parent(CRandom::Value(next[0]));
-            b = parent(CRandom::Value(next[1]));
+            a = pick(CRandom::Value(next[0]));
+            b = pick(CRandom::Value(next[1]));
             next += 2;
         } while (a == b);
-        const int taken = CrossShort(parents[a].Genome(), parents[b].Genome(), child->Genome(),
-                                     length, masks, next);
+        const std::size_t taken = CrossShort(parents[a].Genome(), parents[b].Genome(),
+                                             child->Genome(), length, masks, next);
         if (taken != 0) [[likely]] {
             next += taken;
             continue;
