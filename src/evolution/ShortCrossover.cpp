@@ -1,5 +1,6 @@
 #include "evolution/ShortCrossover.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/VectorClones.h"
@@ -32,9 +33,9 @@ __attribute__((target("avx2"))) CMasks MakeMasks() {
 }
 
 // The running sums of the draws' segment lengths (draw % 16) from a block of
-// draws, made eight at a time a little ahead of the children: with them a
-// child's segment ends are one subtraction, and the next child waits only on
-// a comparison of them instead of on sums of its own.
+// draws, made a little ahead of the children: with them a child's segment
+// ends are one subtraction, and the next child waits only on a comparison of
+// them instead of on sums of its own.
 struct CLengthSums {
     const std::uint32_t* m_pStates;
     std::ptrdiff_t m_nSummed; // m_Sums[0 ... m_nSummed] hold
@@ -61,24 +62,22 @@ constexpr std::ptrdiff_t DRAWS_READ = MOST_DRAWS + LEAD + RUN - 1;
 static_assert(DRAWS_READ <= CDrawAhead::LANES);
 
 __attribute__((target("avx2"))) void SumAhead(CLengthSums& sums, std::ptrdiff_t index) {
-    while (sums.m_nSummed < index + LEAD)
-        [[unlikely]] {
+    while (sums.m_nSummed < index + LEAD) {
 #pragma GCC unroll 4
-            for (std::ptrdiff_t k = 0; k < RUN; k += SEGMENTS) {
-                __m256i x = _mm256_loadu_si256(
-                    reinterpret_cast<const __m256i*>(sums.m_pStates + sums.m_nSummed));
-                x = _mm256_and_si256(_mm256_srli_epi32(x, 16), _mm256_set1_epi32(15));
-                x = _mm256_add_epi32(x, _mm256_slli_si256(x, 4));
-                x = _mm256_add_epi32(x, _mm256_slli_si256(x, 8));
-                x = _mm256_add_epi32(
-                    x, _mm256_shuffle_epi32(_mm256_permute2x128_si256(x, x, 0x08), 0xFF));
-                x = _mm256_add_epi32(x, sums.m_Last);
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums.m_Sums + sums.m_nSummed + 1),
-                                    x);
-                sums.m_Last = _mm256_permutevar8x32_epi32(x, _mm256_set1_epi32(SEGMENTS - 1));
-                sums.m_nSummed += SEGMENTS;
-            }
+        for (std::ptrdiff_t k = 0; k < RUN; k += SEGMENTS) {
+            __m256i x = _mm256_loadu_si256(
+                reinterpret_cast<const __m256i*>(sums.m_pStates + sums.m_nSummed));
+            x = _mm256_and_si256(_mm256_srli_epi32(x, 16), _mm256_set1_epi32(15));
+            x = _mm256_add_epi32(x, _mm256_slli_si256(x, 4));
+            x = _mm256_add_epi32(x, _mm256_slli_si256(x, 8));
+            x = _mm256_add_epi32(x,
+                                 _mm256_shuffle_epi32(_mm256_permute2x128_si256(x, x, 0x08), 0xFF));
+            x = _mm256_add_epi32(x, sums.m_Last);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums.m_Sums + sums.m_nSummed + 1), x);
+            sums.m_Last = _mm256_permutevar8x32_epi32(x, _mm256_set1_epi32(SEGMENTS - 1));
+            sums.m_nSummed += SEGMENTS;
         }
+    }
 }
 
 // The draws the child takes whose first parent is drawn at `at`, or 0 where
