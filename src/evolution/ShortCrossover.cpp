@@ -40,7 +40,7 @@ struct CLengthSums {
     const std::uint32_t* m_pStates;
     std::ptrdiff_t m_nSummed; // m_Sums[0 ... m_nSummed] hold
     __m256i m_Last;           // m_Sums[m_nSummed] in every lane
-    // m_Sums[i]: the lengths of the draws before draw i.
+    // m_Sums[i]: the sum of the lengths of the draws before draw i.
     alignas(32) std::int32_t m_Sums[CDrawAhead::BLOCK + 1];
 };
 
