@@ -4,6 +4,7 @@
 
 #include "ModelFixture.h"
 #include "evolution/EvAnt.h"
+#include "evolution/ShortCrossover.h"
 #include "platform/Random.h"
 
 namespace {
@@ -215,5 +216,103 @@ TEST_F(EvAntTest, MutateTakesThePositionModuloAnyGenomeLength) {
             if (individual.Genome()[i] != 0xFF)
                 changed += std::to_string(i) + "=" + std::to_string(individual.Genome()[i]) + " ";
         EXPECT_EQ(changed, c.m_Changed) << c.m_Length;
+    }
+}
+
+namespace {
+// The crossover as it is meant, a draw and a byte at a time, for the fast
+// forms to be held against.
+void CrossByTheRule(const CEvAnt& first, const CEvAnt& second, CEvAnt& child, CRandom& random) {
+    const std::uint8_t* from = random.Draw() % 2 == 0 ? first.Genome() : second.Genome();
+    const std::uint8_t* other = from == first.Genome() ? second.Genome() : first.Genome();
+    const int length = child.Length();
+    for (int i = 0;;) {
+        const int segment = random.Draw() % 16;
+        const bool last = segment > length - i;
+        const int end = last ? length : i + segment;
+        for (; i < end; ++i)
+            child.Genome()[i] = from[i] & 0x7F;
+        if (last)
+            return;
+        std::swap(from, other);
+    }
+}
+
+void FillRandomly(CEvAnt& individual, CRandom& random) {
+    for (int i = 0; i < individual.Length(); ++i)
+        individual.Genome()[i] = static_cast<std::uint8_t>(random.Draw());
+}
+
+std::string Bytes(const CEvAnt& individual) {
+    return Hex(individual.Genome(), individual.Length());
+}
+} // namespace
+
+TEST_F(EvAntTest, CrossoverDrawsAndCopiesAsTheRuleSaysAtEveryLength) {
+    CRandom bytes;
+    bytes.Seed(11);
+    for (int length = 8; length <= 256; length += 8) {
+        CEvAnt first(length), second(length), child(length), expected(length);
+        for (std::uint32_t seed = 0; seed < 300; ++seed) {
+            FillRandomly(first, bytes);
+            FillRandomly(second, bytes);
+            CRandom rule;
+            rule.Seed(seed);
+            CrossByTheRule(first, second, expected, rule);
+            g_Random.Seed(seed);
+            CEvAnt::Crossover(first, second, child, g_Random);
+            ASSERT_EQ(Bytes(child), Bytes(expected)) << length << " " << seed;
+            ASSERT_EQ(g_Random.GetState(), rule.GetState()) << length << " " << seed;
+        }
+    }
+}
+
+// Whole generations crossed at once against one child at a time, at the
+// lengths the machine crosses at once; the others are left undrawn.
+TEST_F(EvAntTest, GenerationCrossedAtOnceMatchesOneChildAtATime) {
+    constexpr int PARENTS = 20, CHILDREN = 200;
+    const CDrawModulo pick(PARENTS);
+    CRandom bytes;
+    bytes.Seed(5);
+    for (int length = 8; length <= 256; length += 8) {
+        std::vector<CEvAnt> parents, children, expected;
+        for (int k = 0; k < PARENTS; ++k) {
+            parents.emplace_back(length);
+            FillRandomly(parents.back(), bytes);
+        }
+        for (int k = 0; k < CHILDREN; ++k) {
+            children.emplace_back(length);
+            expected.emplace_back(length);
+        }
+        for (std::uint32_t seed = 0; seed < 20; ++seed) {
+            g_Random.Seed(seed);
+            const std::uint32_t start = g_Random.GetState();
+            bool crossed = false;
+            {
+                CDrawAhead draws(g_Random);
+                crossed = CrossShortGenomes(parents.data(), pick, children.data(), children.size(),
+                                            draws);
+            }
+            if (!crossed) {
+                EXPECT_EQ(g_Random.GetState(), start) << length;
+                break;
+            }
+            CRandom single;
+            single.SetState(start);
+            for (CEvAnt& child : expected) {
+                int a = 0, b = 0;
+                do {
+                    a = pick(single.Draw());
+                    b = pick(single.Draw());
+                } while (a == b);
+                CEvAnt::Crossover(parents[static_cast<std::size_t>(a)],
+                                  parents[static_cast<std::size_t>(b)], child, single);
+            }
+            for (int k = 0; k < CHILDREN; ++k)
+                ASSERT_EQ(Bytes(children[static_cast<std::size_t>(k)]),
+                          Bytes(expected[static_cast<std::size_t>(k)]))
+                    << length << " " << seed << " " << k;
+            ASSERT_EQ(g_Random.GetState(), single.GetState()) << length << " " << seed;
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "evolution/ParameterFile.h"
+#include "evolution/ShortCrossover.h"
 #include "platform/Translation.h"
 #include "platform/UsableCpus.h"
 #include "platform/VectorClones.h"
@@ -126,6 +127,9 @@ void CEvol::Reproduce() {
     }
     CDrawAhead draws(m_Random);
     const CDrawModulo parent(static_cast<std::uint32_t>(m_nNumberParents));
+    if (CrossShortGenomes(m_pParents.data(), parent, m_pPopulation.data(), m_pPopulation.size(),
+                          draws))
+        return;
     for (CEvAnt& child : m_pPopulation) {
         int a = 0, b = 0;
         do {

@@ -6,8 +6,11 @@
 // runs before ThreadSanitizer's runtime is ready, so that build keeps the one
 // default version; clang takes clones only of functions not yet used, so its
 // builds (the fuzz targets) too.
+// ZORBEL_VECTOR_TARGETS says the same of code that picks its own version.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#define ZORBEL_VECTOR_TARGETS 1
 #define ZORBEL_VECTOR_CLONES __attribute__((target_clones("avx2", "sse4.1", "default")))
 #else
+#define ZORBEL_VECTOR_TARGETS 0
 #define ZORBEL_VECTOR_CLONES
 #endif
