@@ -43,9 +43,18 @@ struct CSortCase {
 };
 } // namespace
 
-using SortByFitnessTest = ModelTest;
+using FitnessRankingTest = ModelTest;
 
-TEST_F(SortByFitnessTest, KeepsTheQuicksortOrderOfTies) {
+namespace {
+std::vector<int> FirstRanks(const CFitnessRanking& ranking, std::size_t count) {
+    std::vector<int> places;
+    for (std::size_t k = 0; k < count; ++k)
+        places.push_back(ranking.Individual(k));
+    return places;
+}
+} // namespace
+
+TEST_F(FitnessRankingTest, KeepsTheQuicksortOrderOfTies) {
     const CSortCase cases[] = {
         {{1, 1}, {1, 0}},
         {{3, 1, 2}, {0, 2, 1}},
@@ -57,40 +66,25 @@ TEST_F(SortByFitnessTest, KeepsTheQuicksortOrderOfTies) {
     };
     for (const CSortCase& c : cases) {
         std::vector<CEvAnt> individuals;
-        for (std::size_t i = 0; i < c.m_Fitness.size(); ++i)
+        for (std::size_t i = 0; i < c.m_Fitness.size(); ++i) {
             individuals.emplace_back(8);
-        std::vector<CEvAnt*> list;
-        for (std::size_t i = 0; i < individuals.size(); ++i) {
-            individuals[i].m_nFitness = c.m_Fitness[i];
-            list.push_back(&individuals[i]);
+            individuals.back().m_nFitness = c.m_Fitness[i];
         }
-        const std::vector<CEvAnt*> unsorted = list;
-        auto order = [&](std::size_t count) {
-            std::vector<int> places;
-            for (std::size_t k = 0; k < count; ++k)
-                places.push_back(static_cast<int>(list[k] - individuals.data()));
-            return places;
-        };
-        SortByFitness(list);
-        EXPECT_EQ(order(list.size()), c.m_Order) << ::testing::PrintToString(c.m_Fitness);
-        // Sorting only the first few gives them as the whole sort does, and
-        // so does the ranking of the fitnesses alone.
         CFitnessRanking ranking(individuals.size());
-        for (std::size_t count = 0; count <= list.size(); ++count) {
-            list = unsorted;
-            SortByFitness(list, count);
-            const std::vector<int> whole(c.m_Order.begin(), c.m_Order.begin() + count);
-            EXPECT_EQ(order(count), whole) << ::testing::PrintToString(c.m_Fitness) << count;
+        ranking.Rank(individuals, individuals.size());
+        EXPECT_EQ(FirstRanks(ranking, individuals.size()), c.m_Order)
+            << ::testing::PrintToString(c.m_Fitness);
+        // Ranking only the first few gives them as the whole sort does.
+        for (std::size_t count = 0; count <= individuals.size(); ++count) {
             ranking.Rank(individuals, count);
-            std::vector<int> ranked;
-            for (std::size_t k = 0; k < count; ++k)
-                ranked.push_back(ranking.Individual(k));
-            EXPECT_EQ(ranked, whole) << ::testing::PrintToString(c.m_Fitness) << count;
+            const std::vector<int> whole(c.m_Order.begin(), c.m_Order.begin() + count);
+            EXPECT_EQ(FirstRanks(ranking, count), whole)
+                << ::testing::PrintToString(c.m_Fitness) << count;
         }
     }
 }
 
-TEST(SortByFitness, FirstFewOfAPopulationAsTheWholeSortGivesThem) {
+TEST(FitnessRanking, FirstFewOfAPopulationAsTheWholeSortGivesThem) {
     std::vector<CEvAnt> individuals;
     for (int i = 0; i < 200; ++i)
         individuals.emplace_back(8);
@@ -98,19 +92,13 @@ TEST(SortByFitness, FirstFewOfAPopulationAsTheWholeSortGivesThem) {
     random.Seed(5);
     for (CEvAnt& individual : individuals)
         individual.m_nFitness = random.Draw() % 6;
-    std::vector<CEvAnt*> unsorted;
-    for (CEvAnt& individual : individuals)
-        unsorted.push_back(&individual);
-    std::vector<CEvAnt*> whole = unsorted;
-    SortByFitness(whole);
     CFitnessRanking ranking(individuals.size());
+    ranking.Rank(individuals, individuals.size());
+    const std::vector<int> whole = FirstRanks(ranking, individuals.size());
     for (std::size_t count : {1, 2, 20, 99, 100, 101, 199, 200}) {
-        std::vector<CEvAnt*> list = unsorted;
-        SortByFitness(list, count);
-        EXPECT_TRUE(std::equal(list.begin(), list.begin() + count, whole.begin())) << count;
         ranking.Rank(individuals, count);
-        for (std::size_t k = 0; k < count; ++k)
-            EXPECT_EQ(&individuals[ranking.Individual(k)], whole[k]) << count << " " << k;
+        const std::vector<int> first = FirstRanks(ranking, count);
+        EXPECT_TRUE(std::equal(first.begin(), first.end(), whole.begin())) << count;
     }
 }
 
@@ -171,11 +159,9 @@ TEST_F(EvolTest, OneParentIsCopiedWithItsUsedFlagsAndMutationMakesExactlyMDraws)
     ASSERT_TRUE(NewEvol());
     Evol().InitPopulation();
     Evol().Evaluate();
-    std::vector<CEvAnt*> sorted;
-    for (CEvAnt& individual : Evol().m_pPopulation)
-        sorted.push_back(&individual);
-    SortByFitness(sorted);
-    const int best = static_cast<int>(sorted[0] - Evol().m_pPopulation.data());
+    CFitnessRanking ranking(Evol().m_pPopulation.size());
+    ranking.Rank(Evol().m_pPopulation, 1);
+    const int best = ranking.Individual(0);
     const std::vector<std::uint8_t> parent = Bytes(best);
     ASSERT_TRUE(std::any_of(parent.begin(), parent.end(), [](auto b) { return b & 0x80; }));
     CRandom expected = Evol().Random();
