@@ -80,14 +80,6 @@ CCurves Curves(const CPlot& plot, const std::vector<CEffortPoint>& curve) {
     return curves;
 }
 
-std::string Polyline(const CPoints& points, const char* colour) {
-    std::string svg = "<polyline fill=\"none\" stroke=\"" + std::string(colour) +
-                      "\" stroke-width=\"2\" points=\"";
-    for (const auto& [x, y] : points)
-        svg += SvgNumber(x) + "," + SvgNumber(y) + " ";
-    return svg + "\"/>\n";
-}
-
 // The label goes where it covers neither curve nor the mark.
 std::string Minimum(const CPlot& plot, const std::optional<CEffort>& minimum, CLabelLayout& layout,
                     CWording words) {
@@ -134,9 +126,9 @@ std::string EffortSvg(const std::vector<CEffortPoint>& curve, const std::optiona
     layout.AvoidPolyline(curves.m_Probability);
     layout.AvoidPolyline(curves.m_Individuals);
     std::string svg = SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend(words) +
-                      Axes(plot, words) + Polyline(curves.m_Probability, RATE_COLOUR);
+                      Axes(plot, words) + SvgPolyline(curves.m_Probability, RATE_COLOUR);
     if (!curves.m_Individuals.empty())
-        svg += Polyline(curves.m_Individuals, INDIVIDUALS_COLOUR);
+        svg += SvgPolyline(curves.m_Individuals, INDIVIDUALS_COLOUR);
     return svg + Minimum(plot, minimum, layout, words) + "</svg>\n";
 }
 

@@ -168,14 +168,7 @@ CEffortMarks Effort(const CBarPlot& plot, const CSettingFigures& figures, CLabel
                    "\" r=\"" + SvgNumber(EFFORT_R) + "\" fill=\"" + INDIVIDUALS_COLOUR + "\"/>\n";
     }
     layout.AvoidPolyline(points);
-    std::string line;
-    if (!points.empty()) {
-        line = "<polyline fill=\"none\" stroke=\"" + std::string(INDIVIDUALS_COLOUR) +
-               "\" stroke-width=\"2\" points=\"";
-        for (const auto& [x, y] : points)
-            line += SvgNumber(x) + "," + SvgNumber(y) + " ";
-        line += "\"/>\n";
-    }
+    const std::string line = points.empty() ? "" : SvgPolyline(points, INDIVIDUALS_COLOUR);
     return {whiskers + line + circles, openEnd};
 }
 

@@ -1,15 +1,12 @@
 #include "lab/StudyComparison.h"
 
 #include "lab/SignificanceTests.h"
+#include "lab/StudyOutcomes.h"
 
 namespace {
 // Compared as whole numbers, so that 1 of 3 and 2 of 6 tie exactly.
 bool HigherRate(const CExperimentStatistics& a, const CExperimentStatistics& b) {
     return a.m_nSuccessfulRuns * b.m_nRuns > b.m_nSuccessfulRuns * a.m_nRuns;
-}
-
-bool LessEffort(const CExperimentStatistics& a, const CExperimentStatistics& b) {
-    return a.m_Effort && (!b.m_Effort || a.m_Effort->m_nIndividuals < b.m_Effort->m_nIndividuals);
 }
 } // namespace
 
@@ -18,7 +15,7 @@ const CSettingOutcome* BestSetting(const std::vector<CSettingOutcome>& outcomes)
     for (const CSettingOutcome& setting : outcomes) {
         const CExperimentStatistics& s = setting.m_Statistics;
         if (!best || HigherRate(s, best->m_Statistics) ||
-            (!HigherRate(best->m_Statistics, s) && LessEffort(s, best->m_Statistics)))
+            (!HigherRate(best->m_Statistics, s) && LessEffort(s, &best->m_Statistics)))
             best = &setting;
     }
     return best;

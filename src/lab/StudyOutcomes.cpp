@@ -21,8 +21,8 @@ const CSettingOutcome* LeastEffort(const std::vector<CSettingOutcome>& outcomes)
 }
 
 bool LessEffort(const CExperimentStatistics& setting, const CExperimentStatistics* least) {
-    return setting.m_Effort &&
-           (!least || setting.m_Effort->m_nIndividuals < least->m_Effort->m_nIndividuals);
+    return setting.m_Effort && (!least || !least->m_Effort ||
+                                setting.m_Effort->m_nIndividuals < least->m_Effort->m_nIndividuals);
 }
 
 CExperimentStatistics Overall(const std::vector<CSettingOutcome>& outcomes) {

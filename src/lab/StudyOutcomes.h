@@ -18,7 +18,8 @@ struct CSettingOutcome {
 std::vector<CSettingOutcome> Outcomes(const CStudySummary& summary);
 // The first setting of the fewest individuals; none without a success.
 const CSettingOutcome* LeastEffort(const std::vector<CSettingOutcome>& outcomes);
-// Whether a setting, taken in order, becomes the least effort so far.
+// Whether the setting has an effort and least (if any) none or a larger one:
+// settings taken in order, it becomes the least so far.
 bool LessEffort(const CExperimentStatistics& setting, const CExperimentStatistics* least);
 // Over all runs of all settings; repeats count within a setting only, as
 // the same start with other parameters runs differently. No generations of

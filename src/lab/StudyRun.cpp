@@ -146,11 +146,5 @@ std::optional<CFileRejection> MakeDirectory(const std::string& dir) {
 }
 
 std::vector<CDocuFailure> SaveSweepFiles(const std::string& dir, const CStudySummary& summary) {
-    std::vector<CDocuFailure> unwritten;
-    for (const COutputFile& file : SweepOutputs(summary)) {
-        const std::string path = (fs::path(dir) / file.m_Name).string();
-        if (const CSaveResult saved = SaveFileReplacing(path, file.m_Bytes); !saved)
-            unwritten.push_back({path, saved});
-    }
-    return unwritten;
+    return SaveOutputFiles(dir, SweepOutputs(summary));
 }

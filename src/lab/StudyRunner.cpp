@@ -16,7 +16,7 @@ void CStudyRunner::Abort() {
 
 bool CStudyRunner::IsComplete() const {
     const std::lock_guard lock(m_Mutex);
-    return m_bComplete;
+    return IsOver() && !m_bStoppedEarly && m_Faults.empty();
 }
 
 bool CStudyRunner::WasAborted() const {
@@ -108,7 +108,6 @@ void CStudyRunner::Run() {
             for (CDocuFailure& failure :
                  SaveSweepFiles(m_Study.Request().m_Out, std::get<CStudySummary>(summary)))
                 m_Faults.emplace_back(std::move(failure));
-        m_bComplete = m_Faults.empty();
     }
     m_bOver.store(true, std::memory_order_release);
 }

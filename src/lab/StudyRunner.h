@@ -53,7 +53,6 @@ private:
     std::size_t m_nAll = 0;
     std::size_t m_nRun = 0;
     std::vector<CStudyFault> m_Faults;
-    bool m_bComplete = false;
     bool m_bStoppedEarly = false;
     std::thread m_Thread;
 };

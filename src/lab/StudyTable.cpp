@@ -70,8 +70,8 @@ std::string StudyTable(const std::vector<CStudyRow>& rows) {
     std::size_t nameWidth = TextWidth(title);
     for (const CStudyRow& row : rows)
         nameWidth = std::max(nameWidth, TextWidth(row.m_Name));
-    std::string table =
-        Line(title, nameWidth, [](std::size_t i) { return std::string(Tr(COLUMNS[i].m_Title)); });
+    const std::vector<std::string> titles = StudyColumnTitles();
+    std::string table = Line(title, nameWidth, [&titles](std::size_t i) { return titles[i]; });
     for (const CStudyRow& row : rows) {
         const std::vector<std::string> cells = StudyCells(row);
         table += Line(row.m_Name, nameWidth, [&cells](std::size_t i) { return cells[i]; });

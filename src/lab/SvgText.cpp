@@ -31,6 +31,15 @@ std::string SvgLine(double x1, double y1, double x2, double y2, const std::strin
            "\" y2=\"" + SvgNumber(y2) + "\" " + style + "/>\n";
 }
 
+std::string SvgPolyline(const std::vector<std::pair<double, double>>& points,
+                        const std::string& colour) {
+    std::string svg =
+        "<polyline fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2\" points=\"";
+    for (const auto& [x, y] : points)
+        svg += SvgNumber(x) + "," + SvgNumber(y) + " ";
+    return svg + "\"/>\n";
+}
+
 std::string SvgFill(const std::string& colour) {
     return " fill=\"" + colour + "\"";
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The pieces the lab's pictures are drawn with: SVG that a browser
 // shows as it is, the same bytes in any locale.
@@ -12,6 +14,9 @@ std::string SvgNumber(double value);
 std::string SvgText(double x, double y, const std::string& anchor, const std::string& content,
                     const std::string& extra = "");
 std::string SvgLine(double x1, double y1, double x2, double y2, const std::string& style);
+// A curve through the points, two units wide.
+std::string SvgPolyline(const std::vector<std::pair<double, double>>& points,
+                        const std::string& colour);
 // " fill="colour"", for the extra attributes of a text.
 std::string SvgFill(const std::string& colour);
 // About how wide a text is drawn, from its characters' kinds as Arial sets

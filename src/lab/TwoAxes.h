@@ -21,7 +21,6 @@ public:
 
     static double YRate(double rate) { return TOP + (1 - rate) * PLOT_H; }
     double YIndividuals(double individuals) const;
-    bool Logarithmic() const { return m_bLogarithmic; }
     // The grid and the labels of both axes, the right one only where there
     // are individuals, with its ticks.
     std::string Labels() const;
