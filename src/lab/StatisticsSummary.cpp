@@ -54,11 +54,15 @@ std::string SuccessRateLine(const CExperimentStatistics& statistics) {
         rate += GermanPercent(statistics.m_SuccessRate, DecimalMark()) + " (" +
                 std::to_string(statistics.m_nSuccessfulRuns) + Tr(" von ") +
                 std::to_string(statistics.m_nRuns) + Tr(", 95 %-Intervall ") +
-                GermanPercent(interval->m_Low, DecimalMark()) + " … " +
-                GermanPercent(interval->m_High, DecimalMark()) + ")";
+                RateIntervalText(*interval) + ")";
     else
         rate += NONE;
     return rate;
+}
+
+std::string RateIntervalText(const CInterval& interval) {
+    return GermanPercent(interval.m_Low, DecimalMark()) + " … " +
+           GermanPercent(interval.m_High, DecimalMark());
 }
 
 std::string EffortIntervalText(const CEffortInterval& interval) {

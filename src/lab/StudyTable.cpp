@@ -44,9 +44,7 @@ std::vector<std::string> StudyCells(const CStudyRow& row) {
     return {std::to_string(statistics.m_nRuns),
             std::to_string(statistics.m_nSuccessfulRuns),
             interval ? GermanPercent(statistics.m_SuccessRate, DecimalMark()) : NONE,
-            interval ? GermanPercent(interval->m_Low, DecimalMark()) + " … " +
-                           GermanPercent(interval->m_High, DecimalMark())
-                     : NONE,
+            interval ? RateIntervalText(*interval) : NONE,
             spread ? GermanDecimal(spread->m_Median, DecimalMark()) : NONE,
             effort ? std::to_string(effort->m_nIndividuals) : NONE,
             effort ? EffortIntervalText(*statistics.m_EffortInterval95) : NONE,

@@ -62,9 +62,7 @@ std::vector<std::string> FigureTexts(const CExperimentStatistics& statistics) {
     if (const auto& interval = statistics.m_SuccessRateWilson95) {
         texts[TFormEvaluation::FIGURE_RATE] =
             GermanPercent(statistics.m_SuccessRate, DecimalMark());
-        texts[TFormEvaluation::FIGURE_RATE_INTERVAL] =
-            GermanPercent(interval->m_Low, DecimalMark()) + " … " +
-            GermanPercent(interval->m_High, DecimalMark());
+        texts[TFormEvaluation::FIGURE_RATE_INTERVAL] = RateIntervalText(*interval);
     }
     if (const auto& spread = statistics.m_GenerationsOfSuccesses) {
         texts[TFormEvaluation::FIGURE_GENERATION_MIN] = std::to_string(spread->m_nMin);

@@ -32,11 +32,12 @@ QIcon ArrowGlyph(int heading) {
     return QIcon(QPixmap::fromImage(glyph));
 }
 
-QPushButton* MakeArrowButton(QWidget* page, int turn, int heading, int x, int y) {
+// The arrows point relative to the ant: up, heading 1, is always straight on.
+QPushButton* MakeArrowButton(QWidget* page, int turn, int x, int y) {
     auto* button = new QPushButton(page);
     button->setAccessibleName(TrQ("Schritt %1").arg(TurnName(turn)));
     button->setGeometry(x, y, ARROW_BUTTON, ARROW_BUTTON);
-    button->setIcon(ArrowGlyph(heading));
+    button->setIcon(ArrowGlyph((turn + 1) % 4));
     button->setIconSize(QSize(GLYPH, GLYPH));
     return button;
 }
@@ -57,13 +58,12 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
     LabelSelfHelp = MakeLabel(this, TrQ("Nächsten Schritt hier anklicken"), 376, 246, 64, 64,
                               ArialFont(13, true));
     LabelSelfHelp->setWordWrap(true);
-    // The arrows point relative to the ant: up is always straight on.
     constexpr int MIDDLE_X = 520, TOP_Y = 222, STEP = ARROW_BUTTON + 2;
     // Made in reading order, which is the order Tab visits them in.
-    SelfStraight = MakeArrowButton(this, 0, 1, MIDDLE_X, TOP_Y);
-    SelfLeft = MakeArrowButton(this, 1, 2, MIDDLE_X - STEP, TOP_Y + STEP);
-    SelfRight = MakeArrowButton(this, 3, 0, MIDDLE_X + STEP, TOP_Y + STEP);
-    SelfBackup = MakeArrowButton(this, 2, 3, MIDDLE_X, TOP_Y + 2 * STEP);
+    SelfStraight = MakeArrowButton(this, 0, MIDDLE_X, TOP_Y);
+    SelfLeft = MakeArrowButton(this, 1, MIDDLE_X - STEP, TOP_Y + STEP);
+    SelfRight = MakeArrowButton(this, 3, MIDDLE_X + STEP, TOP_Y + STEP);
+    SelfBackup = MakeArrowButton(this, 2, MIDDLE_X, TOP_Y + 2 * STEP);
     // The arrow keys press the arrows while the page is shown, wherever the focus is.
     const std::pair<Qt::Key, QPushButton*> keys[] = {{Qt::Key_Up, SelfStraight},
                                                      {Qt::Key_Left, SelfLeft},

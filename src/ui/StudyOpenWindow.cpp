@@ -7,6 +7,7 @@
 
 #include "lab/ShardMerge.h"
 #include "ui/StudyView.h"
+#include "ui/widgets/FailureText.h"
 #include "ui/widgets/QtFileDialog.h"
 #include "ui/widgets/Translated.h"
 
@@ -41,8 +42,7 @@ void TFormStudyOpen::ShowFolder(const std::string& folder) {
     EditFolder->setText(QString::fromStdString(folder));
     const CShardsRead read = ReadShards({folder});
     if (read.m_Rejection) {
-        LabelMessage->setText(
-            QString::fromStdString(read.m_Rejection->m_File + ": " + read.m_Rejection->m_Reason));
+        LabelMessage->setText(RejectionText(*read.m_Rejection));
         View->Show({});
         return;
     }

@@ -25,6 +25,7 @@
 #include "platform/SaveFile.h"
 #include "platform/UsableCpus.h"
 #include "ui/StudyView.h"
+#include "ui/widgets/FailureText.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/QtFileDialog.h"
 #include "ui/widgets/Translated.h"
@@ -38,7 +39,7 @@ QString Text(const std::string& text) {
 
 QString FaultText(const CStudyFault& fault) {
     if (const auto* rejection = std::get_if<CFileRejection>(&fault))
-        return Text(rejection->m_File + ": " + rejection->m_Reason);
+        return RejectionText(*rejection);
     const CDocuFailure& failure = std::get<CDocuFailure>(fault);
     return Text(failure.m_Path + ": " + failure.m_Result.Message() + ".");
 }
@@ -182,7 +183,6 @@ TFormStudy::TFormStudy(QWidget* parent) : QWidget(parent, Qt::Window) {
         EditSecondValues->setEnabled(ComboSecondParameter->currentIndex() > 0);
         CheckValues(ComboSecondParameter, EditSecondValues, LabelSecondValuesReason);
     });
-    EditSecondValues->setEnabled(false);
     connect(SpinJobs, &QSpinBox::valueChanged, this, [this](int jobs) {
         if (m_pRunner)
             m_pRunner->Control().SetJobs(jobs);

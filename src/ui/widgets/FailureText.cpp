@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "evolution/Documentation.h"
+#include "files/FileRead.h"
 
 QString FailureText(const QString& heading, const std::vector<CDocuFailure>& failed) {
     QString text = heading;
@@ -11,4 +12,8 @@ QString FailureText(const QString& heading, const std::vector<CDocuFailure>& fai
                     .arg(QDir::toNativeSeparators(QString::fromStdString(failure.m_Path)),
                          QString::fromUtf8(failure.m_Result.Message()));
     return text;
+}
+
+QString RejectionText(const CFileRejection& rejection) {
+    return QString::fromStdString(rejection.m_File + ": " + rejection.m_Reason);
 }
