@@ -16,7 +16,7 @@ trap 'rm -rf "$WORK"' EXIT
 sizes="200x4 200 20 4 9999
 2000x32 2000 200 32 2000"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+. "$(dirname "$0")/timing.sh"
 
 # Prints wall seconds and CPU seconds of one experiment.
 run() {

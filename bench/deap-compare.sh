@@ -18,8 +18,7 @@ trap 'rm -rf "$WORK"' EXIT
 RUNS=100
 printf '%s  runs\r\n200  generations\r\n4  states\r\n200  population\r\n20  parents\r\n8  mutation\r\n7  seed\r\nRandom  start\r\nNone  docu\r\n' \
     "$RUNS" > "$WORK/standard.par"
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-now() { date +%s%N; }
+. "$HERE/timing.sh"
 
 : > "$WORK/zorbel"
 : > "$WORK/deap"

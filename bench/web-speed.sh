@@ -15,8 +15,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
 sed "1s/^[0-9]*/$RUNS/" "$EXAMPLES/luck-ten-runs.par" > "$WORK/bench.par"
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-now() { date +%s%N; }
+. "$HERE/timing.sh"
 
 mkdir "$WORK/cli"
 : > "$WORK/native"

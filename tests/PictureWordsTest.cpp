@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "StatisticsCases.h"
 #include "VariedFixture.h"
 #include "lab/EffortSvg.h"
 #include "lab/StudySvg.h"
@@ -34,15 +35,6 @@ public:
 private:
     std::optional<std::string> m_Asked;
 };
-
-// Population 100, at most 6 generations: one of two runs solved in generation 2.
-CExperimentStatistics HalfSolved() {
-    return ComputeStatistics(CRunTable{100, 6, {{2, true, 17, 1}, {6, false, 99, 50}}});
-}
-
-CExperimentStatistics Unsolved() {
-    return ComputeStatistics(CRunTable{100, 6, {{6, false, 17, 1}}});
-}
 
 // A rate the grid writes with a decimal mark: 33,3 %.
 CExperimentStatistics OneInThree() {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <regex>
 
+#include "StatisticsCases.h"
 #include "SvgLayoutCheck.h"
 #include "VariedFixture.h"
 #include "lab/StudySvg.h"
@@ -11,20 +12,6 @@
 #include "lab/TwoAxes.h"
 
 namespace {
-// Population 100, at most 6 generations: one of two runs solved in
-// generation 2, so I = 100 x 2 x 7 = 1400 at generation 2.
-CExperimentStatistics HalfSolved() {
-    return ComputeStatistics(CRunTable{100, 6, {{2, true, 17, 1}, {6, false, 99, 50}}});
-}
-
-CExperimentStatistics Unsolved() {
-    return ComputeStatistics(CRunTable{100, 6, {{6, false, 17, 1}}});
-}
-
-CExperimentStatistics AllSolved(std::int32_t generations) {
-    return ComputeStatistics(CRunTable{100, 6, {{generations, true, 5, 1}}});
-}
-
 // Elements closed in the order opened, attributes quoted, no stray "&": what
 // an XML reader needs to show the picture at all.
 bool WellFormed(const std::string& xml) {

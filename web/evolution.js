@@ -97,13 +97,13 @@ function EnglishFigures(figures) {
     : "Generations of the successes: –");
   if (figures[FIGURE.effort] >= 0) {
     const end = (value) => (value >= 0 ? String(value) : "–");
-    let effort = `Effort: ${figures[FIGURE.effort]} individuals (generation ${figures[FIGURE.effortGeneration]}, ` +
+    let effort = `Computational effort: ${figures[FIGURE.effort]} individuals (generation ${figures[FIGURE.effortGeneration]}, ` +
       `95 % interval ${end(figures[FIGURE.effortLow])} … ${end(figures[FIGURE.effortHigh])})`;
     if (figures[FIGURE.fewRuns])
       effort += ", unreliable: with fewer than 10 successes or 30 runs it often underestimates the true effort by 25 % and more (Christensen and Oppacher 2002)";
     lines.push(effort);
   } else {
-    lines.push("Effort: –");
+    lines.push("Computational effort: –");
   }
   return lines.join("\n");
 }

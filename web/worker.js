@@ -36,15 +36,21 @@ function Report() {
     population[i] = E._IndividualFitness(i);
   const documented = E._StatisticsBytes() >= 0;
   const statistics = Result();
-  E._FiguresText();
-  const figuresText = new TextDecoder().decode(Result());
+  // The page shows the figures of a whole experiment only: each costs the
+  // statistics over every run.
+  const over = E._ExperimentInfo(INFO.over) === 1;
+  let figuresText = "";
   const figures = [];
-  for (let i = 0; i < FIGURE_COUNT; ++i)
-    figures.push(E._FigureValue(i));
+  if (over) {
+    E._FiguresText();
+    figuresText = new TextDecoder().decode(Result());
+    for (let i = 0; i < FIGURE_COUNT; ++i)
+      figures.push(E._FigureValue(i));
+  }
   postMessage({
     type: "progress", run: E._ExperimentInfo(INFO.run), generation: E._ExperimentInfo(INFO.generation),
     fitness: E._ExperimentInfo(INFO.fitness), successfulRuns: E._ExperimentInfo(INFO.successfulRuns),
-    over: E._ExperimentInfo(INFO.over) === 1, stages: E._ExperimentInfo(INFO.stages),
+    over, stages: E._ExperimentInfo(INFO.stages),
     running: mode !== "halt", maxGenerations, curve, population, documented, statistics, figuresText,
     figures,
   }, [population.buffer, statistics.buffer]);

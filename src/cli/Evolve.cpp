@@ -171,14 +171,7 @@ int RunEvolve(const CEvolveOptions& options) {
                       ExperimentResultText(table, values, options.m_Trail, trailBytes, genomeFile)))
         unwritten = true;
 
-    const CExperimentStatistics statistics = ComputeStatistics(table);
-    std::cout << Tr("Erfolgreiche Läufe: ") << statistics.m_nSuccessfulRuns << Tr(" von ")
-              << statistics.m_nRuns << Tr("\nGenerationen je Lauf:");
-    for (const CRunRecord& record : table.m_Runs)
-        std::cout << ' ' << record.m_nGenerations;
-    std::cout << '\n';
-    for (const std::string& line : StatisticsSummaryLines(statistics))
-        std::cout << line << '\n';
+    std::cout << ExperimentFiguresText(table, ComputeStatistics(table));
     if (!out.Report())
         unwritten = true;
     return unwritten ? 1 : 0;

@@ -110,6 +110,18 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
     return lines;
 }
 
+std::string ExperimentFiguresText(const CRunTable& table, const CExperimentStatistics& statistics) {
+    std::string text = Tr("Erfolgreiche Läufe: ") + std::to_string(statistics.m_nSuccessfulRuns) +
+                       Tr(" von ") + std::to_string(statistics.m_nRuns) +
+                       Tr("\nGenerationen je Lauf:");
+    for (const CRunRecord& record : table.m_Runs)
+        text += ' ' + std::to_string(record.m_nGenerations);
+    text += '\n';
+    for (const std::string& line : StatisticsSummaryLines(statistics))
+        text += line + '\n';
+    return text;
+}
+
 std::string AllSeedsText(std::size_t seeds, const CRunTable& combined) {
     std::string text = Tr("Über alle ") + std::to_string(seeds) + Tr(" Saaten (") +
                        std::to_string(combined.m_Runs.size()) + Tr(" Läufe):\n");

@@ -31,3 +31,6 @@ std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statisti
 // "Über alle 4 Saaten (40 Läufe):" and the summary lines over all those runs,
 // a line each.
 std::string AllSeedsText(std::size_t seeds, const CRunTable& combined);
+// What zorbel-cli evolve prints at the end: the successful runs, each run's
+// generations and the summary lines.
+std::string ExperimentFiguresText(const CRunTable& table, const CExperimentStatistics& statistics);

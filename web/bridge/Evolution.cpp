@@ -32,13 +32,12 @@ std::unique_ptr<CPageExperiment> g_pExperiment;
 CExperimentStatistics Figures() {
     return ComputeStatistics(g_pExperiment->m_Recorder.Table());
 }
-} // namespace
-
-ZORBEL_EXPORT void EndExperiment() {
+void EndExperiment() {
     if (g_pExperiment)
         g_pExperiment->m_Experiment.End();
     g_pExperiment.reset();
 }
+} // namespace
 
 // A new experiment, its first generation made; 0 and why in the result when
 // the parameters cannot run.
@@ -126,15 +125,7 @@ ZORBEL_EXPORT int StatisticsBytes() {
 ZORBEL_EXPORT int FiguresText() {
     if (!g_pExperiment)
         return SetResult({});
-    const CExperimentStatistics figures = Figures();
-    std::string text = "Erfolgreiche Läufe: " + std::to_string(figures.m_nSuccessfulRuns) +
-                       " von " + std::to_string(figures.m_nRuns) + "\nGenerationen je Lauf:";
-    for (const CRunRecord& record : g_pExperiment->m_Recorder.Table().m_Runs)
-        text += ' ' + std::to_string(record.m_nGenerations);
-    text += '\n';
-    for (const std::string& line : StatisticsSummaryLines(figures))
-        text += line + '\n';
-    return SetResult(std::move(text));
+    return SetResult(ExperimentFiguresText(g_pExperiment->m_Recorder.Table(), Figures()));
 }
 
 enum EFigure : int {
