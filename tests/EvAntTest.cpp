@@ -288,10 +288,11 @@ TEST_F(EvAntTest, GenerationCrossedAtOnceMatchesOneChildAtATime) {
             g_Random.Seed(seed);
             const std::uint32_t start = g_Random.GetState();
             bool crossed = false;
+            std::vector<CParentPair> origins(CHILDREN);
             {
                 CDrawAhead draws(g_Random);
                 crossed = CrossShortGenomes(parents.data(), pick, children.data(), children.size(),
-                                            draws);
+                                            draws, origins.data());
             }
             if (!crossed) {
                 EXPECT_EQ(g_Random.GetState(), start) << length;
@@ -299,19 +300,23 @@ TEST_F(EvAntTest, GenerationCrossedAtOnceMatchesOneChildAtATime) {
             }
             CRandom single;
             single.SetState(start);
+            std::vector<CParentPair> expectedOrigins;
             for (CEvAnt& child : expected) {
                 int a = 0, b = 0;
                 do {
                     a = pick(single.Draw());
                     b = pick(single.Draw());
                 } while (a == b);
+                expectedOrigins.push_back({a, b});
                 CEvAnt::Crossover(parents[static_cast<std::size_t>(a)],
                                   parents[static_cast<std::size_t>(b)], child, single);
             }
-            for (int k = 0; k < CHILDREN; ++k)
-                ASSERT_EQ(Bytes(children[static_cast<std::size_t>(k)]),
-                          Bytes(expected[static_cast<std::size_t>(k)]))
+            for (std::size_t k = 0; k < CHILDREN; ++k) {
+                ASSERT_EQ(Bytes(children[k]), Bytes(expected[k]))
                     << length << " " << seed << " " << k;
+                ASSERT_EQ(origins[k].m_nFirst, expectedOrigins[k].m_nFirst) << length << " " << k;
+                ASSERT_EQ(origins[k].m_nSecond, expectedOrigins[k].m_nSecond) << length << " " << k;
+            }
             ASSERT_EQ(g_Random.GetState(), single.GetState()) << length << " " << seed;
         }
     }

@@ -8,6 +8,14 @@
 #include "platform/StatusBar.h"
 
 namespace {
+// The walk queue's view of a population.
+std::vector<CEvAnt*> Addresses(std::vector<CEvAnt>& population) {
+    std::vector<CEvAnt*> addresses;
+    for (CEvAnt& individual : population)
+        addresses.push_back(&individual);
+    return addresses;
+}
+
 // Everything an evaluation leaves behind.
 struct CAfterEvaluation {
     std::vector<int> m_Fitness;
@@ -146,7 +154,8 @@ TEST_F(FitnessWalkTest, LiteralWalkEndsAsTheFastWalkAndLeavesTheTrailsStage) {
         }
         CWalkTables tables;
         tables.Update(trail);
-        CWalkQueue queue(fast.data(), fast.data() + fast.size());
+        const std::vector<CEvAnt*> walks = Addresses(fast);
+        CWalkQueue queue(walks.data(), walks.data() + walks.size());
         CWalkEnd fastEnd;
         const std::int64_t fastSteps = WalkPopulation(tables, queue, c.m_bMark, fastEnd);
 
@@ -229,7 +238,8 @@ TEST_F(FitnessWalkTest, AWalkerThatFindsTheQueueEmptyChangesNothing) {
     }
     CWalkTables tables;
     tables.Update(g_Trail);
-    CWalkQueue queue(population.data(), population.data() + population.size());
+    const std::vector<CEvAnt*> walks = Addresses(population);
+    CWalkQueue queue(walks.data(), walks.data() + walks.size());
     CWalkEnd last;
     EXPECT_GT(WalkPopulation(tables, queue, false, last), 0);
 
@@ -252,15 +262,16 @@ TEST_F(WalkQueueTest, HandsOutEveryIndividualOnceWhicheverPartsAsk) {
             std::vector<CEvAnt> population;
             for (int i = 0; i < count; ++i)
                 population.emplace_back(8);
-            CWalkQueue queue(population.data(), population.data() + count, parts);
+            const std::vector<CEvAnt*> walks = Addresses(population);
+            CWalkQueue queue(walks.data(), walks.data() + count, parts);
             std::vector<int> taken(static_cast<std::size_t>(count), 0);
-            CEvAnt* first = nullptr;
-            CEvAnt* last = nullptr;
+            CEvAnt* const* first = nullptr;
+            CEvAnt* const* last = nullptr;
             // The parts ask in turn, the last one most often, as an idle thread would.
             for (int ask = 0; queue.Take(ask % 4 == 3 ? parts - 1 : ask % parts, first, last);
                  ++ask)
-                for (CEvAnt* individual = first; individual != last; ++individual)
-                    ++taken[static_cast<std::size_t>(individual - population.data())];
+                for (CEvAnt* const* individual = first; individual != last; ++individual)
+                    ++taken[static_cast<std::size_t>(*individual - population.data())];
             EXPECT_EQ(std::count(taken.begin(), taken.end(), 1), count)
                 << count << " individuals, " << parts << " parts";
         }

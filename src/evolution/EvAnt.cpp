@@ -27,6 +27,9 @@ void CEvAnt::CopyFrom(const CEvAnt& source) {
     ZORBEL_ASSERT(source.m_nLength == m_nLength, "EvAnt");
     std::memcpy(m_pGenome.get(), source.m_pGenome.get(), static_cast<std::size_t>(m_nLength));
     m_nFitness = source.m_nFitness;
+    m_Walk = source.m_Walk;
+    if (m_Walk.m_nSteps >= 0)
+        std::memcpy(Record(), source.Record(), static_cast<std::size_t>(RecordLength(m_nLength)));
 }
 
 void CEvAnt::Mutate(CRandom& random) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Gen.h"
 #include "platform/DrawAhead.h"
 #include "platform/DrawModulo.h"
 
@@ -17,20 +18,25 @@ struct CGenomeModuli {
     CDrawModulo m_Position;
 };
 
-// One member of the population: a packed genome (byte 8 x state + view) and
-// the fitness of its last evaluation. Every operator makes a fixed sequence
-// of draws so that a seeded experiment repeats exactly.
+// One member of the population: a packed genome (byte 8 x state + view), the
+// fitness of its last evaluation and what the walk behind it did. Every
+// operator makes a fixed sequence of draws so that a seeded experiment
+// repeats exactly.
 class CEvAnt {
 public:
     // Bytes past the genome, so that a crossover can copy every segment as
     // one block longer than any segment.
     static constexpr std::int32_t SLACK = 16;
+    // The walk's record lies this far past the genome's first byte, so that a
+    // walk reaches it from the genome's address without a register of its own.
+    static constexpr std::int32_t RECORD_OFFSET = MAX_STATES * ANT_VIEWS + SLACK;
     // length: bytes of the packed genome, 8 x the number of states.
     // The bytes are left uninitialised, as make_unique_for_overwrite would
     // leave them; not every standard library has it yet.
     explicit CEvAnt(std::int32_t length)
-        : m_pGenome(new std::uint8_t[static_cast<std::size_t>(length + SLACK)]), m_nLength(length) {
-    }
+        : m_pGenome(
+              new std::uint8_t[static_cast<std::size_t>(RECORD_OFFSET + RecordLength(length))]),
+          m_nLength(length) {}
     CEvAnt(const CEvAnt&) = delete;
     CEvAnt& operator=(const CEvAnt&) = delete;
     CEvAnt(CEvAnt&&) = default;
@@ -49,6 +55,7 @@ public:
     }
     void Randomize(CRandom& random);
     void Randomize(CDrawAhead& draws, const CGenomeModuli& moduli);
+    // The genome, the fitness and the walk's record.
     void CopyFrom(const CEvAnt& source);
     // Three draws: the position, then a random rule for it.
     void Mutate(CRandom& random);
@@ -74,8 +81,26 @@ public:
     const std::uint8_t* Genome() const { return m_pGenome.get(); }
     std::int32_t Length() const { return m_nLength; }
 
+    // What the fast walk of the genome did, so that a genome that agrees with
+    // it on every rule it applied need not walk again: per rule the byte the
+    // walk found with bit 7 set, 0 for a rule it did not apply; its steps,
+    // below 0 while the record holds no walk, and the fitness it reached.
+    // The record is whole blocks of RECORD_BLOCK bytes, so that its checks
+    // run on whole vectors; its bytes past the genome stay 0.
+    static constexpr std::int32_t RECORD_BLOCK = 32;
+    static constexpr std::int32_t RecordLength(std::int32_t length) {
+        return (length + RECORD_BLOCK - 1) / RECORD_BLOCK * RECORD_BLOCK;
+    }
+    std::uint8_t* Record() { return m_pGenome.get() + RECORD_OFFSET; }
+    const std::uint8_t* Record() const { return m_pGenome.get() + RECORD_OFFSET; }
+    struct CWalkRecord {
+        std::int64_t m_nSteps = -1;
+        std::int32_t m_nFitness = 0;
+    };
+
     std::unique_ptr<std::uint8_t[]> m_pGenome;
     std::int32_t m_nFitness = 0;
+    CWalkRecord m_Walk;
 
 private:
     std::int32_t m_nLength;

@@ -4,6 +4,7 @@
 
 #include "evolution/ParameterFile.h"
 #include "evolution/ShortCrossover.h"
+#include "evolution/WalkRecord.h"
 #include "platform/Translation.h"
 #include "platform/UsableCpus.h"
 #include "platform/VectorClones.h"
@@ -70,6 +71,8 @@ CEvol::CEvol(const CExperimentSetup& setup)
     m_pParents.reserve(static_cast<std::size_t>(m_nNumberParents));
     for (std::int32_t i = 0; i < m_nNumberParents; ++i)
         m_pParents.emplace_back(m_nGenomeLength);
+    m_Origins.resize(static_cast<std::size_t>(m_nPopulationSize));
+    m_ToWalk.reserve(static_cast<std::size_t>(m_nPopulationSize));
     m_pCurrentGenome = std::make_unique<CEvAnt>(m_nGenomeLength);
     for (std::int32_t i = 0; i < m_nGenomeLength; ++i) {
         // The fast walk indexes by the next state without a check.
@@ -84,6 +87,7 @@ CEvol::CEvol(const CExperimentSetup& setup)
 }
 
 void CEvol::InitPopulation() {
+    m_bBred = false;
     switch (m_Values.startGenome) {
     case START_CURRENT:
         for (CEvAnt& individual : m_pPopulation)
@@ -120,24 +124,27 @@ void CEvol::Select() {
 }
 
 void CEvol::Reproduce() {
+    m_bBred = true;
     if (m_nNumberParents == 1) {
         for (CEvAnt& individual : m_pPopulation)
             individual.CopyFrom(m_pParents[0]);
+        std::fill(m_Origins.begin(), m_Origins.end(), CParentPair{0, 0});
         return;
     }
     CDrawAhead draws(m_Random);
     const CDrawModulo parent(static_cast<std::uint32_t>(m_nNumberParents));
     if (CrossShortGenomes(m_pParents.data(), parent, m_pPopulation.data(), m_pPopulation.size(),
-                          draws))
+                          draws, m_Origins.data()))
         return;
-    for (CEvAnt& child : m_pPopulation) {
+    for (std::size_t i = 0; i < m_pPopulation.size(); ++i) {
         int a = 0, b = 0;
         do {
             CDrawRun pair = draws.Take(2);
             a = parent(pair.Draw());
             b = parent(pair.Draw());
         } while (a == b);
-        CEvAnt::Crossover(m_pParents[a], m_pParents[b], child, draws);
+        m_Origins[i] = {a, b};
+        CEvAnt::Crossover(m_pParents[a], m_pParents[b], m_pPopulation[i], draws);
     }
 }
 
@@ -198,22 +205,35 @@ std::int32_t CEvol::Evaluate() {
 
 void CEvol::WalkLiterally() {
     CGen scratch;
-    for (CEvAnt& individual : m_pPopulation)
+    for (CEvAnt& individual : m_pPopulation) {
+        individual.m_Walk = {};
         individual.m_nFitness =
             LiteralFitnessWalk(m_Trail, individual.Genome(), m_nGenomeLength, m_bMarkRuleUsage,
                                m_nSteps, m_LastWalkEnd, scratch);
+    }
+}
+
+std::int64_t CEvol::TakeRecordedWalks() {
+    if (m_bWalkRecords && m_bBred)
+        return TakeRepeatedWalks(m_pPopulation.data(), m_nPopulationSize, m_pParents.data(),
+                                 m_Origins.data(), m_bMarkRuleUsage, m_ToWalk);
+    m_ToWalk.clear();
+    for (CEvAnt& individual : m_pPopulation)
+        m_ToWalk.push_back(&individual);
+    return 0;
 }
 
 void CEvol::WalkAll() {
     // The steps of the last evaluation foretell this one's: a generation
     // differs little from the one before.
-    const std::int64_t useful =
-        std::min<std::int64_t>({m_nLastWalkSteps / STEPS_PER_THREAD,
-                                m_nPopulationSize / MIN_WALKS_PER_THREAD, m_Pool.ThreadCount()});
+    const std::int64_t recorded = TakeRecordedWalks();
+    const auto walks = static_cast<std::int64_t>(m_ToWalk.size());
+    const std::int64_t useful = std::min<std::int64_t>(
+        {m_nLastWalkSteps / STEPS_PER_THREAD, walks / MIN_WALKS_PER_THREAD, m_Pool.ThreadCount()});
     const int threads = static_cast<int>(std::max<std::int64_t>(useful, 1));
     m_nWalkThreads = threads;
     m_WalkSteps.assign(static_cast<std::size_t>(threads), CWalkSteps{});
-    m_WalkQueue.Reset(m_pPopulation.data(), m_pPopulation.data() + m_nPopulationSize, threads);
+    m_WalkQueue.Reset(m_ToWalk.data(), m_ToWalk.data() + walks, threads);
     CWalkEnd last;
     // Two captures fit the job's own storage: no allocation per walk.
     m_Pool.Run(threads, [this, &last](int thread) {
@@ -224,7 +244,7 @@ void CEvol::WalkAll() {
     m_nLastWalkSteps = 0;
     for (const CWalkSteps& s : m_WalkSteps)
         m_nLastWalkSteps += s.m_nSteps;
-    m_nSteps += m_nLastWalkSteps;
+    m_nSteps += m_nLastWalkSteps + recorded;
 }
 
 void CEvol::DocumentGeneration(std::int32_t run) {

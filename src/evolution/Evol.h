@@ -11,6 +11,7 @@
 #include "evolution/FitnessSort.h"
 #include "evolution/FitnessWalk.h"
 #include "evolution/Parameter.h"
+#include "evolution/ParentPair.h"
 #include "platform/Random.h"
 #include "platform/WorkerPool.h"
 
@@ -63,8 +64,14 @@ public:
     int WalkThreadCount() const { return m_nWalkThreads; }
     // The walk that follows every step of an ant, for comparison.
     void UseLiteralWalk(bool literal) { m_bLiteralWalk = literal; }
-    // Ant steps of all walks since set-up.
+    // Whether a child that applies the rules of a parent's walk as the parent
+    // did takes the parent's walk instead of walking; on unless switched off
+    // to time the walk itself.
+    void UseWalkRecords(bool use) { m_bWalkRecords = use; }
+    // Ant steps of all walks since set-up, the ones taken from records included.
     std::int64_t StepCount() const { return m_nSteps; }
+    // Steps the fast walk of the last evaluation made itself.
+    std::int64_t WalkedStepCount() const { return m_nLastWalkSteps; }
 
     CDocuFiles& DocuFiles() { return m_DocuFiles; }
     const CDocuFiles& DocuFiles() const { return m_DocuFiles; }
@@ -82,6 +89,9 @@ public:
 private:
     void WalkAll();
     void WalkLiterally();
+    // Gives the children the walks their parents' records repeat, and lists
+    // the individuals still to walk; gives the steps the records gave.
+    std::int64_t TakeRecordedWalks();
 
     // The selection's order, kept so that it allocates once.
     CFitnessRanking m_Ranking;
@@ -96,6 +106,12 @@ private:
     CWorkerPool m_Pool;
     bool m_bMarkRuleUsage;
     bool m_bLiteralWalk = false;
+    bool m_bWalkRecords = true;
+    // Whether the population is the children of m_pParents, each of the
+    // pair in m_Origins.
+    bool m_bBred = false;
+    std::vector<CParentPair> m_Origins;
+    std::vector<CEvAnt*> m_ToWalk;
     std::int64_t m_nSteps = 0;
     std::int64_t m_nLastWalkSteps = 0;
     // One slot per cache line, so that the threads do not share one; kept

@@ -6,6 +6,7 @@
 
 #include "core/Ant.h"
 #include "evolution/EvAnt.h"
+#include "evolution/WalkRecord.h"
 
 namespace {
 constexpr int HEADINGS = 4;
@@ -103,8 +104,10 @@ public:
             for (int i = 0; i < Lanes; ++i) {
                 std::uint8_t* const rule = &genome[i][lane[i] >> VIEW_SHIFT];
                 const std::uint32_t r = *rule;
+                const auto applied = static_cast<std::uint8_t>(r | 0x80);
                 if constexpr (Mark)
-                    *rule = static_cast<std::uint8_t>(r | 0x80);
+                    *rule = applied;
+                rule[CEvAnt::RECORD_OFFSET] = applied;
                 lane[i] = next[(lane[i] & CELL_MASK) | ((lane[i] + r) & HEADING_MASK)] |
                           (r & 0x7C) << STATE_SHIFT;
                 progress[i] = Advance(progress[i], lane[i] & CELL_MASK, keys, reached);
@@ -115,10 +118,13 @@ public:
                 // not end, so the lane has an individual.
                 CEvAnt* const individual = m_pIndividual[i];
                 if (individual != m_pLast && m_pNext != m_pEnd) [[likely]] {
-                    individual->m_nFitness = static_cast<std::int32_t>(progress[i]);
-                    m_pIndividual[i] = m_pNext;
-                    genome[i] = m_pNext->Genome();
-                    ++m_pNext;
+                    const auto fitness = static_cast<std::int32_t>(progress[i]);
+                    individual->m_nFitness = fitness;
+                    individual->m_Walk = {m_Round - m_Begun[i], fitness};
+                    m_Begun[i] = m_Round;
+                    CEvAnt* const following = *m_pNext++;
+                    m_pIndividual[i] = following;
+                    genome[i] = following->Genome();
                     lane[i] = m_Start;
                     progress[i] = m_pProgress[0];
                 } else {
@@ -147,18 +153,26 @@ private:
     // walk that does not end when none is left.
     void Begin(int i) {
         m_Lanes.m_Lane[i] = m_Start;
-        if (m_pNext == m_pEnd && !m_Queue.Take(m_nPart, m_pNext, m_pEnd)) {
-            // The lane's walks followed one another from the first round on.
-            m_Steps += m_Round;
-            m_pIndividual[i] = nullptr;
-            m_Lanes.m_Progress[i] = Progress(m_nStages, std::numeric_limits<std::int32_t>::max());
-            m_Lanes.m_pGenome[i] = m_Parked;
-            return;
+        m_Begun[i] = m_Round;
+        if (m_pNext == m_pEnd) {
+            if (!m_Queue.Take(m_nPart, m_pNext, m_pEnd))
+                return Park(i);
+            for (CEvAnt* const* taken = m_pNext; taken != m_pEnd; ++taken)
+                ClearRecord(**taken);
         }
         ++m_nActive;
-        m_pIndividual[i] = m_pNext++;
+        m_pIndividual[i] = *m_pNext++;
         m_Lanes.m_pGenome[i] = m_pIndividual[i]->Genome();
         m_Lanes.m_Progress[i] = m_pProgress[0];
+    }
+
+    // Keeps the lane on a walk that does not end.
+    void Park(int i) {
+        // The lane's walks followed one another from the first round on.
+        m_Steps += m_Round;
+        m_pIndividual[i] = nullptr;
+        m_Lanes.m_Progress[i] = Progress(m_nStages, std::numeric_limits<std::int32_t>::max());
+        m_Lanes.m_pGenome[i] = m_Parked;
     }
 
     void Finish(int i) {
@@ -168,6 +182,7 @@ private:
         --m_nActive;
         const std::int32_t reached = static_cast<std::int32_t>(m_Lanes.m_Progress[i] & 0xFFFFFFFF);
         individual->m_nFitness = reached;
+        individual->m_Walk = {m_Round - m_Begun[i], reached};
         if (individual == m_pLast) {
             const std::uint32_t lane = m_Lanes.m_Lane[i];
             const std::uint32_t cell = (lane & CELL_MASK) >> CELL_SHIFT;
@@ -188,15 +203,17 @@ private:
     CWalkQueue& m_Queue;
     int m_nPart;
     // The individuals taken from the queue and not yet walked.
-    CEvAnt* m_pNext = nullptr;
-    CEvAnt* m_pEnd = nullptr;
+    CEvAnt* const* m_pNext = nullptr;
+    CEvAnt* const* m_pEnd = nullptr;
     const CEvAnt* m_pLast;
     CWalkEnd& m_Last;
     std::int64_t m_Steps = 0;
     std::int64_t m_Round = 0;
     int m_nActive = 0;
     CEvAnt* m_pIndividual[Lanes];
-    std::uint8_t m_Parked[GENOME_BYTES] = {};
+    // The round before each lane's walk made its first step.
+    std::int64_t m_Begun[Lanes] = {};
+    std::uint8_t m_Parked[CEvAnt::RECORD_OFFSET + GENOME_BYTES] = {};
 
     // The lanes as the last walk to end left them.
     struct CLanes {
@@ -235,7 +252,7 @@ void CWalkTables::Update(const CTrail& trail) {
     m_bBuilt = true;
 }
 
-void CWalkQueue::Reset(CEvAnt* begin, CEvAnt* end, int parts) {
+void CWalkQueue::Reset(CEvAnt* const* begin, CEvAnt* const* end, int parts) {
     m_pBegin = begin;
     m_nCount = end - begin;
     m_nParts = std::max(parts, 1);
@@ -249,7 +266,7 @@ void CWalkQueue::Reset(CEvAnt* begin, CEvAnt* end, int parts) {
     }
 }
 
-bool CWalkQueue::Take(int part, CEvAnt*& first, CEvAnt*& last) {
+bool CWalkQueue::Take(int part, CEvAnt* const*& first, CEvAnt* const*& last) {
     for (int k = 0; k < m_nParts; ++k) {
         CPart& from = m_pParts[(part + k) % m_nParts];
         if (from.m_nNext.load(std::memory_order_relaxed) >= from.m_nEnd)
@@ -270,11 +287,14 @@ std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool m
                             CWalkEnd& last, int part) {
     if (static_cast<std::int64_t>(tables.m_Progress[0]) < 0) {
         // No walk makes a step.
-        CEvAnt* first = nullptr;
-        CEvAnt* end = nullptr;
+        CEvAnt* const* first = nullptr;
+        CEvAnt* const* end = nullptr;
         while (queue.Take(part, first, end))
-            for (CEvAnt* individual = first; individual != end; ++individual)
-                individual->m_nFitness = 0;
+            for (CEvAnt* const* individual = first; individual != end; ++individual) {
+                ClearRecord(**individual);
+                (*individual)->m_nFitness = 0;
+                (*individual)->m_Walk = {0, 0};
+            }
         return 0;
     }
     if (markUsed)

@@ -51,15 +51,17 @@ struct CWalkEnd {
 class CWalkQueue {
 public:
     CWalkQueue() = default;
-    CWalkQueue(CEvAnt* begin, CEvAnt* end, int parts = 1) { Reset(begin, end, parts); }
+    CWalkQueue(CEvAnt* const* begin, CEvAnt* const* end, int parts = 1) {
+        Reset(begin, end, parts);
+    }
     // The individuals split into one contiguous part per thread, so that a
     // thread walks the same genomes as last time while the parts last. The
     // parts' memory is kept for the next evaluation.
-    void Reset(CEvAnt* begin, CEvAnt* end, int parts = 1);
+    void Reset(CEvAnt* const* begin, CEvAnt* const* end, int parts = 1);
     // The next individuals to walk, [first, last), from the part first and
     // then from the others; false when none is left.
-    bool Take(int part, CEvAnt*& first, CEvAnt*& last);
-    const CEvAnt* Last() const { return m_pBegin + m_nCount - 1; }
+    bool Take(int part, CEvAnt* const*& first, CEvAnt* const*& last);
+    const CEvAnt* Last() const { return m_nCount > 0 ? m_pBegin[m_nCount - 1] : nullptr; }
 
 private:
     static constexpr std::ptrdiff_t BLOCK = 8;
@@ -67,7 +69,7 @@ private:
         std::atomic<std::ptrdiff_t> m_nNext{0};
         std::ptrdiff_t m_nEnd = 0;
     };
-    CEvAnt* m_pBegin = nullptr;
+    CEvAnt* const* m_pBegin = nullptr;
     std::ptrdiff_t m_nCount = 0;
     int m_nParts = 0;
     int m_nCapacity = 0;
@@ -75,8 +77,8 @@ private:
 };
 
 // Walks the individuals it takes from the queue over their packed bytes and
-// sets each one's fitness; with marking, bit 7 of every byte a walk applied
-// is set. The walk of the queue's last individual reports where it stopped
+// sets each one's fitness and walk record; with marking, bit 7 of every byte
+// a walk applied is set. The walk of the queue's last individual reports where it stopped
 // in last, which is left alone otherwise. Several walks are interleaved so
 // that their chains of dependent loads overlap.
 // Gives the number of steps walked.

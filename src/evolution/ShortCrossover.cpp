@@ -124,7 +124,7 @@ CrossShort(const std::uint8_t* first, const std::uint8_t* second, std::uint8_t* 
 // generator only for a child crossed one segment at a time.
 __attribute__((target("avx2"))) void CrossAll(const CEvAnt* parents, const CDrawModulo& parent,
                                               CEvAnt* children, std::size_t count,
-                                              CDrawAhead& draws) {
+                                              CDrawAhead& draws, CParentPair* origins) {
     const __m256i length = _mm256_set1_epi32(children[0].Length());
     const CDrawModulo pick = parent; // a copy, which the children's bytes cannot alias
     const CMasks masks = MakeMasks();
@@ -146,6 +146,7 @@ __attribute__((target("avx2"))) void CrossAll(const CEvAnt* parents, const CDraw
             b = pick(CRandom::Value(next[1]));
             next += 2;
         } while (a == b);
+        origins[child - children] = {a, b};
         const std::ptrdiff_t at = next - sums.m_pStates;
         SumAhead(sums, at + 1 + SEGMENTS);
         const std::size_t taken = CrossShort(parents[a].Genome(), parents[b].Genome(),
@@ -165,17 +166,18 @@ __attribute__((target("avx2"))) void CrossAll(const CEvAnt* parents, const CDraw
 } // namespace
 
 bool CrossShortGenomes(const CEvAnt* parents, const CDrawModulo& parent, CEvAnt* children,
-                       std::size_t count, CDrawAhead& draws) {
+                       std::size_t count, CDrawAhead& draws, CParentPair* origins) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (count == 0 || children[0].Length() < 16 || children[0].Length() > 32 || !avx2)
         return false;
-    CrossAll(parents, parent, children, count, draws);
+    CrossAll(parents, parent, children, count, draws, origins);
     return true;
 }
 
 #else
 
-bool CrossShortGenomes(const CEvAnt*, const CDrawModulo&, CEvAnt*, std::size_t, CDrawAhead&) {
+bool CrossShortGenomes(const CEvAnt*, const CDrawModulo&, CEvAnt*, std::size_t, CDrawAhead&,
+                       CParentPair*) {
     return false;
 }
 
