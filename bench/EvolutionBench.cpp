@@ -51,6 +51,9 @@ struct COperatorFigures {
     std::string m_Size;
     double m_Walk = 0, m_Crossover = 0, m_Mutation = 0, m_Reproduction = 0, m_Sort = 0;
     double m_Draws = 0;
+    // The ants' steps of a generation, and the share the walk made itself
+    // rather than take from records.
+    double m_Steps = 0, m_WalkedShare = 0;
 };
 std::vector<COperatorFigures> g_OperatorFigures;
 
@@ -88,14 +91,15 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// Evaluates the evolved population again and again; ns per ant step.
-// The threads the last timed walks used.
+// Evaluates the evolved population again and again, every walk walked;
+// ns per ant step. The threads the last timed walks used.
 double TimeWalks(benchmark::State& state, const CWorkload& workload, bool literal, int threads,
                  int* usedThreads = nullptr) {
     const std::unique_ptr<CEvol> evol =
         &workload == &LONG_WALKS ? Evolve(workload, "gaps.trl", LONG_BUDGETS, LONG_WALK_GENERATIONS)
                                  : Evolve(workload);
     evol->UseLiteralWalk(literal);
+    evol->UseWalkRecords(false);
     evol->SetThreadCount(threads);
     evol->Evaluate(); // starts the threads and builds the tables
     const std::int64_t before = evol->StepCount();
@@ -159,6 +163,7 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
     using Clock = std::chrono::steady_clock;
     Clock::duration walk{}, crossover{}, mutation{}, select{}, sort{};
     std::int64_t draws = 0;
+    std::int64_t walked = 0;
     const std::int64_t stepsBefore = evol->StepCount();
     CFitnessRanking ranking(evol->m_pPopulation.size());
     for (auto _ : state) {
@@ -182,6 +187,7 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
         crossover += t3 - t2;
         mutation += t4 - t3;
         walk += t5 - t4;
+        walked += evol->WalkedStepCount();
         state.PauseTiming();
         draws += DrawsBetween(before, after);
         state.ResumeTiming();
@@ -216,8 +222,10 @@ void Operators(benchmark::State& state, const CWorkload* workload) {
     f.m_Reproduction = perGeneration(select - sort);
     f.m_Draws = perGeneration(drawTime);
     state.counters["draws_per_generation"] = static_cast<double>(draws) / n;
-    state.counters["steps_per_generation"] =
-        static_cast<double>(evol->StepCount() - stepsBefore) / n;
+    const auto steps = static_cast<double>(evol->StepCount() - stepsBefore);
+    f.m_Steps = steps / n;
+    f.m_WalkedShare = static_cast<double>(walked) / steps;
+    state.counters["steps_per_generation"] = f.m_Steps;
     g_OperatorFigures.push_back(f);
 }
 
@@ -266,8 +274,10 @@ int main(int argc, char** argv) {
     }
     for (const COperatorFigures& f : g_OperatorFigures)
         std::printf("summary operators P=%s walk_ns=%.0f crossover_ns=%.0f mutation_ns=%.0f "
-                    "reproduction_ns=%.0f sort_ns=%.0f draws_ns=%.0f ratio=%.2f\n",
+                    "reproduction_ns=%.0f sort_ns=%.0f draws_ns=%.0f ratio=%.2f "
+                    "walk_ns_per_step=%.3f walked_share=%.2f\n",
                     f.m_Size.c_str(), f.m_Walk, f.m_Crossover, f.m_Mutation, f.m_Reproduction,
-                    f.m_Sort, f.m_Draws, (f.m_Crossover + f.m_Mutation) / f.m_Draws);
+                    f.m_Sort, f.m_Draws, (f.m_Crossover + f.m_Mutation) / f.m_Draws,
+                    f.m_Walk / f.m_Steps, f.m_WalkedShare);
     return 0;
 }

@@ -142,6 +142,9 @@ struct CExperimentCase {
     std::int32_t m_Population;
     std::int32_t m_Parents;
     bool m_bMark;
+    // Long genomes spare too few steps for records to pay beyond the first
+    // generations: their walks soon stop recording.
+    bool m_bSpares;
 };
 
 // Everything a generation leaves that a walk decides.
@@ -158,12 +161,12 @@ struct CGeneration {
 TEST_F(WalkRecordTest, ExperimentsWithRecordsWalkAsExperimentsWithout) {
     constexpr int GENERATIONS = 40;
     const CTrailDocument trail = GapsTrail();
-    for (const CExperimentCase& c : std::vector<CExperimentCase>{{4, 100, 20, false},
-                                                                 {4, 100, 20, true},
-                                                                 {32, 60, 10, false},
-                                                                 {5, 50, 8, true},
-                                                                 {1, 30, 4, false},
-                                                                 {4, 40, 1, true}}) {
+    for (const CExperimentCase& c : std::vector<CExperimentCase>{{4, 100, 20, false, true},
+                                                                 {4, 100, 20, true, true},
+                                                                 {32, 60, 10, false, false},
+                                                                 {5, 50, 8, true, true},
+                                                                 {1, 30, 4, false, true},
+                                                                 {4, 40, 1, true, true}}) {
         const std::string name = std::to_string(c.m_States) + " states, " +
                                  std::to_string(c.m_Parents) + " parents" +
                                  (c.m_bMark ? ", marked" : "");
@@ -204,7 +207,9 @@ TEST_F(WalkRecordTest, ExperimentsWithRecordsWalkAsExperimentsWithout) {
             ASSERT_TRUE(after[0] == after[1]) << name << ", generation " << g;
             ASSERT_TRUE(after[0] == after[2]) << name << ", generation " << g;
         }
-        EXPECT_GT(spared, 0) << name;
+        if (c.m_bSpares) {
+            EXPECT_GT(spared, 0) << name;
+        }
     }
 }
 } // namespace

@@ -17,6 +17,13 @@ namespace {
 constexpr std::int64_t STEPS_PER_THREAD = 1000000;
 constexpr std::int32_t MIN_WALKS_PER_THREAD = 64;
 
+// Records pay while they spare more steps than checking and copying them
+// costs: for each block of a record a child checks against its parents,
+// about this many steps spared per individual. Where they do not, a walk
+// records again after so many evaluations to see whether they pay by then.
+constexpr std::int64_t SPARED_STEPS_PER_BLOCK = 4;
+constexpr int EVALUATIONS_BETWEEN_TRIALS = 64;
+
 // Individual, position, state, turn: the order of CEvAnt::DrawMutation after
 // the individual's draw.
 constexpr int MUTATION_DRAWS = 4;
@@ -205,6 +212,7 @@ std::int32_t CEvol::Evaluate() {
 
 void CEvol::WalkLiterally() {
     CGen scratch;
+    m_bRecorded = false;
     for (CEvAnt& individual : m_pPopulation) {
         individual.m_Walk = {};
         individual.m_nFitness =
@@ -214,13 +222,25 @@ void CEvol::WalkLiterally() {
 }
 
 std::int64_t CEvol::TakeRecordedWalks() {
-    if (m_bWalkRecords && m_bBred)
-        return TakeRepeatedWalks(m_pPopulation.data(), m_nPopulationSize, m_pParents.data(),
-                                 m_Origins.data(), m_bMarkRuleUsage, m_ToWalk);
-    m_ToWalk.clear();
-    for (CEvAnt& individual : m_pPopulation)
-        m_ToWalk.push_back(&individual);
-    return 0;
+    // The parents hold records only if the walk before recorded.
+    const bool fromRecords = m_bWalkRecords && m_bBred && m_bRecorded;
+    std::int64_t spared = 0;
+    if (fromRecords) {
+        spared = TakeRepeatedWalks(m_pPopulation.data(), m_nPopulationSize, m_pParents.data(),
+                                   m_Origins.data(), m_bMarkRuleUsage, m_ToWalk);
+    } else {
+        m_ToWalk.clear();
+        for (CEvAnt& individual : m_pPopulation)
+            m_ToWalk.push_back(&individual);
+    }
+    const std::int64_t blocks = CEvAnt::RecordLength(m_nGenomeLength) / CEvAnt::RECORD_BLOCK;
+    if (fromRecords)
+        m_bRecordsPay = spared >= SPARED_STEPS_PER_BLOCK * blocks * m_nPopulationSize;
+    m_nUnrecorded = m_bRecordsPay ? 0 : m_nUnrecorded + 1;
+    m_bRecorded = m_bWalkRecords && (m_bRecordsPay || m_nUnrecorded >= EVALUATIONS_BETWEEN_TRIALS);
+    if (m_bRecorded)
+        m_nUnrecorded = 0;
+    return spared;
 }
 
 void CEvol::WalkAll() {
@@ -238,7 +258,7 @@ void CEvol::WalkAll() {
     // Two captures fit the job's own storage: no allocation per walk.
     m_Pool.Run(threads, [this, &last](int thread) {
         m_WalkSteps[thread].m_nSteps =
-            WalkPopulation(m_Tables, m_WalkQueue, m_bMarkRuleUsage, last, thread);
+            WalkPopulation(m_Tables, m_WalkQueue, m_bMarkRuleUsage, last, thread, m_bRecorded);
     });
     m_LastWalkEnd = last;
     m_nLastWalkSteps = 0;

@@ -89,8 +89,9 @@ public:
 private:
     void WalkAll();
     void WalkLiterally();
-    // Gives the children the walks their parents' records repeat, and lists
-    // the individuals still to walk; gives the steps the records gave.
+    // Gives the children the walks their parents' records repeat, lists the
+    // individuals still to walk and decides whether their walks record;
+    // gives the steps the records gave.
     std::int64_t TakeRecordedWalks();
 
     // The selection's order, kept so that it allocates once.
@@ -107,6 +108,11 @@ private:
     bool m_bMarkRuleUsage;
     bool m_bLiteralWalk = false;
     bool m_bWalkRecords = true;
+    // Whether the last walk recorded, whether records paid when last tried,
+    // and the evaluations since one recorded.
+    bool m_bRecorded = false;
+    bool m_bRecordsPay = true;
+    int m_nUnrecorded = 0;
     // Whether the population is the children of m_pParents, each of the
     // pair in m_Origins.
     bool m_bBred = false;

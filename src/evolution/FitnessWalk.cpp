@@ -69,7 +69,7 @@ std::uint64_t Advance(std::uint64_t progress, std::uint32_t cell, const std::uin
 
 // Walks the individuals in interleaved lanes. The step loop works on local
 // arrays indexed only by constants, so the compiler keeps them in registers.
-template <int Lanes, bool Mark> class CWalker {
+template <int Lanes, bool Mark, bool Record> class CWalker {
 public:
     CWalker(const CWalkTables& tables, CWalkQueue& queue, int part, CWalkEnd& last)
         : m_Next(tables.m_Next.data()), m_pKeys(tables.m_Keys.data()),
@@ -107,7 +107,8 @@ public:
                 const auto applied = static_cast<std::uint8_t>(r | 0x80);
                 if constexpr (Mark)
                     *rule = applied;
-                rule[CEvAnt::RECORD_OFFSET] = applied;
+                if constexpr (Record)
+                    rule[CEvAnt::RECORD_OFFSET] = applied;
                 lane[i] = next[(lane[i] & CELL_MASK) | ((lane[i] + r) & HEADING_MASK)] |
                           (r & 0x7C) << STATE_SHIFT;
                 progress[i] = Advance(progress[i], lane[i] & CELL_MASK, keys, reached);
@@ -120,8 +121,10 @@ public:
                 if (individual != m_pLast && m_pNext != m_pEnd) [[likely]] {
                     const auto fitness = static_cast<std::int32_t>(progress[i]);
                     individual->m_nFitness = fitness;
-                    individual->m_Walk = {m_Round - m_Begun[i], fitness};
-                    m_Begun[i] = m_Round;
+                    if constexpr (Record) {
+                        individual->m_Walk = {m_Round - m_Begun[i], fitness};
+                        m_Begun[i] = m_Round;
+                    }
                     CEvAnt* const following = *m_pNext++;
                     m_pIndividual[i] = following;
                     genome[i] = following->Genome();
@@ -158,7 +161,10 @@ private:
             if (!m_Queue.Take(m_nPart, m_pNext, m_pEnd))
                 return Park(i);
             for (CEvAnt* const* taken = m_pNext; taken != m_pEnd; ++taken)
-                ClearRecord(**taken);
+                if constexpr (Record)
+                    ClearRecord(**taken);
+                else
+                    (*taken)->m_Walk = {};
         }
         ++m_nActive;
         m_pIndividual[i] = *m_pNext++;
@@ -182,7 +188,8 @@ private:
         --m_nActive;
         const std::int32_t reached = static_cast<std::int32_t>(m_Lanes.m_Progress[i] & 0xFFFFFFFF);
         individual->m_nFitness = reached;
-        individual->m_Walk = {m_Round - m_Begun[i], reached};
+        if constexpr (Record)
+            individual->m_Walk = {m_Round - m_Begun[i], reached};
         if (individual == m_pLast) {
             const std::uint32_t lane = m_Lanes.m_Lane[i];
             const std::uint32_t cell = (lane & CELL_MASK) >> CELL_SHIFT;
@@ -284,7 +291,7 @@ bool CWalkQueue::Take(int part, CEvAnt* const*& first, CEvAnt* const*& last) {
 }
 
 std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool markUsed,
-                            CWalkEnd& last, int part) {
+                            CWalkEnd& last, int part, bool record) {
     if (static_cast<std::int64_t>(tables.m_Progress[0]) < 0) {
         // No walk makes a step.
         CEvAnt* const* first = nullptr;
@@ -297,9 +304,11 @@ std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool m
             }
         return 0;
     }
-    if (markUsed)
-        return CWalker<LANES, true>(tables, queue, part, last).Run();
-    return CWalker<LANES, false>(tables, queue, part, last).Run();
+    if (record)
+        return markUsed ? CWalker<LANES, true, true>(tables, queue, part, last).Run()
+                        : CWalker<LANES, false, true>(tables, queue, part, last).Run();
+    return markUsed ? CWalker<LANES, true, false>(tables, queue, part, last).Run()
+                    : CWalker<LANES, false, false>(tables, queue, part, last).Run();
 }
 
 std::int32_t LiteralFitnessWalk(const CTrail& trail, std::uint8_t* genome, std::int32_t length,
