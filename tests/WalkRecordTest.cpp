@@ -45,7 +45,7 @@ std::vector<CRecordCase> RecordCases() {
         {"one state, last rule applied", 8, {0, 7}, 7, 0x02, true, -1},
         {"five states, a rule of the second block", 40, {1, 37}, 37, 0x08, true, -1},
         {"five states, past the first block unapplied", 40, {1, 37}, 36, 0x08, true, 0},
-        {"32 states, the last rule", 256, {0, 255}, 255, 0x10, true, -1},
+        {"six states, the last rule", 48, {0, 47}, 47, 0x10, true, -1},
         {"a first parent without a record", 32, {}, 0, 0x00, false, -1},
     };
 }
@@ -142,8 +142,7 @@ struct CExperimentCase {
     std::int32_t m_Population;
     std::int32_t m_Parents;
     bool m_bMark;
-    // Long genomes spare too few steps for records to pay beyond the first
-    // generations: their walks soon stop recording.
+    // Long genomes have no records.
     bool m_bSpares;
 };
 

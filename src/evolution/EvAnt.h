@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,13 +30,16 @@ public:
     static constexpr std::int32_t SLACK = 16;
     // The walk's record lies this far past the genome's first byte, so that a
     // walk reaches it from the genome's address without a register of its own.
-    static constexpr std::int32_t RECORD_OFFSET = MAX_STATES * ANT_VIEWS + SLACK;
+    // Only genomes of up to six states have one: longer genomes differ from
+    // their parents in too many rules their walks apply for records to pay.
+    static constexpr std::int32_t RECORD_OFFSET = 64;
+    static constexpr std::int32_t MOST_RECORDED = RECORD_OFFSET - SLACK;
     // length: bytes of the packed genome, 8 x the number of states.
     // The bytes are left uninitialised, as make_unique_for_overwrite would
     // leave them; not every standard library has it yet.
     explicit CEvAnt(std::int32_t length)
-        : m_pGenome(
-              new std::uint8_t[static_cast<std::size_t>(RECORD_OFFSET + RecordLength(length))]),
+        : m_pGenome(new std::uint8_t[static_cast<std::size_t>(
+              std::max(length + SLACK, RECORD_OFFSET + RecordLength(length)))]),
           m_nLength(length) {}
     CEvAnt(const CEvAnt&) = delete;
     CEvAnt& operator=(const CEvAnt&) = delete;
@@ -86,10 +90,12 @@ public:
     // walk found with bit 7 set, 0 for a rule it did not apply; its steps,
     // below 0 while the record holds no walk, and the fitness it reached.
     // The record is whole blocks of RECORD_BLOCK bytes, so that its checks
-    // run on whole vectors; its bytes past the genome stay 0.
+    // run on whole vectors; its bytes past the genome stay 0. None for a
+    // genome too long to have one.
     static constexpr std::int32_t RECORD_BLOCK = 32;
     static constexpr std::int32_t RecordLength(std::int32_t length) {
-        return (length + RECORD_BLOCK - 1) / RECORD_BLOCK * RECORD_BLOCK;
+        return length > MOST_RECORDED ? 0
+                                      : (length + RECORD_BLOCK - 1) / RECORD_BLOCK * RECORD_BLOCK;
     }
     std::uint8_t* Record() { return m_pGenome.get() + RECORD_OFFSET; }
     const std::uint8_t* Record() const { return m_pGenome.get() + RECORD_OFFSET; }

@@ -20,9 +20,11 @@ constexpr std::int32_t MIN_WALKS_PER_THREAD = 64;
 // Records pay while they spare more steps than checking and copying them
 // costs: for each block of a record a child checks against its parents,
 // about this many steps spared per individual. Where they do not, a walk
-// records again after so many evaluations to see whether they pay by then.
-constexpr std::int64_t SPARED_STEPS_PER_BLOCK = 4;
-constexpr int EVALUATIONS_BETWEEN_TRIALS = 64;
+// records again after a few evaluations to see whether they pay by then,
+// after twice as many each time they do not, up to a most.
+constexpr std::int64_t SPARED_STEPS_PER_BLOCK = 3;
+constexpr int FIRST_TRIAL_AFTER = 4;
+constexpr int LAST_TRIAL_AFTER = 64;
 
 // Individual, position, state, turn: the order of CEvAnt::DrawMutation after
 // the individual's draw.
@@ -222,8 +224,10 @@ void CEvol::WalkLiterally() {
 }
 
 std::int64_t CEvol::TakeRecordedWalks() {
+    const std::int64_t blocks = CEvAnt::RecordLength(m_nGenomeLength) / CEvAnt::RECORD_BLOCK;
+    const bool recordable = m_bWalkRecords && blocks > 0;
     // The parents hold records only if the walk before recorded.
-    const bool fromRecords = m_bWalkRecords && m_bBred && m_bRecorded;
+    const bool fromRecords = recordable && m_bBred && m_bRecorded;
     std::int64_t spared = 0;
     if (fromRecords) {
         spared = TakeRepeatedWalks(m_pPopulation.data(), m_nPopulationSize, m_pParents.data(),
@@ -233,11 +237,14 @@ std::int64_t CEvol::TakeRecordedWalks() {
         for (CEvAnt& individual : m_pPopulation)
             m_ToWalk.push_back(&individual);
     }
-    const std::int64_t blocks = CEvAnt::RecordLength(m_nGenomeLength) / CEvAnt::RECORD_BLOCK;
-    if (fromRecords)
-        m_bRecordsPay = spared >= SPARED_STEPS_PER_BLOCK * blocks * m_nPopulationSize;
+    if (fromRecords) {
+        const bool paid = spared >= SPARED_STEPS_PER_BLOCK * blocks * m_nPopulationSize;
+        m_nTrialAfter =
+            paid ? 0 : std::clamp(2 * m_nTrialAfter, FIRST_TRIAL_AFTER, LAST_TRIAL_AFTER);
+        m_bRecordsPay = paid;
+    }
     m_nUnrecorded = m_bRecordsPay ? 0 : m_nUnrecorded + 1;
-    m_bRecorded = m_bWalkRecords && (m_bRecordsPay || m_nUnrecorded >= EVALUATIONS_BETWEEN_TRIALS);
+    m_bRecorded = recordable && (m_bRecordsPay || m_nUnrecorded >= m_nTrialAfter);
     if (m_bRecorded)
         m_nUnrecorded = 0;
     return spared;

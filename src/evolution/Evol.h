@@ -109,10 +109,11 @@ private:
     bool m_bLiteralWalk = false;
     bool m_bWalkRecords = true;
     // Whether the last walk recorded, whether records paid when last tried,
-    // and the evaluations since one recorded.
+    // the evaluations since one recorded and before the next trial.
     bool m_bRecorded = false;
     bool m_bRecordsPay = true;
     int m_nUnrecorded = 0;
+    int m_nTrialAfter = 0;
     // Whether the population is the children of m_pParents, each of the
     // pair in m_Origins.
     bool m_bBred = false;
