@@ -145,15 +145,16 @@ void CEvol::Reproduce() {
     if (CrossShortGenomes(m_pParents.data(), parent, m_pPopulation.data(), m_pPopulation.size(),
                           draws, m_Origins.data()))
         return;
-    for (std::size_t i = 0; i < m_pPopulation.size(); ++i) {
+    CParentPair* origin = m_Origins.data();
+    for (CEvAnt& child : m_pPopulation) {
         int a = 0, b = 0;
         do {
             CDrawRun pair = draws.Take(2);
             a = parent(pair.Draw());
             b = parent(pair.Draw());
         } while (a == b);
-        m_Origins[i] = {a, b};
-        CEvAnt::Crossover(m_pParents[a], m_pParents[b], m_pPopulation[i], draws);
+        *origin++ = {a, b};
+        CEvAnt::Crossover(m_pParents[a], m_pParents[b], child, draws);
     }
 }
 

@@ -93,9 +93,3 @@ std::int64_t TakeRepeatedWalks(CEvAnt* children, std::int32_t count, const CEvAn
     toWalk.resize(walks);
     return steps;
 }
-
-void ClearRecord(CEvAnt& genome) {
-    std::memset(genome.Record(), 0,
-                static_cast<std::size_t>(CEvAnt::RecordLength(genome.Length())));
-    genome.m_Walk = {};
-}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "evolution/EvAnt.h"
@@ -18,5 +19,11 @@ std::int64_t TakeRepeatedWalks(CEvAnt* children, std::int32_t count, const CEvAn
                                const CParentPair* origins, bool markUsed,
                                std::vector<CEvAnt*>& toWalk);
 
-// An empty record for the fast walk to fill.
-void ClearRecord(CEvAnt& genome);
+// An empty record for the fast walk to fill; in whole blocks, which the
+// compiler stores at once.
+inline void ClearRecord(CEvAnt& genome) {
+    const std::int32_t length = CEvAnt::RecordLength(genome.Length());
+    for (std::int32_t i = 0; i < length; i += CEvAnt::RECORD_BLOCK)
+        std::memset(genome.Record() + i, 0, CEvAnt::RECORD_BLOCK);
+    genome.m_Walk = {};
+}
