@@ -129,6 +129,33 @@ TEST_F(WalkRecordTest, AChildOfTheSecondParentTakesItsWalk) {
     EXPECT_EQ(toWalk[0], &children[1]);
 }
 
+TEST_F(WalkRecordTest, WalksRecordWhileRecordsPayAndTryAgainLessAndLessOften) {
+    CRecordingChoice choice;
+    EXPECT_TRUE(choice.Records()) << "before anything is known";
+    // 200 individuals of one block: 600 steps spared pay, 599 do not.
+    choice.Took(600, 1, 200);
+    EXPECT_TRUE(choice.Records());
+    EXPECT_TRUE(choice.Records());
+    // Each failed trial doubles the wait: 3 walks without, then one with, ...
+    const std::vector<int> waits{3, 7, 15, 31, 63, 63};
+    for (int wait : waits) {
+        choice.Took(599, 1, 200);
+        for (int w = 0; w < wait; ++w)
+            ASSERT_FALSE(choice.Records()) << "waiting " << wait << ", walk " << w;
+        ASSERT_TRUE(choice.Records()) << "the trial after " << wait;
+    }
+    // Two blocks need twice the steps.
+    choice.Took(1199, 2, 200);
+    EXPECT_FALSE(choice.Records());
+    choice.Took(1200, 2, 200);
+    EXPECT_TRUE(choice.Records());
+    // A trial that pays starts the waits from the first again.
+    choice.Took(0, 1, 200);
+    for (int w = 0; w < 3; ++w)
+        EXPECT_FALSE(choice.Records());
+    EXPECT_TRUE(choice.Records());
+}
+
 CTrailDocument GapsTrail() {
     CTrailDocument document;
     CReadError error;

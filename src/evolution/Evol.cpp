@@ -4,7 +4,6 @@
 
 #include "evolution/ParameterFile.h"
 #include "evolution/ShortCrossover.h"
-#include "evolution/WalkRecord.h"
 #include "platform/Translation.h"
 #include "platform/UsableCpus.h"
 #include "platform/VectorClones.h"
@@ -16,15 +15,6 @@ namespace {
 // walk, so the steps decide, not the population.
 constexpr std::int64_t STEPS_PER_THREAD = 1000000;
 constexpr std::int32_t MIN_WALKS_PER_THREAD = 64;
-
-// Records pay while they spare more steps than checking and copying them
-// costs: for each block of a record a child checks against its parents,
-// about this many steps spared per individual. Where they do not, a walk
-// records again after a few evaluations to see whether they pay by then,
-// after twice as many each time they do not, up to a most.
-constexpr std::int64_t SPARED_STEPS_PER_BLOCK = 3;
-constexpr int FIRST_TRIAL_AFTER = 4;
-constexpr int LAST_TRIAL_AFTER = 64;
 
 // Individual, position, state, turn: the order of CEvAnt::DrawMutation after
 // the individual's draw.
@@ -80,6 +70,8 @@ CEvol::CEvol(const CExperimentSetup& setup)
     m_pParents.reserve(static_cast<std::size_t>(m_nNumberParents));
     for (std::int32_t i = 0; i < m_nNumberParents; ++i)
         m_pParents.emplace_back(m_nGenomeLength);
+    for (CEvAnt& individual : m_pPopulation)
+        m_Everyone.push_back(&individual);
     m_Origins.resize(static_cast<std::size_t>(m_nPopulationSize));
     m_ToWalk.reserve(static_cast<std::size_t>(m_nPopulationSize));
     m_pCurrentGenome = std::make_unique<CEvAnt>(m_nGenomeLength);
@@ -224,44 +216,33 @@ void CEvol::WalkLiterally() {
     }
 }
 
-std::int64_t CEvol::TakeRecordedWalks() {
-    const std::int64_t blocks = CEvAnt::RecordLength(m_nGenomeLength) / CEvAnt::RECORD_BLOCK;
+const std::vector<CEvAnt*>& CEvol::TakeRecordedWalks(std::int64_t& spared) {
+    const std::int32_t blocks = CEvAnt::RecordLength(m_nGenomeLength) / CEvAnt::RECORD_BLOCK;
     const bool recordable = m_bWalkRecords && blocks > 0;
     // The parents hold records only if the walk before recorded.
     const bool fromRecords = recordable && m_bBred && m_bRecorded;
-    std::int64_t spared = 0;
+    spared = 0;
     if (fromRecords) {
         spared = TakeRepeatedWalks(m_pPopulation.data(), m_nPopulationSize, m_pParents.data(),
                                    m_Origins.data(), m_bMarkRuleUsage, m_ToWalk);
-    } else {
-        m_ToWalk.clear();
-        for (CEvAnt& individual : m_pPopulation)
-            m_ToWalk.push_back(&individual);
+        m_Recording.Took(spared, blocks, m_nPopulationSize);
     }
-    if (fromRecords) {
-        const bool paid = spared >= SPARED_STEPS_PER_BLOCK * blocks * m_nPopulationSize;
-        m_nTrialAfter =
-            paid ? 0 : std::clamp(2 * m_nTrialAfter, FIRST_TRIAL_AFTER, LAST_TRIAL_AFTER);
-        m_bRecordsPay = paid;
-    }
-    m_nUnrecorded = m_bRecordsPay ? 0 : m_nUnrecorded + 1;
-    m_bRecorded = recordable && (m_bRecordsPay || m_nUnrecorded >= m_nTrialAfter);
-    if (m_bRecorded)
-        m_nUnrecorded = 0;
-    return spared;
+    m_bRecorded = recordable && m_Recording.Records();
+    return fromRecords ? m_ToWalk : m_Everyone;
 }
 
 void CEvol::WalkAll() {
+    std::int64_t recorded = 0;
+    const std::vector<CEvAnt*>& toWalk = TakeRecordedWalks(recorded);
+    const auto walks = static_cast<std::int64_t>(toWalk.size());
     // The steps of the last evaluation foretell this one's: a generation
     // differs little from the one before.
-    const std::int64_t recorded = TakeRecordedWalks();
-    const auto walks = static_cast<std::int64_t>(m_ToWalk.size());
     const std::int64_t useful = std::min<std::int64_t>(
         {m_nLastWalkSteps / STEPS_PER_THREAD, walks / MIN_WALKS_PER_THREAD, m_Pool.ThreadCount()});
     const int threads = static_cast<int>(std::max<std::int64_t>(useful, 1));
     m_nWalkThreads = threads;
     m_WalkSteps.assign(static_cast<std::size_t>(threads), CWalkSteps{});
-    m_WalkQueue.Reset(m_ToWalk.data(), m_ToWalk.data() + walks, threads);
+    m_WalkQueue.Reset(toWalk.data(), toWalk.data() + walks, threads);
     CWalkEnd last;
     // Two captures fit the job's own storage: no allocation per walk.
     m_Pool.Run(threads, [this, &last](int thread) {

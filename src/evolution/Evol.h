@@ -12,6 +12,7 @@
 #include "evolution/FitnessWalk.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParentPair.h"
+#include "evolution/WalkRecord.h"
 #include "platform/Random.h"
 #include "platform/WorkerPool.h"
 
@@ -89,10 +90,10 @@ public:
 private:
     void WalkAll();
     void WalkLiterally();
-    // Gives the children the walks their parents' records repeat, lists the
-    // individuals still to walk and decides whether their walks record;
-    // gives the steps the records gave.
-    std::int64_t TakeRecordedWalks();
+    // Gives the children the walks their parents' records repeat and the
+    // steps the records gave, decides whether the walks still to make
+    // record, and gives the individuals still to walk.
+    const std::vector<CEvAnt*>& TakeRecordedWalks(std::int64_t& spared);
 
     // The selection's order, kept so that it allocates once.
     CFitnessRanking m_Ranking;
@@ -108,16 +109,15 @@ private:
     bool m_bMarkRuleUsage;
     bool m_bLiteralWalk = false;
     bool m_bWalkRecords = true;
-    // Whether the last walk recorded, whether records paid when last tried,
-    // the evaluations since one recorded and before the next trial.
+    // Whether the last walk recorded.
     bool m_bRecorded = false;
-    bool m_bRecordsPay = true;
-    int m_nUnrecorded = 0;
-    int m_nTrialAfter = 0;
+    CRecordingChoice m_Recording;
     // Whether the population is the children of m_pParents, each of the
     // pair in m_Origins.
     bool m_bBred = false;
     std::vector<CParentPair> m_Origins;
+    // The population's individuals, and those that records do not spare.
+    std::vector<CEvAnt*> m_Everyone;
     std::vector<CEvAnt*> m_ToWalk;
     std::int64_t m_nSteps = 0;
     std::int64_t m_nLastWalkSteps = 0;

@@ -1,5 +1,6 @@
 #include "evolution/WalkRecord.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/VectorClones.h"
@@ -92,4 +93,17 @@ std::int64_t TakeRepeatedWalks(CEvAnt* children, std::int32_t count, const CEvAn
     toWalk[walks++] = &children[count - 1];
     toWalk.resize(walks);
     return steps;
+}
+
+void CRecordingChoice::Took(std::int64_t spared, std::int32_t blocks, std::int32_t individuals) {
+    m_bPay = spared >= SPARED_STEPS_PER_BLOCK * blocks * individuals;
+    m_nTrialAfter = m_bPay ? 0 : std::clamp(2 * m_nTrialAfter, FIRST_TRIAL_AFTER, LAST_TRIAL_AFTER);
+}
+
+bool CRecordingChoice::Records() {
+    if (m_bPay || ++m_nUnrecorded >= m_nTrialAfter) {
+        m_nUnrecorded = 0;
+        return true;
+    }
+    return false;
 }

@@ -27,3 +27,26 @@ inline void ClearRecord(CEvAnt& genome) {
         std::memset(genome.Record() + i, 0, CEvAnt::RECORD_BLOCK);
     genome.m_Walk = {};
 }
+
+// Whether a walk records: while records pay, and where they do not, again
+// after a few walks to see whether they pay by then, after twice as many
+// each time they still do not, up to a most.
+class CRecordingChoice {
+public:
+    // Records pay while they spare more steps than checking and copying them
+    // costs: for each block of a record a child checks, about this many
+    // steps spared per individual.
+    static constexpr std::int64_t SPARED_STEPS_PER_BLOCK = 3;
+    static constexpr int FIRST_TRIAL_AFTER = 4;
+    static constexpr int LAST_TRIAL_AFTER = 64;
+
+    // After children took walks from the records of the walk before.
+    void Took(std::int64_t spared, std::int32_t blocks, std::int32_t individuals);
+    // Whether the next walk records; asked once for every walk.
+    bool Records();
+
+private:
+    bool m_bPay = true;
+    int m_nUnrecorded = 0;
+    int m_nTrialAfter = 0;
+};
