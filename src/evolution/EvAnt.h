@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "core/Gen.h"
 #include "platform/DrawAhead.h"
 #include "platform/DrawModulo.h"
 
@@ -87,11 +86,10 @@ public:
 
     // What the fast walk of the genome did, so that a genome that agrees with
     // it on every rule it applied need not walk again: per rule the byte the
-    // walk found with bit 7 set, 0 for a rule it did not apply; its steps,
-    // below 0 while the record holds no walk, and the fitness it reached.
-    // The record is whole blocks of RECORD_BLOCK bytes, so that its checks
-    // run on whole vectors; its bytes past the genome stay 0. None for a
-    // genome too long to have one.
+    // walk found with bit 7 set, 0 for a rule it did not apply, in whole
+    // blocks of RECORD_BLOCK bytes so that its checks run on whole vectors
+    // (none for a genome too long to have one); the walk's steps, below 0
+    // while the record holds no walk, and the fitness it reached.
     static constexpr std::int32_t RECORD_BLOCK = 32;
     static constexpr std::int32_t RecordLength(std::int32_t length) {
         return length > MOST_RECORDED ? 0

@@ -79,9 +79,10 @@ private:
 // Walks the individuals it takes from the queue over their packed bytes and
 // sets each one's fitness, and with record its walk's record (otherwise the
 // record says it holds no walk; every genome must have one to record); with
-// marking, bit 7 of every byte a walk applied is set. The walk of the queue's last individual
-// reports where it stopped in last, which is left alone otherwise. Several walks are interleaved so
-// that their chains of dependent loads overlap.
+// marking, bit 7 of every byte a walk applied is set. The walk of the queue's
+// last individual reports where it stopped in last, which is left alone
+// otherwise. Several walks are interleaved so that their chains of dependent
+// loads overlap.
 // Gives the number of steps walked.
 std::int64_t WalkPopulation(const CWalkTables& tables, CWalkQueue& queue, bool markUsed,
                             CWalkEnd& last, int part = 0, bool record = false);
