@@ -171,6 +171,8 @@ struct CExperimentCase {
     bool m_bMark;
     // Long genomes have no records.
     bool m_bSpares;
+    // Marking switched on and off every few generations, as the window may.
+    bool m_bSwitchMarking = false;
 };
 
 // Everything a generation leaves that a walk decides.
@@ -192,10 +194,11 @@ TEST_F(WalkRecordTest, ExperimentsWithRecordsWalkAsExperimentsWithout) {
                                                                  {32, 60, 10, false, false},
                                                                  {5, 50, 8, true, true},
                                                                  {1, 30, 4, false, true},
-                                                                 {4, 40, 1, true, true}}) {
-        const std::string name = std::to_string(c.m_States) + " states, " +
-                                 std::to_string(c.m_Parents) + " parents" +
-                                 (c.m_bMark ? ", marked" : "");
+                                                                 {4, 40, 1, true, true},
+                                                                 {4, 100, 20, false, true, true}}) {
+        const std::string name =
+            std::to_string(c.m_States) + " states, " + std::to_string(c.m_Parents) + " parents" +
+            (c.m_bMark ? ", marked" : "") + (c.m_bSwitchMarking ? ", marking switched" : "");
         CParameterValues values;
         values.populationSize = c.m_Population;
         values.numberParents = c.m_Parents;
@@ -214,6 +217,8 @@ TEST_F(WalkRecordTest, ExperimentsWithRecordsWalkAsExperimentsWithout) {
         for (int g = 0; g <= GENERATIONS; ++g) {
             std::vector<CGeneration> after;
             for (const std::unique_ptr<CEvol>& evol : evols) {
+                if (c.m_bSwitchMarking && g % 7 == 6)
+                    evol->SetMarkRuleUsage(!evol->MarkRuleUsage());
                 if (g > 0)
                     evol->NextGeneration();
                 const std::int64_t before = evol->StepCount();
