@@ -49,35 +49,39 @@ namespace {
 void CrossInto(const std::uint8_t* first, const std::uint8_t* second,
                std::uint8_t* __restrict child, std::int32_t length, CDrawAhead& draws) {
     using CBlock = std::uint8_t __attribute__((vector_size(CEvAnt::SLACK)));
-    const std::uint8_t* const parents[2] = {first, second};
     // Every draw ready at once, read in runs that check nothing but each
-    // segment's length; what is left goes back only once per child.
+    // segment's length; what is left goes back only once per child. A run
+    // has an even number of segments, so that each starts with the same
+    // parent and its segments take the parents in turn.
     constexpr int RUN = 8;
     int ready = 0;
     CDrawRun run = draws.TakeReady(ready);
-    int parent = run.Draw() % 2;
+    const bool secondFirst = run.Draw() % 2 != 0;
+    const std::uint8_t* const parents[2] = {secondFirst ? second : first,
+                                            secondFirst ? first : second};
     int read = 1;
-    std::int32_t i = 0;
+    // Machine words, so that no index is widened a segment.
+    const std::ptrdiff_t end = length;
+    std::ptrdiff_t i = 0;
     for (;;) {
         for (; read + RUN <= ready; read += RUN) {
 #pragma GCC unroll 8
             for (int k = 0; k < RUN; ++k) {
-                const int segment = run.Draw() % 16;
+                const std::ptrdiff_t next = i + run.Draw() % 16;
                 // Always a whole block with the used flags cleared: the next
                 // segment overwrites what lies beyond this one, the slack
                 // what lies beyond the genome.
                 CBlock block;
-                std::memcpy(&block, parents[parent] + i, sizeof block);
+                std::memcpy(&block, parents[k % 2] + i, sizeof block);
                 block &= 0x7F;
                 std::memcpy(child + i, &block, sizeof block);
                 // The end is noticed only when a byte is due, so a segment
                 // that fills the child exactly is followed by more length draws.
-                if (segment > length - i) {
+                if (next > end) {
                     draws.PutBack(ready - read - k - 1);
                     return;
                 }
-                i += segment;
-                parent ^= 1;
+                i = next;
             }
         }
         draws.PutBack(ready - read);
