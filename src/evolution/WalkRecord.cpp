@@ -37,25 +37,23 @@ using CWords = std::uint64_t __attribute__((vector_size(CEvAnt::RECORD_BLOCK)));
 }
 
 // Without a branch on whether a record fits, which no predictor foresees: a
-// child is given a record in any case, which its walk replaces. Genomes of
-// up to four states take the loop made for one block.
+// child is given a record in any case, which its walk replaces. A loop for
+// each length of record, so that its blocks are unrolled.
 template <std::int32_t Blocks>
 [[gnu::always_inline]] inline std::int64_t
 TakeWalks(CEvAnt* children, std::int32_t count, const CEvAnt* parents, const CParentPair* origins,
-          bool markUsed, CEvAnt** toWalk, std::int32_t blocks, std::size_t& walks) {
-    if constexpr (Blocks > 0)
-        blocks = Blocks;
+          bool markUsed, CEvAnt** toWalk, std::size_t& walks) {
     std::int64_t steps = 0;
     for (std::int32_t i = 0; i + 1 < count; ++i) {
         CEvAnt& child = children[i];
         const std::int32_t a = origins[i].m_nFirst;
         const std::int32_t b = origins[i].m_nSecond;
-        const bool byFirst = Repeats(child, parents[a], blocks);
-        const bool repeated = byFirst | Repeats(child, parents[b], blocks);
+        const bool byFirst = Repeats(child, parents[a], Blocks);
+        const bool repeated = byFirst | Repeats(child, parents[b], Blocks);
         // Arithmetic, as the compiler would branch on a choice.
         const CEvAnt& walked = parents[b ^ ((a ^ b) & -static_cast<std::int32_t>(byFirst))];
         const CBlock keep = CBlock{} - static_cast<std::uint8_t>(repeated);
-        for (std::int32_t k = 0; k < blocks; ++k) {
+        for (std::int32_t k = 0; k < Blocks; ++k) {
             CBlock record;
             Load(record, walked.Record() + k * CEvAnt::RECORD_BLOCK);
             Store(child.Record() + k * CEvAnt::RECORD_BLOCK, record);
@@ -83,12 +81,12 @@ std::int64_t TakeRepeatedWalks(CEvAnt* children, std::int32_t count, const CEvAn
     toWalk.resize(static_cast<std::size_t>(count));
     if (count == 0)
         return 0;
-    const std::int32_t blocks = CEvAnt::RecordLength(children[0].Length()) / CEvAnt::RECORD_BLOCK;
+    static_assert(CEvAnt::RecordLength(CEvAnt::MOST_RECORDED) <= 2 * CEvAnt::RECORD_BLOCK);
+    const bool oneBlock = CEvAnt::RecordLength(children[0].Length()) == CEvAnt::RECORD_BLOCK;
     std::size_t walks = 0;
-    const std::int64_t steps = blocks == 1 ? TakeWalks<1>(children, count, parents, origins,
-                                                          markUsed, toWalk.data(), blocks, walks)
-                                           : TakeWalks<0>(children, count, parents, origins,
-                                                          markUsed, toWalk.data(), blocks, walks);
+    const std::int64_t steps =
+        oneBlock ? TakeWalks<1>(children, count, parents, origins, markUsed, toWalk.data(), walks)
+                 : TakeWalks<2>(children, count, parents, origins, markUsed, toWalk.data(), walks);
     // Its walk reports where it stopped.
     toWalk[walks++] = &children[count - 1];
     toWalk.resize(walks);
