@@ -56,9 +56,11 @@ void CrossInto(const std::uint8_t* first, const std::uint8_t* second,
     constexpr int RUN = 8;
     int ready = 0;
     CDrawRun run = draws.TakeReady(ready);
-    const bool secondFirst = run.Draw() % 2 != 0;
-    const std::uint8_t* const parents[2] = {secondFirst ? second : first,
-                                            secondFirst ? first : second};
+    // The first parent picked by index, not by a branch: the draw is a coin
+    // toss no predictor learns.
+    const int firstParent = run.Draw() % 2;
+    const std::uint8_t* const pair[2] = {first, second};
+    const std::uint8_t* const parents[2] = {pair[firstParent], pair[firstParent ^ 1]};
     int read = 1;
     // Machine words, so that no index is widened a segment.
     const std::ptrdiff_t end = length;

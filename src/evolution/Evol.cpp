@@ -162,20 +162,14 @@ void CEvol::MutatePopulation() {
     // could alias the draws and the population, and would hold up the draws.
     constexpr std::int32_t BATCH = CDrawAhead::BLOCK / MUTATION_DRAWS;
     std::int32_t remainders[CDrawAhead::BLOCK];
+    CEvAnt* const population = m_pPopulation.data();
     for (std::int32_t done = 0; done < mutations; done += BATCH) {
         const std::int32_t count = std::min(BATCH, mutations - done);
         DrawMutations(draws.Take(count * MUTATION_DRAWS).States(), count, moduli, remainders);
-        // Large populations outgrow the cache: all lines asked for first.
-        std::uint8_t* target[BATCH];
-        for (std::int32_t k = 0; k < count; ++k) {
-            const std::int32_t* mutation = remainders + MUTATION_DRAWS * k;
-            target[k] = m_pPopulation[mutation[0]].Genome() + mutation[1];
-            __builtin_prefetch(target[k], 1);
-        }
-        for (std::int32_t k = 0; k < count; ++k) {
-            const std::int32_t* mutation = remainders + MUTATION_DRAWS * k;
-            *target[k] = static_cast<std::uint8_t>(mutation[2] * 4 + mutation[3]);
-        }
+        for (const std::int32_t* mutation = remainders;
+             mutation != remainders + MUTATION_DRAWS * count; mutation += MUTATION_DRAWS)
+            population[mutation[0]].Genome()[mutation[1]] =
+                static_cast<std::uint8_t>(mutation[2] * 4 + mutation[3]);
     }
 }
 
