@@ -267,57 +267,70 @@ TEST_F(EvAntTest, CrossoverDrawsAndCopiesAsTheRuleSaysAtEveryLength) {
     }
 }
 
-// Whole generations crossed at once against one child at a time, at the
-// lengths the machine crosses at once; the others are left undrawn.
+// Whole generations crossed at once against one child at a time: the vector
+// blend at the lengths the machine takes it for (the others left undrawn),
+// and the population's segments at every length, with enough parents that a
+// pair seldom repeats and with two, where half the pairs are drawn again.
 TEST_F(EvAntTest, GenerationCrossedAtOnceMatchesOneChildAtATime) {
-    constexpr int PARENTS = 20, CHILDREN = 200;
-    const CDrawModulo pick(PARENTS);
+    constexpr int CHILDREN = 200;
+    using CCrossing = bool (*)(const CEvAnt*, const CDrawModulo&, CEvAnt*, std::size_t, CDrawAhead&,
+                               CParentPair*);
+    const CCrossing crossings[] = {
+        CrossShortGenomes, [](const CEvAnt* parents, const CDrawModulo& pick, CEvAnt* children,
+                              std::size_t count, CDrawAhead& draws, CParentPair* origins) {
+            CEvAnt::CrossPopulation(parents, pick, children, count, origins, draws);
+            return true;
+        }};
     CRandom bytes;
     bytes.Seed(5);
-    for (int length = 8; length <= 256; length += 8) {
-        std::vector<CEvAnt> parents, children, expected;
-        for (int k = 0; k < PARENTS; ++k) {
-            parents.emplace_back(length);
-            FillRandomly(parents.back(), bytes);
-        }
-        for (int k = 0; k < CHILDREN; ++k) {
-            children.emplace_back(length);
-            expected.emplace_back(length);
-        }
-        for (std::uint32_t seed = 0; seed < 20; ++seed) {
-            g_Random.Seed(seed);
-            const std::uint32_t start = g_Random.GetState();
-            bool crossed = false;
-            std::vector<CParentPair> origins(CHILDREN);
-            {
-                CDrawAhead draws(g_Random);
-                crossed = CrossShortGenomes(parents.data(), pick, children.data(), children.size(),
-                                            draws, origins.data());
+    for (const CCrossing cross : crossings)
+        for (const int parentCount : {20, 2})
+            for (int length = 8; length <= 256; length += 8) {
+                const CDrawModulo pick(static_cast<std::uint32_t>(parentCount));
+                std::vector<CEvAnt> parents, children, expected;
+                for (int k = 0; k < parentCount; ++k) {
+                    parents.emplace_back(length);
+                    FillRandomly(parents.back(), bytes);
+                }
+                for (int k = 0; k < CHILDREN; ++k) {
+                    children.emplace_back(length);
+                    expected.emplace_back(length);
+                }
+                for (std::uint32_t seed = 0; seed < 20; ++seed) {
+                    SCOPED_TRACE(testing::Message() << parentCount << " parents, length " << length
+                                                    << ", seed " << seed);
+                    g_Random.Seed(seed);
+                    const std::uint32_t start = g_Random.GetState();
+                    bool crossed = false;
+                    std::vector<CParentPair> origins(CHILDREN);
+                    {
+                        CDrawAhead draws(g_Random);
+                        crossed = cross(parents.data(), pick, children.data(), children.size(),
+                                        draws, origins.data());
+                    }
+                    if (!crossed) {
+                        EXPECT_EQ(g_Random.GetState(), start);
+                        break;
+                    }
+                    CRandom single;
+                    single.SetState(start);
+                    std::vector<CParentPair> expectedOrigins;
+                    for (CEvAnt& child : expected) {
+                        int a = 0, b = 0;
+                        do {
+                            a = pick(single.Draw());
+                            b = pick(single.Draw());
+                        } while (a == b);
+                        expectedOrigins.push_back({a, b});
+                        CEvAnt::Crossover(parents[static_cast<std::size_t>(a)],
+                                          parents[static_cast<std::size_t>(b)], child, single);
+                    }
+                    for (std::size_t k = 0; k < CHILDREN; ++k) {
+                        ASSERT_EQ(Bytes(children[k]), Bytes(expected[k])) << k;
+                        ASSERT_EQ(origins[k].m_nFirst, expectedOrigins[k].m_nFirst) << k;
+                        ASSERT_EQ(origins[k].m_nSecond, expectedOrigins[k].m_nSecond) << k;
+                    }
+                    ASSERT_EQ(g_Random.GetState(), single.GetState());
+                }
             }
-            if (!crossed) {
-                EXPECT_EQ(g_Random.GetState(), start) << length;
-                break;
-            }
-            CRandom single;
-            single.SetState(start);
-            std::vector<CParentPair> expectedOrigins;
-            for (CEvAnt& child : expected) {
-                int a = 0, b = 0;
-                do {
-                    a = pick(single.Draw());
-                    b = pick(single.Draw());
-                } while (a == b);
-                expectedOrigins.push_back({a, b});
-                CEvAnt::Crossover(parents[static_cast<std::size_t>(a)],
-                                  parents[static_cast<std::size_t>(b)], child, single);
-            }
-            for (std::size_t k = 0; k < CHILDREN; ++k) {
-                ASSERT_EQ(Bytes(children[k]), Bytes(expected[k]))
-                    << length << " " << seed << " " << k;
-                ASSERT_EQ(origins[k].m_nFirst, expectedOrigins[k].m_nFirst) << length << " " << k;
-                ASSERT_EQ(origins[k].m_nSecond, expectedOrigins[k].m_nSecond) << length << " " << k;
-            }
-            ASSERT_EQ(g_Random.GetState(), single.GetState()) << length << " " << seed;
-        }
-    }
 }

@@ -44,32 +44,42 @@ void CEvAnt::Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
 }
 
 namespace {
-// The child's bytes are never the draws' own, which lets the draws stay in
-// registers while the segments are copied.
-void CrossInto(const std::uint8_t* first, const std::uint8_t* second,
-               std::uint8_t* __restrict child, std::int32_t length, CDrawAhead& draws) {
-    using CBlock = std::uint8_t __attribute__((vector_size(CEvAnt::SLACK)));
-    // Every draw ready at once, read in runs that check nothing but each
-    // segment's length; what is left goes back only once per child. A run
-    // has an even number of segments, so that each starts with the same
-    // parent and its segments take the parents in turn.
-    constexpr int RUN = 8;
+// A run has an even number of segments, so that each starts with the same
+// parent and its segments take the parents in turn.
+constexpr int RUN = 8;
+
+// Every draw computed, to be read without checks until end; the unread ones
+// from next on go back first.
+inline void TakeAllReady(CDrawAhead& draws, const std::uint32_t*& next, const std::uint32_t*& end) {
+    draws.PutBack(static_cast<int>(end - next));
     int ready = 0;
-    CDrawRun run = draws.TakeReady(ready);
-    // The first parent picked by index, not by a branch: the draw is a coin
-    // toss no predictor learns.
-    const int firstParent = run.Draw() % 2;
-    const std::uint8_t* const pair[2] = {first, second};
-    const std::uint8_t* const parents[2] = {pair[firstParent], pair[firstParent ^ 1]};
-    int read = 1;
-    // Machine words, so that no index is widened a segment.
-    const std::ptrdiff_t end = length;
+    next = draws.TakeReady(ready).States();
+    end = next + ready;
+}
+
+// One draw for the first parent, then segments of 0 ... 15 bytes from the
+// parents in turn until one runs past the child; the draws come from
+// [next, end), which the caller keeps in registers from child to child. The
+// child's bytes are never the draws' own.
+[[gnu::always_inline]] inline void CrossChild(const std::uint8_t* first, const std::uint8_t* second,
+                                              std::uint8_t* __restrict child, std::ptrdiff_t length,
+                                              CDrawAhead& draws, const std::uint32_t*& next,
+                                              const std::uint32_t*& end) {
+    using CBlock = std::uint8_t __attribute__((vector_size(CEvAnt::SLACK)));
+    // The first parent picked without a branch: the draw is a coin toss no
+    // predictor learns.
+    const auto a = reinterpret_cast<std::uintptr_t>(first);
+    const auto b = reinterpret_cast<std::uintptr_t>(second);
+    const std::uintptr_t swap =
+        (a ^ b) & (0 - static_cast<std::uintptr_t>(CRandom::Value(*next++) % 2));
+    const std::uint8_t* const parents[2] = {reinterpret_cast<const std::uint8_t*>(a ^ swap),
+                                            reinterpret_cast<const std::uint8_t*>(b ^ swap)};
     std::ptrdiff_t i = 0;
     for (;;) {
-        for (; read + RUN <= ready; read += RUN) {
+        for (; end - next >= RUN; next += RUN) {
 #pragma GCC unroll 8
             for (int k = 0; k < RUN; ++k) {
-                const std::ptrdiff_t next = i + run.Draw() % 16;
+                const std::ptrdiff_t following = i + CRandom::Value(next[k]) % 16;
                 // Always a whole block with the used flags cleared: the next
                 // segment overwrites what lies beyond this one, the slack
                 // what lies beyond the genome.
@@ -79,16 +89,14 @@ void CrossInto(const std::uint8_t* first, const std::uint8_t* second,
                 std::memcpy(child + i, &block, sizeof block);
                 // The end is noticed only when a byte is due, so a segment
                 // that fills the child exactly is followed by more length draws.
-                if (next > end) {
-                    draws.PutBack(ready - read - k - 1);
+                if (following > length) {
+                    next += k + 1;
                     return;
                 }
-                i = next;
+                i = following;
             }
         }
-        draws.PutBack(ready - read);
-        run = draws.TakeReady(ready);
-        read = 0;
+        TakeAllReady(draws, next, end);
     }
 }
 } // namespace
@@ -97,8 +105,36 @@ void CEvAnt::Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
                        CDrawAhead& draws) {
     ZORBEL_ASSERT(first.m_nLength == child.m_nLength && second.m_nLength == child.m_nLength,
                   "EvAnt");
-    CrossInto(first.m_pGenome.get(), second.m_pGenome.get(), child.m_pGenome.get(), child.m_nLength,
-              draws);
+    const std::uint32_t* next = nullptr;
+    const std::uint32_t* end = nullptr;
+    TakeAllReady(draws, next, end);
+    CrossChild(first.Genome(), second.Genome(), child.Genome(), child.m_nLength, draws, next, end);
+    draws.PutBack(static_cast<int>(end - next));
+}
+
+void CEvAnt::CrossPopulation(const CEvAnt* parents, const CDrawModulo& parent, CEvAnt* children,
+                             std::size_t count, CParentPair* origins, CDrawAhead& draws) {
+    const CDrawModulo pick = parent; // a copy, which the children's bytes cannot alias
+    const std::ptrdiff_t length = count > 0 ? children[0].m_nLength : 0;
+    ZORBEL_ASSERT(count == 0 || parents[0].m_nLength == length, "EvAnt");
+    const std::uint32_t* next = nullptr;
+    const std::uint32_t* end = nullptr;
+    TakeAllReady(draws, next, end);
+    for (std::size_t c = 0; c < count; ++c) {
+        int a = 0, b = 0;
+        do {
+            // The pair and the first parent.
+            if (end - next < 3) [[unlikely]]
+                TakeAllReady(draws, next, end);
+            a = pick(CRandom::Value(next[0]));
+            b = pick(CRandom::Value(next[1]));
+            next += 2;
+        } while (a == b);
+        origins[c] = {a, b};
+        CrossChild(parents[a].Genome(), parents[b].Genome(), children[c].Genome(), length, draws,
+                   next, end);
+    }
+    draws.PutBack(static_cast<int>(end - next));
 }
 
 std::string CEvAnt::GenomeText(bool markUsed) const {

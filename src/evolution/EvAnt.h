@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "evolution/ParentPair.h"
 #include "platform/DrawAhead.h"
 #include "platform/DrawModulo.h"
 
@@ -77,6 +78,11 @@ public:
                           CRandom& random);
     static void Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
                           CDrawAhead& draws);
+    // Every child crossed from two different parents drawn by `parent` (two
+    // draws, again while they are the same), each pair going to origins, with
+    // the draws of Crossover one child after the other.
+    static void CrossPopulation(const CEvAnt* parents, const CDrawModulo& parent, CEvAnt* children,
+                                std::size_t count, CParentPair* origins, CDrawAhead& draws);
     // The genome file text; used rules show "*" only with markUsed.
     std::string GenomeText(bool markUsed) const;
 

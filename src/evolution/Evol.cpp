@@ -137,17 +137,8 @@ void CEvol::Reproduce() {
     if (CrossShortGenomes(m_pParents.data(), parent, m_pPopulation.data(), m_pPopulation.size(),
                           draws, m_Origins.data()))
         return;
-    CParentPair* origin = m_Origins.data();
-    for (CEvAnt& child : m_pPopulation) {
-        int a = 0, b = 0;
-        do {
-            CDrawRun pair = draws.Take(2);
-            a = parent(pair.Draw());
-            b = parent(pair.Draw());
-        } while (a == b);
-        *origin++ = {a, b};
-        CEvAnt::Crossover(m_pParents[a], m_pParents[b], child, draws);
-    }
+    CEvAnt::CrossPopulation(m_pParents.data(), parent, m_pPopulation.data(), m_pPopulation.size(),
+                            m_Origins.data(), draws);
 }
 
 void CEvol::MutatePopulation() {
