@@ -89,7 +89,10 @@ void StudyWindowTest::WaitForAResult(TFormStudy& study) {
 
 void StudyWindowTest::CompareWithSweep(const QString& folder, const CStudyCase& setup) {
     const QString cli = m_Dir->filePath(QStringLiteral("cli"));
-    QCOMPARE(RunCli(SweepArguments(cli, setup)).m_nStatus, 0);
+    const CCliRun sweep = RunCli(SweepArguments(cli, setup));
+    // What sweep said, should it fail.
+    QVERIFY2(sweep.m_nStatus == 0,
+             qPrintable(QString::number(sweep.m_nStatus) + QStringLiteral(": ") + sweep.m_Err));
     const std::map<QString, QByteArray> expected = Tree(cli);
     QVERIFY(expected.count(QStringLiteral("summary.json")) == 1);
     QVERIFY(expected.count(QStringLiteral("mutation=8,population=30/seed-0003/result.json")) == 1);
