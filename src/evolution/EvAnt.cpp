@@ -48,15 +48,6 @@ namespace {
 // parent and its segments take the parents in turn.
 constexpr int RUN = 8;
 
-// Every draw computed, to be read without checks until end; the unread ones
-// from next on go back first.
-inline void TakeAllReady(CDrawAhead& draws, const std::uint32_t*& next, const std::uint32_t*& end) {
-    draws.PutBack(static_cast<int>(end - next));
-    int ready = 0;
-    next = draws.TakeReady(ready).States();
-    end = next + ready;
-}
-
 // One draw for the first parent, then segments of 0 ... 15 bytes from the
 // parents in turn until one runs past the child; the draws come from
 // [next, end), which the caller keeps in registers from child to child. The
@@ -96,7 +87,7 @@ inline void TakeAllReady(CDrawAhead& draws, const std::uint32_t*& next, const st
                 i = following;
             }
         }
-        TakeAllReady(draws, next, end);
+        draws.RetakeReady(next, end);
     }
 }
 } // namespace
@@ -107,7 +98,7 @@ void CEvAnt::Crossover(const CEvAnt& first, const CEvAnt& second, CEvAnt& child,
                   "EvAnt");
     const std::uint32_t* next = nullptr;
     const std::uint32_t* end = nullptr;
-    TakeAllReady(draws, next, end);
+    draws.RetakeReady(next, end);
     CrossChild(first.Genome(), second.Genome(), child.Genome(), child.m_nLength, draws, next, end);
     draws.PutBack(static_cast<int>(end - next));
 }
@@ -119,20 +110,16 @@ void CEvAnt::CrossPopulation(const CEvAnt* parents, const CDrawModulo& parent, C
     ZORBEL_ASSERT(count == 0 || parents[0].m_nLength == length, "EvAnt");
     const std::uint32_t* next = nullptr;
     const std::uint32_t* end = nullptr;
-    TakeAllReady(draws, next, end);
+    draws.RetakeReady(next, end);
     for (std::size_t c = 0; c < count; ++c) {
-        int a = 0, b = 0;
-        do {
+        const CParentPair pair = DrawParentPair(pick, next, [&] {
             // The pair and the first parent.
             if (end - next < 3) [[unlikely]]
-                TakeAllReady(draws, next, end);
-            a = pick(CRandom::Value(next[0]));
-            b = pick(CRandom::Value(next[1]));
-            next += 2;
-        } while (a == b);
-        origins[c] = {a, b};
-        CrossChild(parents[a].Genome(), parents[b].Genome(), children[c].Genome(), length, draws,
-                   next, end);
+                draws.RetakeReady(next, end);
+        });
+        origins[c] = pair;
+        CrossChild(parents[pair.m_nFirst].Genome(), parents[pair.m_nSecond].Genome(),
+                   children[c].Genome(), length, draws, next, end);
     }
     draws.PutBack(static_cast<int>(end - next));
 }

@@ -129,23 +129,17 @@ __attribute__((target("avx2"))) void CrossAll(const CEvAnt* parents, const CDraw
     const CDrawModulo pick = parent; // a copy, which the children's bytes cannot alias
     const CMasks masks = MakeMasks();
     CLengthSums sums;
-    int ready = 0;
-    const std::uint32_t* next = draws.TakeReady(ready).States();
-    const std::uint32_t* end = next + ready;
+    const std::uint32_t* next = nullptr;
+    const std::uint32_t* end = nullptr;
+    draws.RetakeReady(next, end);
     StartSums(sums, next);
     for (CEvAnt* child = children; child != children + count; ++child) {
-        int a = 0, b = 0;
-        do {
+        const auto [a, b] = DrawParentPair(pick, next, [&] {
             if (end - next < DRAWS_READ) [[unlikely]] {
-                draws.PutBack(static_cast<int>(end - next));
-                next = draws.TakeReady(ready).States();
-                end = next + ready;
+                draws.RetakeReady(next, end);
                 StartSums(sums, next);
             }
-            a = pick(CRandom::Value(next[0]));
-            b = pick(CRandom::Value(next[1]));
-            next += 2;
-        } while (a == b);
+        });
         origins[child - children] = {a, b};
         const std::ptrdiff_t at = next - sums.m_pStates;
         SumAhead(sums, at + 1 + SEGMENTS);
@@ -156,9 +150,9 @@ __attribute__((target("avx2"))) void CrossAll(const CEvAnt* parents, const CDraw
             continue;
         }
         draws.PutBack(static_cast<int>(end - next));
+        next = end; // every unread draw given back
         CEvAnt::Crossover(parents[a], parents[b], *child, draws);
-        next = draws.TakeReady(ready).States();
-        end = next + ready;
+        draws.RetakeReady(next, end);
         StartSums(sums, next);
     }
     draws.PutBack(static_cast<int>(end - next));

@@ -51,6 +51,16 @@ public:
     // Puts back the last count draws taken, unread, to be given out again.
     void PutBack(int count) { m_nNext -= count; }
 
+    // For a caller that keeps the draws it took as [next, end) in registers:
+    // those not yet read go back, and every draw computed, at least LANES of
+    // them, becomes the new [next, end).
+    void RetakeReady(const std::uint32_t*& next, const std::uint32_t*& end) {
+        PutBack(static_cast<int>(end - next));
+        int ready = 0;
+        next = TakeReady(ready).States();
+        end = next + ready;
+    }
+
     static constexpr int LANES = 64;
     static constexpr int BLOCK = 1024;
 
