@@ -154,6 +154,9 @@ TEST_F(FitnessWalkTest, LiteralWalkEndsAsTheFastWalkAndLeavesTheTrailsStage) {
         }
         CWalkTables tables;
         tables.Update(trail);
+        // A lane left without a walk heads for the stage that cannot be
+        // reached, and each of its steps reads the progress after that one.
+        EXPECT_EQ(tables.m_Progress.size(), tables.m_Keys.size() + 1) << c.m_Name;
         const std::vector<CEvAnt*> walks = Addresses(fast);
         CWalkQueue queue(walks.data(), walks.data() + walks.size());
         CWalkEnd fastEnd;

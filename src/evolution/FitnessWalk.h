@@ -25,7 +25,8 @@ public:
     // Per stage in order, then one that cannot be reached and ends the walk:
     // the cell's bits of an entry, and the walk's progress while heading for
     // it (bits 0-31 the stage index, 32-63 the steps its budget allows after
-    // the step that reached the stage before).
+    // the step that reached the stage before); the progress has one entry
+    // more, which a step towards the stage that cannot be reached reads.
     std::vector<std::uint32_t> m_Keys;
     std::vector<std::uint64_t> m_Progress;
 
