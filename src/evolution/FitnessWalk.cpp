@@ -257,7 +257,7 @@ void CWalkTables::Update(const CTrail& trail) {
     m_Keys.push_back(~0u);
     m_Progress.push_back(Progress(static_cast<std::int32_t>(m_Progress.size()), -1));
     // What a step towards the stage that cannot be reached would reach: never
-    // taken, but read by the test of a parked lane's step.
+    // taken, but loaded by the conditional move of a parked lane's step.
     m_Progress.push_back(m_Progress.back());
     m_bBuilt = true;
 }
