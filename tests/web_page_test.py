@@ -159,8 +159,10 @@ def main():
         browser, browser_url = start_browser(chromium, os.path.join(work, "profile"))
         downloads = os.path.join(work, "downloads")
         os.mkdir(downloads)
-        DevTools(browser_url).call("Browser.setDownloadBehavior", behavior="allow",
-                                   downloadPath=downloads)
+        # The browser forgets where downloads go when the session that said so closes.
+        browser_session = DevTools(browser_url)
+        browser_session.call("Browser.setDownloadBehavior", behavior="allow",
+                             downloadPath=downloads)
         page = DevTools(page_socket(browser_url))
         page.call("Page.enable")
         # The German page, whatever the machine's language.
