@@ -51,6 +51,7 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/FailureText.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/MenuBarKeys.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/QtFileDialog.h"
 #include "ui/widgets/RadioGroup.h"
@@ -141,18 +142,31 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildMenu() {
-    Datei1 = menuBar()->addMenu(TrQ("Datei"));
+    KeepArrowsInMenuBar(menuBar());
+    Datei1 = menuBar()->addMenu(TrQ("&Datei"));
     Datei1->menuAction()->setEnabled(false);
-    Parcoursdateiffnen1 = Datei1->addAction(TrQ("Parcours öffnen"));
-    Parcoursspeichern1 = Datei1->addAction(TrQ("Parcours speichern"));
+    Parcoursdateiffnen1 = Datei1->addAction(TrQ("&Parcours öffnen"));
+    Parcoursspeichern1 = Datei1->addAction(TrQ("Parcours &speichern"));
     N2 = Datei1->addSeparator();
-    Genomffnen1 = Datei1->addAction(TrQ("Genom öffnen"));
-    Genomspeichern1 = Datei1->addAction(TrQ("Genom speichern"));
+    Genomffnen1 = Datei1->addAction(TrQ("&Genom öffnen"));
+    Genomspeichern1 = Datei1->addAction(TrQ("Genom spei&chern"));
     N3 = Datei1->addSeparator();
-    Parameterffnen1 = Datei1->addAction(TrQ("Parameter öffnen"));
-    Parameterspeichern1 = Datei1->addAction(TrQ("Parameter speichern"));
+    Parameterffnen1 = Datei1->addAction(TrQ("Pa&rameter öffnen"));
+    Parameterspeichern1 = Datei1->addAction(TrQ("Parameter speicher&n"));
     N4 = Datei1->addSeparator();
-    Ende1 = Datei1->addAction(TrQ("Ende"));
+    Ende1 = Datei1->addAction(TrQ("&Ende"));
+    // Open and save keep the usual keys for the first document; the others
+    // take their initial, with Shift to save.
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {Parcoursdateiffnen1, QKeySequence::Open},
+        {Parcoursspeichern1, QKeySequence::Save},
+        {Genomffnen1, QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {Genomspeichern1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+        {Parameterffnen1, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {Parameterspeichern1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {Ende1, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+    for (const auto& [action, key] : keys)
+        action->setShortcut(key);
     connect(Parcoursdateiffnen1, &QAction::triggered, this, &TForm1::Parcours1Click);
     connect(Parcoursspeichern1, &QAction::triggered, this, &TForm1::Parcoursspeichern1Click);
     connect(Genomffnen1, &QAction::triggered, this, &TForm1::Genomffnen1Click);
@@ -165,14 +179,14 @@ void TForm1::BuildMenu() {
     if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
         more->setAccessibleName(TrQ("Weitere Menüs"));
 
-    Extras1 = menuBar()->addMenu(TrQ("Extras"));
-    Regelbenutzungmarkieren1 = Extras1->addAction(TrQ("Regelbenutzung markieren"));
+    Extras1 = menuBar()->addMenu(TrQ("E&xtras"));
+    Regelbenutzungmarkieren1 = Extras1->addAction(TrQ("&Regelbenutzung markieren"));
     Regelbenutzungmarkieren1->setCheckable(true);
-    Evolutionbeschleunigen1 = Extras1->addAction(TrQ("Evolution beschleunigen"));
+    Evolutionbeschleunigen1 = Extras1->addAction(TrQ("Evolution &beschleunigen"));
     Evolutionbeschleunigen1->setCheckable(true);
-    Zeitlupe = Extras1->addAction(TrQ("Zeitlupe"));
+    Zeitlupe = Extras1->addAction(TrQ("&Zeitlupe"));
     Zeitlupe->setCheckable(true);
-    InvertMarks = Extras1->addAction(TrQ("Alle Marken invertieren"));
+    InvertMarks = Extras1->addAction(TrQ("Alle &Marken invertieren"));
     connect(Regelbenutzungmarkieren1, &QAction::triggered, this,
             &TForm1::Regelbenutzungmarkieren1Click);
     connect(Evolutionbeschleunigen1, &QAction::triggered, this,
@@ -180,22 +194,29 @@ void TForm1::BuildMenu() {
     connect(Zeitlupe, &QAction::triggered, this, &TForm1::ZeitlupeClick);
     connect(InvertMarks, &QAction::triggered, this, &TForm1::InvertMarksClick);
 
-    Groesse1 = Extras1->addMenu(TrQ("Größe"));
+    Groesse1 = Extras1->addMenu(TrQ("&Größe"));
     auto* sizes = new QActionGroup(this);
     const int stored = StoredSizePercent();
+    QString mnemonics;
     for (std::size_t k = 0; k < SIZE_CHOICES.size(); ++k) {
         const int percent = SIZE_CHOICES[k];
-        Groessen[k] = Groesse1->addAction(QStringLiteral("%1 %").arg(percent));
+        // Each size's mnemonic is its first digit that no size above took.
+        QString caption = QStringLiteral("%1 %").arg(percent);
+        qsizetype at = 0;
+        while (mnemonics.contains(caption[at]))
+            ++at;
+        mnemonics += caption[at];
+        Groessen[k] = Groesse1->addAction(caption.insert(at, QLatin1Char('&')));
         Groessen[k]->setCheckable(true);
         Groessen[k]->setChecked(percent == stored);
         sizes->addAction(Groessen[k]);
         connect(Groessen[k], &QAction::triggered, this, [this, percent] { GroesseClick(percent); });
     }
-    Labor1 = menuBar()->addMenu(TrQ("Labor"));
-    Auswertung1 = Labor1->addAction(TrQ("Auswertung…"));
+    Labor1 = menuBar()->addMenu(TrQ("&Labor"));
+    Auswertung1 = Labor1->addAction(TrQ("&Auswertung…"));
     connect(Auswertung1, &QAction::triggered, this, &TForm1::Auswertung1Click);
-    Studie1 = Labor1->addAction(TrQ("Studie…"));
-    Studieoeffnen1 = Labor1->addAction(TrQ("Studie öffnen…"));
+    Studie1 = Labor1->addAction(TrQ("&Studie…"));
+    Studieoeffnen1 = Labor1->addAction(TrQ("Studie ö&ffnen…"));
     FormStudy = new TFormStudy(this);
     FormStudyOpen = new TFormStudyOpen(this);
     for (TStudyView* view : {FormStudy->View, FormStudyOpen->View})

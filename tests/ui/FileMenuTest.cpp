@@ -124,6 +124,7 @@ private slots:
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
     void eachOpenDialogOffersItsOwnLastFile();
+    void keysOpenSaveAndEndFromEveryPage();
 
 private:
     QTemporaryDir m_Dir;
@@ -563,6 +564,46 @@ void FileMenuTest::eachOpenDialogOffersItsOwnLastFile() {
         QCOMPARE(ui.m_Open.m_Seen.back().m_FileName,
                  kind == TRAIL ? std::string("luck.trl") : std::string());
     }
+}
+
+// The menu's keys work on every page, whatever control has the focus there.
+void FileMenuTest::keysOpenSaveAndEndFromEveryPage() {
+    CUiFixture ui;
+    ui.Start();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    const struct {
+        QKeyCombination key;
+        int kind;
+        bool save;
+    } keys[] = {{Qt::CTRL | Qt::Key_O, TRAIL, false},
+                {Qt::CTRL | Qt::Key_S, TRAIL, true},
+                {Qt::CTRL | Qt::Key_G, GENOME, false},
+                {Qt::CTRL | Qt::SHIFT | Qt::Key_G, GENOME, true},
+                {Qt::CTRL | Qt::Key_P, PARAMETERS, false},
+                {Qt::CTRL | Qt::SHIFT | Qt::Key_P, PARAMETERS, true}};
+    for (int page = 0; page < Form1->PageControl1->count(); ++page) {
+        Form1->PageControl1->setCurrentIndex(page);
+        for (QWidget* control : Form1->PageControl1->currentWidget()->findChildren<QWidget*>())
+            if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus)) {
+                control->setFocus();
+                break;
+            }
+        for (const auto& press : keys) {
+            CScriptedDialog& dialog = press.save ? ui.m_Save : ui.m_Open;
+            dialog.m_Seen.clear();
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : Form1;
+            QTest::keyClick(focus, press.key.key(), press.key.keyboardModifiers());
+            QCOMPARE(dialog.m_Seen.size(), std::size_t(1));
+            // An open dialog shows the kind's filter, a save dialog adds its extension.
+            if (press.save)
+                QCOMPARE(dialog.m_Seen[0].m_DefaultExt, Kind(press.kind).m_Ext);
+            else
+                QCOMPARE(dialog.m_Seen[0].m_Filter, Kind(press.kind).m_Filter);
+        }
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(ui.m_ProcessEnds, 1);
 }
 
 ZORBEL_UI_TEST_MAIN(FileMenuTest)

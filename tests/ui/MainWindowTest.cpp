@@ -112,7 +112,7 @@ void MainWindowTest::fileMenuEntries() {
     ui.Start();
     QStringList texts;
     for (QAction* entry : Form1->Datei1->actions())
-        texts << entry->text();
+        texts << entry->text().remove(QLatin1Char('&'));
     QCOMPARE(texts, QStringList({"Parcours öffnen", "Parcours speichern", "", "Genom öffnen",
                                  "Genom speichern", "", "Parameter öffnen", "Parameter speichern",
                                  "", "Ende"}));

@@ -1,8 +1,11 @@
 // The page "Selber Ameise": moves relative to the ant, the stage bookkeeping,
 // the hidden field and the start over.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +90,7 @@ private slots:
     void loadingATrailStartsTheWalkOver();
     void arrowPicturesPointWhereTheyTurn();
     void arrowKeysSteerOnlyOnThisPage();
+    void altThenAnArrowOpensAMenu();
 };
 
 void SelfTabTest::arrowsTurnRelativeToTheAnt_data() {
@@ -313,6 +317,27 @@ void SelfTabTest::arrowKeysSteerOnlyOnThisPage() {
     TypeKeys(Form1->TabSheetTest->ButtonTestStep, "uuu");
     QCOMPARE(g_Ant.m_Row, 0);
     QCOMPARE(g_Ant.m_Col, 0);
+}
+
+// Alt alone hands the keys to the menu bar: the arrows then walk its menus.
+void SelfTabTest::altThenAnArrowOpensAMenu() {
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    ShowPage(Form1->TabSheetSelf);
+    Page().SelfLeft->setFocus();
+    QTest::keyClick(Page().SelfLeft, Qt::Key_Alt);
+    QVERIFY(Form1->menuBar()->hasFocus());
+    QTest::keyClick(Form1->menuBar(), Qt::Key_Right);
+    QTest::keyClick(Form1->menuBar(), Qt::Key_Down);
+    QTRY_COMPARE(QApplication::activePopupWidget(), Form1->Extras1);
+    QCOMPARE(g_Ant.m_Row, 0);
+    QCOMPARE(g_Ant.m_Col, 0);
+    QCOMPARE(int(g_Ant.m_Heading), 0);
+    QTest::keyClick(Form1->Extras1, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // Back on the page the arrows steer again.
+    TypeKeys(QApplication::focusWidget(), "u");
+    QCOMPARE(g_Ant.m_Col, 1);
 }
 
 ZORBEL_UI_TEST_MAIN(SelfTabTest)

@@ -44,9 +44,10 @@ void SizeSettingTest::choiceIsKeptForTheNextStart() {
     // The next start shows the choice, and only it, ticked.
     m_Ui.reset();
     m_Ui = std::make_unique<CUiFixture>();
-    QCOMPARE(Form1->Groesse1->title(), QStringLiteral("Größe"));
+    QCOMPARE(Form1->Groesse1->title().remove(QLatin1Char('&')), QStringLiteral("Größe"));
     for (std::size_t k = 0; k < SIZE_CHOICES.size(); ++k) {
-        QCOMPARE(Form1->Groessen[k]->text(), QStringLiteral("%1 %").arg(SIZE_CHOICES[k]));
+        QCOMPARE(Form1->Groessen[k]->text().remove(QLatin1Char('&')),
+                 QStringLiteral("%1 %").arg(SIZE_CHOICES[k]));
         QCOMPARE(Form1->Groessen[k]->isChecked(), int(k) == choice);
     }
 }

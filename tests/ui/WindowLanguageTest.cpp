@@ -148,6 +148,7 @@ class WindowLanguageTest : public QObject {
 private slots:
     void captionsFollowTheEnvironment();
     void qtsOwnButtonsFollowTheLanguage();
+    void everyMenuAndItemHasAMnemonicOfItsOwn();
     void everyEnglishCaptionFitsTheGermanBox();
     void labPicturesSpeakTheWindowsLanguage();
 };
@@ -161,13 +162,36 @@ void WindowLanguageTest::captionsFollowTheEnvironment() {
                                                  "Genome", "Be the ant"})
                                   : QStringList({"Parcours", "Parameter", "Evolution", "Test",
                                                  "Genom", "Selber Ameise"}));
-    QCOMPARE(Form1->Datei1->title(), english ? "File" : "Datei");
-    QCOMPARE(Form1->Extras1->title(), english ? "Extras" : "Extras");
+    QCOMPARE(Form1->Datei1->title(), english ? "&File" : "&Datei");
+    QCOMPARE(Form1->Extras1->title(), english ? "E&xtras" : "E&xtras");
     QCOMPARE(ui.TrailPage().RadioMark->text(),
              english ? "Set + clear marks" : "Marken setzen + löschen");
     QCOMPARE(ui.TrailPage().ButtonClearTrail->text(), english ? "Clear all" : "Alles Löschen");
     QCOMPARE(ui.Panel(0), english ? "Trail" : "Parcours");
     QCOMPARE(Form2->ButtonCredit->text(), english ? "Thanks" : "Danke");
+}
+
+// Alt and a letter reach every menu of the bar and every item of an open menu;
+// no two entries side by side share one.
+void WindowLanguageTest::everyMenuAndItemHasAMnemonicOfItsOwn() {
+    CUiFixture ui;
+    ui.Start();
+    std::vector<const QWidget*> menus = {Form1->menuBar()};
+    for (std::size_t k = 0; k < menus.size(); ++k) {
+        QStringList letters;
+        for (const QAction* entry : menus[k]->actions()) {
+            if (entry->isSeparator())
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(entry->text());
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(entry->text()));
+            const QString letter = mnemonic.toString();
+            QVERIFY2(!letters.contains(letter), qPrintable(entry->text()));
+            letters << letter;
+            if (entry->menu())
+                menus.push_back(entry->menu());
+        }
+    }
+    QCOMPARE(menus.size(), std::size_t(5));
 }
 
 void WindowLanguageTest::qtsOwnButtonsFollowTheLanguage() {
