@@ -87,24 +87,32 @@ TEST(ExperimentBatchTest, EachExperimentWritesWhatItWritesAlone) {
     EXPECT_EQ(files.count("seed-100/result.json") + files.count("seed-104/statistics.txt"), 2u);
 }
 
+// The number of experiments whose directory the batch has made: those it started.
+std::size_t Started(const fs::path& out) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(out), fs::directory_iterator()));
+}
+
+// The stop comes once both jobs have started, and a last stage one step away
+// from far off keeps every experiment from ending before it.
 TEST(ExperimentBatchTest, AStopEndsTheRunningExperimentsWithoutResultsAndStartsNoMore) {
     const CBatchTrail trail;
     const TempDir out;
     std::vector<CBatchExperiment> experiments = Experiments(trail, out.Path(), 6);
-    for (CBatchExperiment& experiment : experiments)
+    for (CBatchExperiment& experiment : experiments) {
+        experiment.m_Setup.m_Trail.m_Stages.push_back({SIZE_FIELD / 2, SIZE_FIELD / 2, 1});
+        experiment.m_Setup.m_Values.numberEvolRuns = MAX_COUNT_VALUE;
         experiment.m_Setup.m_Values.maxNumberGenerations = MAX_COUNT_VALUE;
+    }
     const std::vector<CBatchOutcome> outcomes =
         CExperimentBatch(std::move(experiments), trail.m_Path, trail.m_Bytes)
             .Run(
-                2, 1, [] { return true; }, NO_TICK);
+                2, 1, [&] { return Started(out.Path()) == 2; }, NO_TICK);
     for (const CBatchOutcome& outcome : outcomes)
         EXPECT_FALSE(outcome.m_bFinished);
-    std::size_t started = 0;
-    for (const auto& entry : fs::directory_iterator(out.Path())) {
-        ++started;
+    for (const auto& entry : fs::directory_iterator(out.Path()))
         EXPECT_FALSE(fs::exists(entry.path() / "result.json")) << entry.path();
-    }
-    EXPECT_LE(started, 2u);
+    EXPECT_EQ(Started(out.Path()), 2u);
 }
 
 TEST(ExperimentBatchTest, AResultThatCannotBeWrittenIsReturned) {
@@ -210,8 +218,17 @@ TEST(ExperimentBatchTest, AStudyRunnerSteeredFromOutsideWritesWhatOneJobWrites) 
         EXPECT_EQ(runner.DoneCount(), 8u);
     }
     {
-        CStudyRunner runner(CStudyRun(SmallStudy(steered.Path()), ZORBEL_VERSION), 3, 4);
-        runner.Control().Pause();
+        // Started again, it runs nothing and shows every result it finds.
+        const CStudyRunner again(CStudyRun(SmallStudy(straight.Path()), ZORBEL_VERSION), 1, 1);
+        WaitUntilOver(again);
+        ASSERT_TRUE(again.IsComplete());
+        EXPECT_EQ(again.RunCount(), 0u);
+        EXPECT_EQ(again.DoneCount(), 8u);
+        EXPECT_EQ(again.Results().m_Results.size(), 8u);
+    }
+    {
+        // Paused before it starts, so that it cannot end before the stop.
+        CStudyRunner runner(CStudyRun(SmallStudy(steered.Path()), ZORBEL_VERSION), 3, 4, true);
         while (!runner.Control().IsHeld())
             std::this_thread::yield();
         EXPECT_EQ(runner.AllCount(), 8u);

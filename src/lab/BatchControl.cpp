@@ -54,6 +54,11 @@ bool CBatchControl::IsHeld() const {
     return m_bPaused && m_bOpen && m_nWaiting == m_nLive;
 }
 
+int CBatchControl::WaitingCount() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_nWaiting;
+}
+
 void CBatchControl::Open(int workers) {
     const std::lock_guard lock(m_Mutex);
     m_nLive = workers;

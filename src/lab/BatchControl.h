@@ -26,6 +26,9 @@ public:
     // Paused, and every worker of a batch that started waits: no experiment
     // takes a step or ends until Resume.
     bool IsHeld() const;
+    // Workers that wait now, so that a watcher can tell one held from one that
+    // went on without waiting for it to end.
+    int WaitingCount() const;
 
     // For the batch: its workers, numbered from 0, before they start.
     void Open(int workers);

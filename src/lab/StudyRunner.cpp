@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
-CStudyRunner::CStudyRunner(CStudyRun study, int jobs, int maxJobs)
-    : m_Study(std::move(study)), m_Control(jobs, maxJobs), m_Thread([this] { Run(); }) {}
+CStudyRunner::CStudyRunner(CStudyRun study, int jobs, int maxJobs, bool paused)
+    : m_Study(std::move(study)), m_Control(jobs, maxJobs) {
+    if (paused)
+        m_Control.Pause();
+    m_Thread = std::thread([this] { Run(); });
+}
 
 CStudyRunner::~CStudyRunner() {
     Abort();

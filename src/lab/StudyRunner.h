@@ -12,8 +12,9 @@
 // of the experiments show as they finish.
 class CStudyRunner {
 public:
-    // The study's inputs were read and passed both checks.
-    CStudyRunner(CStudyRun study, int jobs, int maxJobs);
+    // The study's inputs were read and passed both checks. Started paused,
+    // no experiment takes a step before Resume.
+    CStudyRunner(CStudyRun study, int jobs, int maxJobs, bool paused = false);
     CStudyRunner(const CStudyRunner&) = delete;
     CStudyRunner& operator=(const CStudyRunner&) = delete;
     // Stops the study at the next generation and waits for it.
