@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
+#include "platform/Canvas.h"
 #include "ui/Pictures.h"
 #include "ui/RuleGrid.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/PageKey.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/Translated.h"
@@ -55,7 +58,7 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
         SetColors(LabelGenState[row], YELLOW_ON_GRAY);
     }
 
-    Panel1 = PlacePanel(new TRuleGrid(this, ANT_VIEWS), 128, 136, 457, 137);
+    Panel1 = PlacePanel(new TRuleGrid(this), 128, 136, 457, 137);
     SetColors(Panel1, BLACK_ON_SILVER);
     for (int n = 0; n < CELLS; ++n) {
         const int x = CELL_X[n % ANT_VIEWS], y = CELL_Y[n / ANT_VIEWS];
@@ -90,10 +93,34 @@ TTabSheetGenome::TTabSheetGenome(QWidget* parent) : QWidget(parent) {
 }
 
 void TTabSheetGenome::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_Up)
-        ScrollBarGenStates->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    else if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_Down)
-        ScrollBarGenStates->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    else
+    if (!m_OnKey || !m_OnKey(PageKeyOf(event->key())))
         QWidget::keyPressEvent(event);
+}
+
+void TTabSheetGenome::Mirror(const CGenPage& page, const std::array<const CCanvas*, 4>& turns,
+                             const CCanvas& none) {
+    for (int row = 0; row < ROWS; ++row)
+        LabelGenState[row]->setText(QString::fromStdString(page.LabelGenState[row]));
+    {
+        // What they would report the controller has already.
+        const QSignalBlocker scrollBar(ScrollBarGenStates), spinEdit(SpinEditGenStates);
+        ScrollBarGenStates->setRange(0, page.m_ScrollMax);
+        ScrollBarGenStates->setValue(page.m_ScrollPosition);
+        SpinEditGenStates->setValue(page.m_SpinEditGenStates);
+    }
+    Panel1->SetCursor(page.m_Cursor);
+    Panel1->setAccessibleName(QString::fromStdString(page.GridName));
+    for (int n = 0; n < CELLS; ++n) {
+        const CGenCell& cell = page.m_Cells[n];
+        CCanvas& picture = ImaGen[n]->Canvas();
+        LabelGen[n]->setText(QString::fromStdString(cell.LabelGen));
+        if (!cell.m_bShown) {
+            picture.Assign(none);
+        } else if (cell.m_Turn >= 0 && cell.m_Turn < 4) {
+            picture.Assign(*turns[cell.m_Turn]);
+        } else {
+            picture.BrushColor = clSilver;
+            picture.FillRect(0, 0, picture.Width(), picture.Height());
+        }
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <functional>
 
-#include "core/Gen.h"
+#include "model/GenPage.h"
+#include "model/PageKeys.h"
 
 class QFrame;
 class QLabel;
@@ -12,15 +14,23 @@ class TClickLabel;
 class TImage;
 class TRuleGrid;
 class TSpinEdit;
+class CCanvas;
 
 // The page "Genom": the rules of four states at a time, 32 cells of a turn
 // picture and a next-state number, with the controls to change them.
 class TTabSheetGenome : public QWidget {
 public:
-    static constexpr int ROWS = 4;
-    static constexpr int CELLS = ROWS * ANT_VIEWS;
+    static constexpr int ROWS = CGenPage::ROWS;
+    static constexpr int CELLS = CGenPage::CELLS;
 
     explicit TTabSheetGenome(QWidget* parent = nullptr);
+
+    // Shows what the page's controller left in its page, with the turn pictures
+    // of the main window: up, left, down, right, and plain gray for none.
+    void Mirror(const CGenPage& page, const std::array<const CCanvas*, 4>& turns,
+                const CCanvas& none);
+    // The keys that reach the page itself; a key it leaves goes on.
+    void SetKeyHandler(std::function<bool(EPageKey)> handler) { m_OnKey = std::move(handler); }
 
     QFrame* PanelHeader;
     QLabel* Label36;
@@ -41,7 +51,8 @@ public:
     QPushButton* ButtonGenRandom;
 
 protected:
-    // Page Up and Page Down move the view by one state, wherever the focus is on the page;
-    // so do the arrow keys that leave the rules' grid at its top or bottom.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<bool(EPageKey)> m_OnKey;
 };

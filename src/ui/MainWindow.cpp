@@ -25,18 +25,19 @@
 #include "evolution/Documentation.h"
 #include "evolution/Parameter.h"
 #include "model/EvolTab.h"
+#include "model/GenTab.h"
+#include "model/SelfTab.h"
+#include "model/TrailTab.h"
 #include "model/WindowExperiment.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvaluationWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/GenSheet.h"
-#include "ui/GenTab.h"
 #include "ui/ParamSheet.h"
 #include "ui/ParamTab.h"
 #include "ui/Pictures.h"
 #include "ui/RuleGrid.h"
 #include "ui/SelfSheet.h"
-#include "ui/SelfTab.h"
 #include "ui/SizeSetting.h"
 #include "ui/SplashWindow.h"
 #include "ui/StudyOpenWindow.h"
@@ -46,7 +47,7 @@
 #include "ui/TestTab.h"
 #include "ui/TrailField.h"
 #include "ui/TrailSheet.h"
-#include "ui/TrailTab.h"
+#include "ui/WalkControls.h"
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/FailureText.h"
@@ -133,6 +134,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 TForm1::~TForm1() {
     g_EvolTab.Page().SetChangeHandler(nullptr);
     g_EvolTab.ClearObservers();
+    g_TrailTab.SetChangeHandler(nullptr);
+    g_GenTab.SetChangeHandler(nullptr);
+    g_Self.SetChangeHandler(nullptr);
     if (Form1 == this) {
         // The pictures and the trail's surface go with the window's controls.
         CAnt::SetViewPictures({});
@@ -302,7 +306,8 @@ void TForm1::BindTrailPage() {
     TTabSheetTrail* page = TabSheetTrail;
     connect(page->ImageTrail, &TImage::MouseDown, this,
             [](int x, int y) { g_TrailTab.Click(x, y); });
-    connect(page->ImageTrail, &TTrailField::CursorMoved, this, [] { g_TrailTab.Announce(); });
+    page->ImageTrail->SetKeyHandler([](EPageKey key) { return g_TrailTab.FieldKey(key); });
+    g_TrailTab.SetChangeHandler([page] { page->Mirror(g_TrailTab.Page()); });
     connect(page->RadioMark, &QRadioButton::clicked, this, [] { g_TrailTab.SetMarkMode(); });
     connect(page->RadioStage, &QRadioButton::clicked, this, [] { g_TrailTab.SetStageMode(); });
     connect(page->StageUpDown, &TUpDown::Click, this, [](TUpDown::EButton button) {
@@ -373,9 +378,14 @@ void TForm1::BindGenomePage() {
         connect(page->LabelGen[n - 1], &TClickLabel::Click, this,
                 [n] { g_GenTab.CycleNextState(n); });
     }
-    connect(page->Panel1, &TRuleGrid::Turn, this, [](int n) { g_GenTab.CycleTurn(n); });
-    connect(page->Panel1, &TRuleGrid::NextState, this, [](int n) { g_GenTab.CycleNextState(n); });
-    connect(page->Panel1, &TRuleGrid::CursorMoved, this, [] { g_GenTab.Announce(); });
+    page->Panel1->SetKeyHandler([](EPageKey key) { return g_GenTab.GridKey(key); });
+    page->SetKeyHandler([](EPageKey key) { return g_GenTab.PageKey(key); });
+    g_GenTab.SetChangeHandler([this, page] {
+        page->Mirror(g_GenTab.Page(),
+                     {&ImageStraight->Canvas(), &ImageTurnLeft->Canvas(), &ImageBackup->Canvas(),
+                      &ImageTurnRight->Canvas()},
+                     ImageNone->Canvas());
+    });
     connect(page->ScrollBarGenStates, &QScrollBar::valueChanged, this,
             [](int position) { g_GenTab.SetTopState(position); });
     connect(page->SpinEditGenStates, &QSpinBox::valueChanged, this,
@@ -398,6 +408,11 @@ void TForm1::BindSelfPage() {
     for (int turn = 0; turn < 4; ++turn)
         connect(arrows[turn], &QPushButton::clicked, this, [turn] { g_Self.Move(turn); });
     connect(page->ButtonSelfZurueck, &QPushButton::clicked, this, [] { g_Self.Reset(); });
+    page->SetKeyHandler([](EPageKey key) { return g_Self.Key(key); });
+    g_Self.SetChangeHandler([this, page] {
+        const CSelfPage& model = g_Self.Page();
+        page->Mirror(model, HeadingPicture(model.m_Heading, "Self"), View[model.m_View]->Canvas());
+    });
     connect(page->CheckBoxSelfFieldVisible, &QCheckBox::clicked, this,
             &TForm1::CheckBoxSelfFieldVisibleClick);
 }

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "model/SelfTab.h"
+#include "model/TurnNames.h"
 #include "platform/Canvas.h"
 #include "ui/Pictures.h"
-#include "ui/TurnNames.h"
 #include "ui/WalkControls.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
+#include "ui/widgets/PageKey.h"
 #include "ui/widgets/Translated.h"
 
 namespace {
@@ -35,7 +37,7 @@ QIcon ArrowGlyph(int heading) {
 // The arrows point relative to the ant: up, heading 1, is always straight on.
 QPushButton* MakeArrowButton(QWidget* page, int turn, int x, int y) {
     auto* button = new QPushButton(page);
-    button->setAccessibleName(TrQ("Schritt %1").arg(TurnName(turn)));
+    button->setAccessibleName(TrQ("Schritt %1").arg(QString::fromStdString(TurnName(turn))));
     button->setGeometry(x, y, ARROW_BUTTON, ARROW_BUTTON);
     button->setIcon(ArrowGlyph((turn + 1) % 4));
     button->setIconSize(QSize(GLYPH, GLYPH));
@@ -64,14 +66,12 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
     SelfLeft = MakeArrowButton(this, 1, MIDDLE_X - STEP, TOP_Y + STEP);
     SelfRight = MakeArrowButton(this, 3, MIDDLE_X + STEP, TOP_Y + STEP);
     SelfBackup = MakeArrowButton(this, 2, MIDDLE_X, TOP_Y + 2 * STEP);
-    // The arrow keys press the arrows while the page is shown, wherever the focus is.
-    const std::pair<Qt::Key, QPushButton*> keys[] = {{Qt::Key_Up, SelfStraight},
-                                                     {Qt::Key_Left, SelfLeft},
-                                                     {Qt::Key_Right, SelfRight},
-                                                     {Qt::Key_Down, SelfBackup}};
-    for (const auto& [key, button] : keys) {
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+        connect(shortcut, &QShortcut::activated, this, [this, key] {
+            if (m_OnKey)
+                m_OnKey(PageKeyOf(key));
+        });
     }
 
     ButtonSelfZurueck = MakeButton(this, TrQ("Zurück"), 360, 346, 89, 27, ArialFont(16, true));
@@ -82,4 +82,11 @@ TTabSheetSelf::TTabSheetSelf(QWidget* parent) : QWidget(parent) {
         MakeLabel(this, TrQ("Feld sichtbar"), 497, 350, 0, 0, ArialFont(16, true));
     LabelSelfFieldVisible->adjustSize();
     LabelSelfFieldVisible->setBuddy(CheckBoxSelfFieldVisible);
+}
+
+void TTabSheetSelf::Mirror(const CSelfPage& page, const CCanvas& heading, const CCanvas& view) {
+    ShowStageTexts(page.m_Stage, {LabelSelfCurrStage, LabelSelfStepsNow, LabelSelfMaxSteps});
+    ImageSelfPrevDir->Canvas().Assign(heading);
+    window()->repaint();
+    ViewSelf->Canvas().Assign(view);
 }

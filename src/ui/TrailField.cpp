@@ -2,30 +2,29 @@
 
 #include <QKeyEvent>
 
-#include "ui/widgets/ArrowKeys.h"
 #include "ui/widgets/CursorFrame.h"
+#include "ui/widgets/PageKey.h"
 
 TTrailField::TTrailField(QWidget* parent, int x, int y, int cells, int cellSize)
-    : TImage(parent, x, y, cells * cellSize + 1, cells * cellSize + 1), m_nCells(cells),
-      m_CellSize(cellSize) {
+    : TImage(parent, x, y, cells * cellSize + 1, cells * cellSize + 1), m_CellSize(cellSize) {
     // Tab brings the focus, a click does not: the mouse works as it always did.
     setFocusPolicy(Qt::TabFocus);
     PresentAsCursorCell(this);
 }
 
+void TTrailField::SetCursor(int row, int col) {
+    if (row == m_Row && col == m_Col)
+        return;
+    m_Row = row;
+    m_Col = col;
+    update();
+}
+
 void TTrailField::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<QPoint> step = ArrowStep(event->key())) {
-        m_Row = (m_Row + step->y() + m_nCells) % m_nCells;
-        m_Col = (m_Col + step->x() + m_nCells) % m_nCells;
+    if (m_OnKey && m_OnKey(PageKeyOf(event->key())))
         ShowCursorFrame(this);
-        emit CursorMoved();
-    } else if (event->key() == Qt::Key_Space) {
-        ShowCursorFrame(this);
-        // The cell's centre, as a click there would give it.
-        emit MouseDown(m_Col * m_CellSize + m_CellSize / 2, m_Row * m_CellSize + m_CellSize / 2);
-    } else {
+    else
         TImage::keyPressEvent(event);
-    }
 }
 
 void TTrailField::paintEvent(QPaintEvent* event) {

@@ -1,8 +1,12 @@
 #pragma once
+#include <functional>
+
+#include "model/PageKeys.h"
 #include "ui/widgets/ImageControl.h"
 
-// The trail's image with a cell cursor for the keyboard: the arrow keys move it,
-// wrapping round as the torus does, and Space presses its cell as the mouse does.
+// The trail's image with a cell cursor for the keyboard. Its keys go to the
+// page's controller, which moves the cursor and presses cells; the field
+// shows the cursor where the controller puts it.
 class TTrailField : public TImage {
     Q_OBJECT
 public:
@@ -10,17 +14,17 @@ public:
 
     int CursorRow() const { return m_Row; }
     int CursorCol() const { return m_Col; }
-
-signals:
-    void CursorMoved();
+    void SetCursor(int row, int col);
+    // Takes a key, or leaves it with false.
+    void SetKeyHandler(std::function<bool(EPageKey)> handler) { m_OnKey = std::move(handler); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_nCells;
     int m_CellSize;
     int m_Row = 0;
     int m_Col = 0;
+    std::function<bool(EPageKey)> m_OnKey;
 };

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/Trail.h"
+#include "model/TrailPage.h"
 #include "ui/TrailField.h"
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/Controls.h"
@@ -25,7 +26,7 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y, int widt
 TTabSheetTrail::TTabSheetTrail(QWidget* parent) : QWidget(parent) {
     const QFont big = ArialFont(16), bigBold = ArialFont(16, true);
     Bevel8 = new TBevel(this, 8, 16, 345, 357);
-    ImageTrail = new TTrailField(this, 16, 32, SIZE_FIELD, CELL);
+    ImageTrail = new TTrailField(this, 16, 32, SIZE_FIELD, CTrailPage::CELL);
     Bevel9 = new TBevel(this, 360, 16, 257, 205);
     RadioMark = MakeRadio(this, TrQ("Marken setzen + löschen"), 384, 32, 213, 17, ArialFont(13));
     RadioMark->setChecked(true);
@@ -63,4 +64,31 @@ TTabSheetTrail::TTabSheetTrail(QWidget* parent) : QWidget(parent) {
 std::array<QWidget*, 8> TTabSheetTrail::StageGroup() const {
     return {LabelParStage, EditCurrStage,  StageUpDown,        LabelParSteps,
             EditMaxSteps,  MaxStepsUpDown, LabelParTotalSteps, LabelNumberStages};
+}
+
+namespace {
+void MirrorUpDown(TUpDown* control, QLineEdit* edit, const CUpDown& state,
+                  const std::string& text) {
+    control->SetMin(state.m_Min);
+    control->SetMax(state.m_Max);
+    control->SetPosition(state.m_Position);
+    if (control->isEnabled() != state.m_bEnabled) {
+        control->setEnabled(state.m_bEnabled);
+        control->update();
+    }
+    edit->setText(QString::fromStdString(text));
+}
+} // namespace
+
+void TTabSheetTrail::Mirror(const CTrailPage& page) {
+    RadioMark->setChecked(page.m_bRadioMark);
+    RadioStage->setChecked(!page.m_bRadioMark);
+    HelpTrail->setText(QString::fromStdString(page.HelpTrail));
+    LabelNumberStages->setText(QString::fromStdString(page.LabelNumberStages));
+    MirrorUpDown(StageUpDown, EditCurrStage, page.StageUpDown, page.EditCurrStage);
+    MirrorUpDown(MaxStepsUpDown, EditMaxSteps, page.MaxStepsUpDown, page.EditMaxSteps);
+    for (QWidget* control : StageGroup())
+        control->setVisible(page.m_bStageGroupVisible);
+    ImageTrail->SetCursor(page.m_CursorRow, page.m_CursorCol);
+    ImageTrail->setAccessibleName(QString::fromStdString(page.FieldName));
 }

@@ -10,14 +10,15 @@ class QPushButton;
 class QRadioButton;
 class TBevel;
 class TUpDown;
+struct CTrailPage;
 
 // The page "Parcours": the trail field and the controls of the trail editor.
 class TTabSheetTrail : public QWidget {
 public:
-    // A cell of the field in pixels, its grid line included.
-    static constexpr int CELL = 10;
-
     explicit TTabSheetTrail(QWidget* parent = nullptr);
+
+    // Shows what the page's controller left in its page.
+    void Mirror(const CTrailPage& page);
 
     // Visible in stages mode only.
     std::array<QWidget*, 8> StageGroup() const;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/StageWalk.h"
+#include "model/StageTexts.h"
 #include "platform/Assert.h"
 #include "ui/MainWindow.h"
 #include "ui/widgets/Bevel.h"
@@ -66,17 +67,14 @@ CWalkPageFrame MakeWalkPageFrame(QWidget* page, int viewWidth) {
 }
 
 void ShowStageWalk(const CStageWalk& walk, const CStageLabels& labels) {
-    if (walk.m_bHasStage) {
-        labels.m_CurrStage->setText(QString::number(walk.m_nStageNumber));
-        labels.m_StepsNow->setText(QString::number(walk.m_nStepsNow));
-        labels.m_MaxSteps->setText(QString::number(walk.m_Stage.m_MaxSteps));
-    } else {
-        labels.m_CurrStage->clear();
-        labels.m_StepsNow->clear();
-        labels.m_MaxSteps->clear();
-    }
-    SetColors(labels.m_StepsNow,
-              walk.m_bHasStage && walk.m_bOverBudget ? YELLOW_ON_RED : YELLOW_ON_GRAY);
+    ShowStageTexts(StageTexts(walk), labels);
+}
+
+void ShowStageTexts(const CStageTexts& texts, const CStageLabels& labels) {
+    labels.m_CurrStage->setText(QString::fromStdString(texts.m_Stage));
+    labels.m_StepsNow->setText(QString::fromStdString(texts.m_StepsNow));
+    labels.m_MaxSteps->setText(QString::fromStdString(texts.m_MaxSteps));
+    SetColors(labels.m_StepsNow, texts.m_bOverBudget ? YELLOW_ON_RED : YELLOW_ON_GRAY);
 }
 
 const CCanvas& HeadingPicture(int heading, const char* unit) {

@@ -6,6 +6,7 @@ class QLabel;
 class QWidget;
 class TBevel;
 class TImage;
+struct CStageTexts;
 struct CStageWalk;
 
 // What the pages "Test" and "Selber Ameise" have in common: their captions
@@ -42,6 +43,7 @@ CWalkPageFrame MakeWalkPageFrame(QWidget* page, int viewWidth);
 
 // Without a stage the labels are empty; the steps are red once over a budget.
 void ShowStageWalk(const CStageWalk& walk, const CStageLabels& labels);
+void ShowStageTexts(const CStageTexts& texts, const CStageLabels& labels);
 
 // Heading 0 east, 1 north, 2 west, 3 south; another fails the assertion in `unit`.
 const CCanvas& HeadingPicture(int heading, const char* unit);

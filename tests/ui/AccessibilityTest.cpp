@@ -29,7 +29,7 @@
 #include "ui/StudyWindow.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
-#include "ui/TrailTab.h"
+#include "model/TrailTab.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/UpDown.h"

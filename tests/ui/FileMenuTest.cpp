@@ -27,7 +27,7 @@
 #include "platform/StatusBar.h"
 #include "ui/GenSheet.h"
 #include "ui/TrailSheet.h"
-#include "ui/TrailTab.h"
+#include "model/TrailTab.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/StatusBarWidget.h"

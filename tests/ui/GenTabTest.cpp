@@ -18,7 +18,7 @@
 #include "evolution/Parameter.h"
 #include "platform/Random.h"
 #include "ui/GenSheet.h"
-#include "ui/GenTab.h"
+#include "model/GenTab.h"
 #include "ui/RuleGrid.h"
 #include "ui/TrailSheet.h"
 #include "ui/widgets/ClickLabel.h"

@@ -17,7 +17,7 @@
 #include "ui/EvolSheet.h"
 #include "ui/SplashWindow.h"
 #include "ui/TrailSheet.h"
-#include "ui/TrailTab.h"
+#include "model/TrailTab.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/StatusBarWidget.h"
 

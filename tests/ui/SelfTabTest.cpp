@@ -20,7 +20,7 @@
 #include "core/TrailFile.h"
 #include "platform/Random.h"
 #include "ui/SelfSheet.h"
-#include "ui/SelfTab.h"
+#include "model/SelfTab.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
 

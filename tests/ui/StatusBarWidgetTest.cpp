@@ -10,9 +10,9 @@
 #include "core/Trail.h"
 #include "evolution/Parameter.h"
 #include "platform/StatusBar.h"
-#include "ui/GenTab.h"
+#include "model/GenTab.h"
 #include "ui/MainWindow.h"
-#include "ui/TrailTab.h"
+#include "model/TrailTab.h"
 #include "ui/widgets/StatusBarWidget.h"
 
 class StatusBarWidgetTest : public QObject {

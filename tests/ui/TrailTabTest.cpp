@@ -17,7 +17,7 @@
 #include "ui/GenSheet.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
-#include "ui/TrailTab.h"
+#include "model/TrailTab.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/UpDown.h"
 

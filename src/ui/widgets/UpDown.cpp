@@ -26,7 +26,7 @@ TUpDown::TUpDown(QWidget* parent, QLineEdit* associate, int x, int y, int width,
 }
 
 void TUpDown::SetPosition(int position) {
-    m_Position = position;
+    m_State.m_Position = position;
     if (m_Associate)
         m_Associate->setText(QString::number(position));
 }
@@ -34,14 +34,8 @@ void TUpDown::SetPosition(int position) {
 void TUpDown::Press(EButton button) {
     if (!isEnabled())
         return;
-    if (button == btNext) {
-        if (m_Position >= m_Max)
-            return;
-        SetPosition(m_Position + 1);
-    } else {
-        if (m_Position <= m_Min)
-            return;
-        SetPosition(m_Position - 1);
-    }
+    if (m_State.Press(button == btNext) == 0)
+        return;
+    SetPosition(m_State.m_Position);
     emit Click(button);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "model/UpDown.h"
+
 class QLineEdit;
 class QToolButton;
 
@@ -15,11 +17,11 @@ public:
 
     TUpDown(QWidget* parent, QLineEdit* associate, int x, int y, int width, int height);
 
-    int Min() const { return m_Min; }
-    int Max() const { return m_Max; }
-    int Position() const { return m_Position; }
-    void SetMin(int min) { m_Min = min; }
-    void SetMax(int max) { m_Max = max; }
+    int Min() const { return m_State.m_Min; }
+    int Max() const { return m_State.m_Max; }
+    int Position() const { return m_State.m_Position; }
+    void SetMin(int min) { m_State.m_Min = min; }
+    void SetMax(int max) { m_State.m_Max = max; }
     void SetPosition(int position);
     // What a press on the upper or lower arrow does.
     void Press(EButton button);
@@ -31,7 +33,6 @@ private:
     QLineEdit* m_Associate;
     QToolButton* m_Up;
     QToolButton* m_Down;
-    int m_Min = 0;
-    int m_Max = 0;
-    int m_Position = 0;
+    // Its enabled flag is the widget's.
+    CUpDown m_State;
 };

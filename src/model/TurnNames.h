@@ -1,6 +1,6 @@
 #pragma once
-#include <QString>
+#include <string>
 
 // What a screen reader says for a turn relative to the ant: 0 straight on,
 // 1 left, 2 back, 3 right; for a code that is no turn, that it is none.
-QString TurnName(int turn);
+std::string TurnName(int turn);
