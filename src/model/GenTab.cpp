@@ -85,9 +85,9 @@ bool CGenTab::GridKey(EPageKey key) {
         key == EPageKey::Space ? CycleTurn(m_Page.m_Cursor) : CycleNextState(m_Page.m_Cursor);
         return true;
     }
-    const CGridStep step = GridStep(key);
-    if (step.m_Row == 0 && step.m_Col == 0)
+    if (!IsArrow(key))
         return false;
+    const CGridStep step = GridStep(key);
     const int row = (m_Page.m_Cursor - 1) / ANT_VIEWS + step.m_Row;
     const int col = (m_Page.m_Cursor - 1) % ANT_VIEWS + step.m_Col;
     if (col < 0 || col >= ANT_VIEWS)

@@ -34,3 +34,8 @@ CGridStep GridStep(EPageKey key) {
         return {};
     }
 }
+
+bool IsArrow(EPageKey key) {
+    const CGridStep step = GridStep(key);
+    return step.m_Row != 0 || step.m_Col != 0;
+}

@@ -15,3 +15,4 @@ struct CGridStep {
     int m_Col = 0;
 };
 CGridStep GridStep(EPageKey key);
+bool IsArrow(EPageKey key);

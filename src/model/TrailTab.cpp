@@ -53,9 +53,9 @@ bool CTrailTab::FieldKey(EPageKey key) {
         PressCell(m_Page.m_CursorRow, m_Page.m_CursorCol);
         return true;
     }
-    const CGridStep step = GridStep(key);
-    if (step.m_Row == 0 && step.m_Col == 0)
+    if (!IsArrow(key))
         return false;
+    const CGridStep step = GridStep(key);
     m_Page.m_CursorRow = (m_Page.m_CursorRow + step.m_Row + SIZE_FIELD) % SIZE_FIELD;
     m_Page.m_CursorCol = (m_Page.m_CursorCol + step.m_Col + SIZE_FIELD) % SIZE_FIELD;
     Announce();

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include "ui/widgets/ArrowKeys.h"
+#include "ui/widgets/PageKey.h"
 
 namespace {
 class CMenuBarArrows : public QObject {
@@ -14,7 +14,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // An accepted override sends the key to the focus, the menu bar, as a press.
         if (event->type() == QEvent::ShortcutOverride &&
-            ArrowStep(static_cast<QKeyEvent*>(event)->key())) {
+            IsArrow(PageKeyOf(static_cast<QKeyEvent*>(event)->key()))) {
             event->accept();
             return true;
         }
