@@ -1,7 +1,8 @@
 #!/bin/sh
 # The English catalogue against the sources: every text marked for translation
-# has its English entry, no entry is left over from a text the sources lost,
-# msgfmt accepts the catalogue, and the window has no caption left unmarked.
+# has its English entry with the same placeholders, no entry is left over from
+# a text the sources lost, msgfmt accepts the catalogue, and the window has no
+# caption left unmarked.
 # Usage: translation_catalogue_test.sh SOURCE_DIR
 set -u
 SOURCE=$1
@@ -14,6 +15,16 @@ find src -name '*.cpp' -o -name '*.h' | sort > "$WORK/files"
 xgettext --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=ToTranslate --keyword=TrQ \
     --files-from="$WORK/files" --output="$WORK/zorbel.pot" || fail "xgettext"
 msgfmt --check --output-file=/dev/null po/en.po || fail "msgfmt --check po/en.po"
+# An English text keeps the placeholders of its German one (%1 … and the
+# progress bar's %v, %m), so no figure is dropped or shown twice.
+msgexec --input=po/en.po sh -c '
+    places() { grep -o "%[0-9a-z]" | sort -u; }
+    [ "$(printf "%s" "$MSGEXEC_MSGID" | places)" = "$(places)" ] || printf "%s\n" "$MSGEXEC_MSGID"
+' > "$WORK/places" || fail "msgexec"
+if [ -s "$WORK/places" ]; then
+    cat "$WORK/places"
+    fail "English texts whose placeholders differ from the German ones"
+fi
 # Untranslated, fuzzy or missing entries.
 msgcmp po/en.po "$WORK/zorbel.pot" || fail "texts without an English entry"
 # Entries whose German text the sources no longer have turn obsolete on merging.
