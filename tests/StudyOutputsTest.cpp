@@ -60,7 +60,7 @@ TEST(StudyOutputsTest, TableHasALinePerSettingInFixedColumns) {
                      "  Rechenaufwand      95 %-Intervall  Generation  Wiederholt"
                      "  Vergleich mit der besten\n"
                      "mutation=2        2        1         50 %    9,5 % … 90,5 %       2"
-                     "           1400         400 … 9 400           2           0"
+                     "          1 400         400 … 9 400           2           0"
                      "                     beste\n"
                      "mutation=16       1        0          0 %      0 % … 79,3 %       –"
                      "              –                   –           –           0"

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "lab/StatisticsSummary.h"
+#include "lab/SvgText.h"
 #include "lab/TextColumns.h"
 #include "platform/Translation.h"
 
@@ -46,7 +47,7 @@ std::vector<std::string> StudyCells(const CStudyRow& row) {
             interval ? GermanPercent(statistics.m_SuccessRate, DecimalMark()) : NONE,
             interval ? RateIntervalText(*interval) : NONE,
             spread ? GermanDecimal(spread->m_Median, DecimalMark()) : NONE,
-            effort ? std::to_string(effort->m_nIndividuals) : NONE,
+            effort ? Grouped(effort->m_nIndividuals) : NONE,
             effort ? EffortIntervalText(*statistics.m_EffortInterval95) : NONE,
             effort ? std::to_string(effort->m_nGeneration) : NONE,
             std::to_string(statistics.m_nRepeatedRuns),

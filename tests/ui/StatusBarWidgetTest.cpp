@@ -5,6 +5,7 @@
 #include <QList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 #include "UiFixture.h"
 #include "core/Trail.h"
@@ -19,8 +20,9 @@ class StatusBarWidgetTest : public QObject {
     Q_OBJECT
 private slots:
     void statusBarPanels();
-    void longNamesLoseTheirMiddleNotTheirMark_data();
     void longNamesLoseTheirMiddleNotTheirMark();
+    void shortNamesAreWholeWhileTheBarHasRoom_data();
+    void shortNamesAreWholeWhileTheBarHasRoom();
 };
 
 void StatusBarWidgetTest::statusBarPanels() {
@@ -42,43 +44,87 @@ void StatusBarWidgetTest::statusBarPanels() {
     QCOMPARE(ui.Panel(2), QStringLiteral("Genom: follower.gen*"));
 }
 
-void StatusBarWidgetTest::longNamesLoseTheirMiddleNotTheirMark_data() {
-    QTest::addColumn<int>("panel");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("genome") << 2 << "follower-aus-der-zweiten-stunde.gen";
-    QTest::newRow("trail") << 0 << "meinparcours-mit-vielen-etappen.trl";
-    QTest::newRow("parameters, with the directory") << 1 << "parameter-fuer-die-klasse.par";
+namespace {
+const QLabel* PanelLabel(int panel) {
+    return Form1->StatusBar1->findChildren<QLabel*>()[panel];
 }
 
+// Saves each named document under its name in `dir` and changes it, so that
+// its panel shows the name with the unsaved marker.
+void SaveAndChange(CUiFixture& ui, const QString& dir, const std::array<QString, 3>& names) {
+    QAction* const saves[] = {Form1->Parcoursspeichern1, Form1->Parameterspeichern1,
+                              Form1->Genomspeichern1};
+    for (int panel = 0; panel < 3; ++panel) {
+        if (names[panel].isEmpty())
+            continue;
+        const QString path = dir + '/' + names[panel];
+        ui.m_Save.Answer(path.toStdString());
+        saves[panel]->trigger();
+        QCOMPARE(g_StatusBar.PanelPath(panel), path.toStdString());
+        QCOMPARE(ui.m_Windows.m_Main->StatusBar1->PanelToolTip(panel), path);
+    }
+    g_TrailTab.Click(5, 5);
+    g_Param.m_File.ShowStatus(true);
+    g_GenTab.RandomRules();
+}
+
+// The panels lie side by side and fill the bar; each text fits its panel.
+void CheckPanelsFit() {
+    int left = 0;
+    for (int panel = 0; panel < 3; ++panel) {
+        const QLabel* label = PanelLabel(panel);
+        QCOMPARE(label->x(), left);
+        left += label->width();
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
+                label->contentsRect().width());
+    }
+    QCOMPARE(left, Form1->StatusBar1->width());
+}
+} // namespace
+
+// Three long names at once: each loses its middle, none its caption, extension
+// or marker.
 void StatusBarWidgetTest::longNamesLoseTheirMiddleNotTheirMark() {
-    QFETCH(int, panel);
-    QFETCH(QString, name);
     CUiFixture ui;
     ui.Start();
     QTemporaryDir dir;
     const QString deep = dir.filePath(QStringLiteral("ein/recht/tiefer/ordner/der/lehrerin"));
     QVERIFY(QDir().mkpath(deep));
-    const QString path = deep + '/' + name;
-    QAction* const saves[] = {Form1->Parcoursspeichern1, Form1->Parameterspeichern1,
-                              Form1->Genomspeichern1};
-    ui.m_Save.Answer(path.toStdString());
-    saves[panel]->trigger();
-    QCOMPARE(g_StatusBar.PanelPath(panel), path.toStdString());
-    if (panel == 0)
-        g_TrailTab.Click(5, 5);
-    else if (panel == 1)
-        g_Param.m_File.ShowStatus(true);
-    else
-        g_GenTab.RandomRules();
+    const std::array<QString, 3> names = {"meinparcours-mit-vielen-etappen.trl",
+                                          "parameter-fuer-die-klasse.par",
+                                          "follower-aus-der-zweiten-stunde.gen"};
+    SaveAndChange(ui, deep, names);
+    for (int panel = 0; panel < 3; ++panel) {
+        const QString shown = ui.Panel(panel);
+        const QString extension = names[panel].mid(names[panel].lastIndexOf('.'));
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(shown.startsWith(QString::fromStdString(g_StatusBar.PanelText(panel)).left(7)));
+        QVERIFY(shown.endsWith(extension + '*'));
+    }
+    CheckPanelsFit();
+}
 
-    const QLabel* label = Form1->StatusBar1->findChildren<QLabel*>()[panel];
-    const QString shown = ui.Panel(panel);
-    const QString extension = name.mid(name.lastIndexOf('.'));
-    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
-    QVERIFY(shown.startsWith(QString::fromStdString(g_StatusBar.PanelText(panel)).left(7)));
-    QVERIFY(shown.endsWith(extension + '*'));
-    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
-    QCOMPARE(ui.m_Windows.m_Main->StatusBar1->PanelToolTip(panel), path);
+void StatusBarWidgetTest::shortNamesAreWholeWhileTheBarHasRoom_data() {
+    QTest::addColumn<QString>("trail");
+    QTest::addColumn<QString>("genome");
+    QTest::newRow("a trail wider than its usual panel") << "firstcomparison.trl"
+                                                        << "";
+    QTest::newRow("a genome wider than its usual panel") << ""
+                                                         << "follower-der-klasse.gen";
+    QTest::newRow("both") << "firstcomparison.trl"
+                          << "follower-der-klasse.gen";
+}
+
+void StatusBarWidgetTest::shortNamesAreWholeWhileTheBarHasRoom() {
+    QFETCH(QString, trail);
+    QFETCH(QString, genome);
+    CUiFixture ui;
+    ui.Start();
+    QTemporaryDir dir;
+    SaveAndChange(ui, dir.path(), {trail, QString(), genome});
+    for (int panel = 0; panel < 3; ++panel)
+        QCOMPARE(ui.Panel(panel), QString::fromStdString(g_StatusBar.PanelText(panel)));
+    CheckPanelsFit();
 }
 
 ZORBEL_UI_TEST_MAIN(StatusBarWidgetTest)

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 // The end that must stay visible: the extension and the unsaved marker.
@@ -27,35 +28,72 @@ QString FittedText(const QLabel& panel, const QString& text) {
         room - metrics.horizontalAdvance(caption) - metrics.horizontalAdvance(tail);
     return caption + metrics.elidedText(name, Qt::ElideMiddle, nameRoom) + tail;
 }
+
+using CWidths = std::array<int, CStatusBar::PANEL_COUNT>;
+
+// The usual widths while every text fits them (the last panel the rest of the
+// bar). Else the texts that fit an equal share of what the shorter ones leave
+// are whole, and the longer ones share the rest; the last panel takes what
+// is left over.
+CWidths PanelWidths(const CWidths& needs, int total) {
+    CWidths usual = TStatusBar::PANEL_WIDTHS;
+    const int others = std::accumulate(usual.begin(), usual.end() - 1, 0);
+    usual.back() = std::max(usual.back(), total - others);
+    bool fit = true;
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        fit = fit && needs[i] <= usual[i];
+    if (fit)
+        return usual;
+    CWidths order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&needs](int a, int b) { return needs[a] < needs[b]; });
+    CWidths widths{};
+    int left = total;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const int share = left / static_cast<int>(order.size() - k);
+        widths[order[k]] = std::min(needs[order[k]], share);
+        left -= widths[order[k]];
+    }
+    widths.back() += left;
+    return widths;
+}
 } // namespace
 
 TStatusBar::TStatusBar(QWidget* parent, int x, int y, int width, int height) : QWidget(parent) {
     setGeometry(x, y, width, height);
-    int left = 0;
-    for (int i = 0; i < CStatusBar::PANEL_COUNT; ++i) {
-        QLabel* panel = new QLabel(this);
-        // The last panel takes the rest of the bar, so that a genome's name fits.
-        const bool last = i + 1 == CStatusBar::PANEL_COUNT;
-        panel->setGeometry(
-            left, 0, last ? std::max(PANEL_WIDTHS[i], width - left) : PANEL_WIDTHS[i], height);
+    for (QLabel*& panel : m_Panels) {
+        panel = new QLabel(this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setIndent(2);
         panel->setTextFormat(Qt::PlainText); // file names, never markup
-        m_Panels[i] = panel;
-        Show(i);
-        left += PANEL_WIDTHS[i];
     }
-    g_StatusBar.SetChangeHandler([this](int panel, const std::string&) { Show(panel); });
+    ShowAll();
+    g_StatusBar.SetChangeHandler([this](int, const std::string&) { ShowAll(); });
 }
 
 TStatusBar::~TStatusBar() {
     g_StatusBar.SetChangeHandler(nullptr);
 }
 
-void TStatusBar::Show(int panel) {
-    QLabel& label = *m_Panels[panel];
-    label.setText(FittedText(label, QString::fromStdString(g_StatusBar.PanelText(panel))));
-    label.setToolTip(QString::fromStdString(g_StatusBar.PanelPath(panel)));
+// A new text can take room from its neighbours, or give it back.
+void TStatusBar::ShowAll() {
+    CWidths needs{};
+    for (int i = 0; i < CStatusBar::PANEL_COUNT; ++i) {
+        const QLabel& label = *m_Panels[i];
+        const int edges = label.width() - label.contentsRect().width() + 2 * label.indent();
+        needs[i] = label.fontMetrics().horizontalAdvance(
+                       QString::fromStdString(g_StatusBar.PanelText(i))) +
+                   std::max(edges, 0);
+    }
+    const CWidths widths = PanelWidths(needs, width());
+    int left = 0;
+    for (int i = 0; i < CStatusBar::PANEL_COUNT; ++i) {
+        QLabel& label = *m_Panels[i];
+        label.setGeometry(left, 0, widths[i], height());
+        label.setText(FittedText(label, QString::fromStdString(g_StatusBar.PanelText(i))));
+        label.setToolTip(QString::fromStdString(g_StatusBar.PanelPath(i)));
+        left += widths[i];
+    }
 }
 
 QString TStatusBar::PanelText(int panel) const {

@@ -6,9 +6,10 @@
 
 class QLabel;
 
-// The main window's status bar: three text panels of fixed width (the last
-// one the rest of the bar), no size grip, mirroring the model's status texts. A text too long for its panel is
-// shortened in the middle; the panel's tooltip names the whole file.
+// The main window's status bar: three text panels, no size grip, mirroring the
+// model's status texts. The panels keep their usual widths (the last one the
+// rest of the bar) until a text needs more; a text too long for the room left
+// is shortened in the middle; the panel's tooltip names the whole file.
 class TStatusBar : public QWidget {
 public:
     static constexpr std::array<int, CStatusBar::PANEL_COUNT> PANEL_WIDTHS = {130, 350, 120};
@@ -21,7 +22,7 @@ public:
     QString PanelToolTip(int panel) const;
 
 private:
-    void Show(int panel);
+    void ShowAll();
 
     std::array<QLabel*, CStatusBar::PANEL_COUNT> m_Panels{};
 };
