@@ -12,7 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "lab/StudyRunner.h"
+#include "lab/run/StudyRunner.h"
 #include "platform/UsableCpus.h"
 
 namespace fs = std::filesystem;

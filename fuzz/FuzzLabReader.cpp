@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "lab/SummaryJson.h"
-#include "lab/SweepInputs.h"
+#include "lab/files/SummaryJson.h"
+#include "lab/files/SweepInputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

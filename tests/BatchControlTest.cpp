@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-#include "lab/BatchControl.h"
+#include "lab/run/BatchControl.h"
 
 namespace {
 // A worker's question on a thread of its own.

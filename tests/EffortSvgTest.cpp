@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "SvgLayoutCheck.h"
-#include "lab/EffortSvg.h"
-#include "lab/SvgText.h"
-#include "lab/TwoAxes.h"
+#include "lab/figures/SvgText.h"
+#include "lab/pictures/EffortSvg.h"
+#include "lab/pictures/TwoAxes.h"
 
 namespace {
 // Runs solved at those generations, the others unsolved at the limit.

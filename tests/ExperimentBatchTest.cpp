@@ -8,8 +8,8 @@
 
 #include "ModelFixture.h"
 #include "core/TrailFile.h"
-#include "lab/ExperimentBatch.h"
-#include "lab/StudyRunner.h"
+#include "lab/run/ExperimentBatch.h"
+#include "lab/run/StudyRunner.h"
 
 namespace {
 namespace fs = std::filesystem;

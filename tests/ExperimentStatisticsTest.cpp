@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "lab/ExperimentStatistics.h"
-#include "lab/StatisticsSummary.h"
+#include "lab/figures/ExperimentStatistics.h"
+#include "lab/figures/StatisticsSummary.h"
 #include "platform/Random.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lab/LabelLayout.h"
+#include "lab/pictures/LabelLayout.h"
 
 TEST(LabelLayoutTest, SegmentsCrossABoxOnlyWhereTheyRunThroughIt) {
     const CBox box = CBox::Of(10, 10, 20, 20);

@@ -8,8 +8,8 @@
 
 #include "StatisticsCases.h"
 #include "VariedFixture.h"
-#include "lab/EffortSvg.h"
-#include "lab/StudySvg.h"
+#include "lab/pictures/EffortSvg.h"
+#include "lab/pictures/StudySvg.h"
 #include "platform/Translation.h"
 
 namespace {

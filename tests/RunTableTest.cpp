@@ -3,8 +3,8 @@
 
 #include "ModelFixture.h"
 #include "core/TrailFile.h"
-#include "lab/ExperimentStatistics.h"
-#include "lab/RunTable.h"
+#include "lab/figures/ExperimentStatistics.h"
+#include "lab/figures/RunTable.h"
 #include "platform/Random.h"
 
 // The seam: the third run is made to start from the first run's state with

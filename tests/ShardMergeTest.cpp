@@ -4,8 +4,8 @@
 
 #include "ModelFixture.h"
 #include "VariedFixture.h"
-#include "lab/ShardMerge.h"
-#include "lab/SummaryJson.h"
+#include "lab/files/ShardMerge.h"
+#include "lab/files/SummaryJson.h"
 
 namespace {
 // An experiment as (setting, seed); its one run's generations tell which

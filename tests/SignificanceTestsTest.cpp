@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "lab/SignificanceTests.h"
-#include "lab/StudyComparison.h"
+#include "lab/study/SignificanceTests.h"
+#include "lab/study/StudyComparison.h"
 
 // Fisher by hand, from the hypergeometric probabilities of the tables with
 // the margins seen: 3 of 10 against 9 of 10 (12 successes in 20) sums the

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "lab/ExperimentStatistics.h"
-#include "lab/RunTable.h"
+#include "lab/figures/ExperimentStatistics.h"
+#include "lab/figures/RunTable.h"
 
 // Population 100, at most 6 generations: one of two runs solved in
 // generation 2, so I = 100 x 2 x 7 = 1400 at generation 2.

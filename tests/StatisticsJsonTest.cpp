@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lab/StatisticsJson.h"
+#include "lab/study/StatisticsJson.h"
 #include "platform/Random.h"
 
 using nlohmann::json;

@@ -6,10 +6,10 @@
 #include "StatisticsCases.h"
 #include "SvgLayoutCheck.h"
 #include "VariedFixture.h"
-#include "lab/StudySvg.h"
-#include "lab/StudyTable.h"
-#include "lab/SvgText.h"
-#include "lab/TwoAxes.h"
+#include "lab/figures/SvgText.h"
+#include "lab/files/StudyTable.h"
+#include "lab/pictures/StudySvg.h"
+#include "lab/pictures/TwoAxes.h"
 
 namespace {
 // Elements closed in the order opened, attributes quoted, no stray "&": what

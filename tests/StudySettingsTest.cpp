@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VariedFixture.h"
-#include "lab/StudySettings.h"
+#include "lab/study/StudySettings.h"
 
 namespace {
 std::vector<std::string> Names(const std::vector<CVaried>& varied) {

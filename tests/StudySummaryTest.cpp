@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "VariedFixture.h"
-#include "lab/StudyOutcomes.h"
-#include "lab/SummaryJson.h"
-#include "lab/SummaryText.h"
-#include "lab/SweepWork.h"
+#include "lab/files/SummaryJson.h"
+#include "lab/files/SummaryText.h"
+#include "lab/run/SweepWork.h"
+#include "lab/study/StudyOutcomes.h"
 
 using nlohmann::json;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lab/LabelLayout.h"
+#include "lab/pictures/LabelLayout.h"
 
 // A picture as the lab writes it, read back: where its texts lie, by the
 // estimate the pictures are laid out with, and its lines, so that a test can

@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "VariedFixture.h"
-#include "lab/EffortSvg.h"
-#include "lab/SeedRange.h"
-#include "lab/SummaryJson.h"
-#include "lab/SummaryText.h"
-#include "lab/SvgText.h"
-#include "lab/TwoAxes.h"
+#include "lab/figures/SvgText.h"
+#include "lab/files/SummaryJson.h"
+#include "lab/files/SummaryText.h"
+#include "lab/pictures/EffortSvg.h"
+#include "lab/pictures/TwoAxes.h"
+#include "lab/study/SeedRange.h"
 #include "platform/Random.h"
 
 using nlohmann::json;

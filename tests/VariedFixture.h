@@ -1,8 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "lab/StatisticsJson.h"
-#include "lab/VariedParameter.h"
+#include "lab/study/StatisticsJson.h"
+#include "lab/study/VariedParameter.h"
 
 // A --vary option the test takes to be right; a failure where it is not.
 inline CVaried Varied(const char* text) {

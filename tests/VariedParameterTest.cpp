@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lab/VariedParameter.h"
+#include "lab/study/VariedParameter.h"
 
 namespace {
 struct CListCase {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "lab/DecimalDigits.h"
+#include "lab/study/DecimalDigits.h"
 #include "platform/Translation.h"
 
 CLI::Validator DecimalIn(std::int32_t min, std::int32_t max) {

@@ -9,9 +9,9 @@
 #include "cli/Output.h"
 #include "cli/SaveOutputs.h"
 #include "cli/SeedList.h"
-#include "lab/ShardMerge.h"
-#include "lab/StudySettings.h"
-#include "lab/SweepLayout.h"
+#include "lab/files/ShardMerge.h"
+#include "lab/files/SweepLayout.h"
+#include "lab/study/StudySettings.h"
 #include "platform/Translation.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "cli/Output.h"
-#include "lab/StudyRun.h"
-#include "lab/SummaryText.h"
+#include "lab/files/SummaryText.h"
+#include "lab/run/StudyRun.h"
 
 bool MakeOutputDirectory(const std::string& dir) {
     const std::optional<CFileRejection> unmade = MakeDirectory(dir);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "lab/StudySummary.h"
+#include "lab/study/StudySummary.h"
 
 // Makes the directory with its missing parents; false after naming it.
 bool MakeOutputDirectory(const std::string& dir);

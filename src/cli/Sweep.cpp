@@ -6,7 +6,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/SweepRun.h"
-#include "lab/StudySettings.h"
+#include "lab/study/StudySettings.h"
 #include "platform/Translation.h"
 #include "platform/UsableCpus.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "lab/ProgressText.h"
+#include "lab/run/ProgressText.h"
 #include "platform/Translation.h"
 
 CSweepProgress::CSweepProgress(std::size_t done, std::size_t all, const char* what)

@@ -1,5 +1,5 @@
 #pragma once
-#include "lab/StudyRun.h"
+#include "lab/run/StudyRun.h"
 
 // What zorbel-cli sweep was asked for.
 struct CSweepOptions {

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "evolution/Experiment.h"
-#include "lab/EffortSvg.h"
-#include "lab/ExperimentRecorder.h"
-#include "lab/StatisticsJson.h"
-#include "lab/StatisticsSummary.h"
-#include "lab/SvgText.h"
-#include "lab/SweepOutputs.h"
+#include "lab/figures/ExperimentRecorder.h"
+#include "lab/figures/StatisticsSummary.h"
+#include "lab/figures/SvgText.h"
+#include "lab/files/SweepOutputs.h"
+#include "lab/pictures/EffortSvg.h"
+#include "lab/study/StatisticsJson.h"
 #include "model/EvolTab.h"
 #include "model/WindowInputs.h"
 #include "platform/FileDialog.h"

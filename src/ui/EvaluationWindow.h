@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "lab/RunTable.h"
+#include "lab/figures/RunTable.h"
 
 class CExperiment;
 class CExperimentRecorder;

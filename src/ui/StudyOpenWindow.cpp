@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "lab/ShardMerge.h"
+#include "lab/files/ShardMerge.h"
 #include "ui/StudyView.h"
 #include "ui/widgets/FailureText.h"
 #include "ui/widgets/QtFileDialog.h"

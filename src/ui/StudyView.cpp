@@ -9,8 +9,8 @@
 #include <QSvgRenderer>
 #include <QTableWidget>
 
-#include "lab/StudyPicture.h"
-#include "lab/StudyTable.h"
+#include "lab/files/StudyTable.h"
+#include "lab/pictures/StudyPicture.h"
 #include "ui/widgets/Translated.h"
 
 namespace {

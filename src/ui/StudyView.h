@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "lab/RunTable.h"
-#include "lab/StudyOutcomes.h"
+#include "lab/figures/RunTable.h"
+#include "lab/study/StudyOutcomes.h"
 
 class QLabel;
 class QPushButton;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "lab/StudyRunner.h"
+#include "lab/run/StudyRunner.h"
 #include "platform/FileDialog.h"
 
 class QComboBox;

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "lab/EffortSvg.h"
-#include "lab/StudyPicture.h"
-#include "lab/VariedParameter.h"
+#include "lab/pictures/EffortSvg.h"
+#include "lab/pictures/StudyPicture.h"
+#include "lab/study/VariedParameter.h"
 #include "platform/Translation.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvaluationWindow.h"

@@ -12,9 +12,9 @@
 #include "evolution/Experiment.h"
 #include "evolution/ExperimentSetup.h"
 #include "evolution/Parameter.h"
-#include "lab/ExperimentRecorder.h"
-#include "lab/ExperimentStatistics.h"
-#include "lab/StatisticsSummary.h"
+#include "lab/figures/ExperimentRecorder.h"
+#include "lab/figures/ExperimentStatistics.h"
+#include "lab/figures/StatisticsSummary.h"
 #include "platform/TextFile.h"
 
 namespace {

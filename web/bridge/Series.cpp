@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Bridge.h"
-#include "lab/RunTable.h"
-#include "lab/StatisticsSummary.h"
+#include "lab/figures/RunTable.h"
+#include "lab/figures/StatisticsSummary.h"
 
 namespace {
 std::map<int, CRunTable> g_SeriesTables;

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/FileRead.h"
+#include "lab/study/StudySummary.h"
+
+// One shard of a sweep or a study as merge reads it from its directory.
+struct CShardSummary {
+    std::string m_Directory;
+    CStudySummary m_Summary;
+};
+
+// The shards' summaries (summary.json in each directory), in the order given;
+// or the first that cannot be read or whose inputs differ from the first's,
+// or the first seed whose directory does not hold the result its summary names.
+struct CShardsRead {
+    std::vector<CShardSummary> m_Shards;
+    std::optional<CFileRejection> m_Rejection;
+};
+CShardsRead ReadShards(const std::vector<std::string>& directories);
+// Whether each seed the shard's summary names has its directory beside it
+// with that result, of the summary's inputs: the first that has not.
+std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard);
+
+// The seeds of one setting the shards do not hold exactly once, each list
+// ascending without repeats.
+struct CSeedFaults {
+    // Empty for the one setting of a sweep of seeds alone.
+    std::string m_Setting;
+    std::vector<std::int32_t> m_Missing;
+    std::vector<std::int32_t> m_Doubled;
+    std::vector<std::int32_t> m_Outside;
+};
+
+// The shards joined: each setting's seeds in order, the first of a doubled
+// one kept, and the settings whose seeds are not all there exactly once.
+struct CMergedShards {
+    CStudySummary m_Summary;
+    std::vector<CSeedFaults> m_Faults;
+};
+// The shards share one study's inputs, and there is at least one.
+CMergedShards MergeShards(const std::vector<CShardSummary>& shards);

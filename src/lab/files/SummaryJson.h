@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "files/ReadError.h"
+#include "lab/study/StudySummary.h"
+
+// summary.json: the inputs ("trail", "parameters", "version", "seeds" and
+// "shard") and "per_seed", each experiment's figures and records. A sweep of
+// seeds alone adds the figures over all runs of all seeds (as StatisticsJson
+// gives them, without the run records). A study adds "vary" (each varied
+// parameter's name and values in the order given), the success rate over all
+// runs, "least_effort" (the setting of the fewest individuals) and
+// "per_setting" (each setting's values, name and figures), and names each
+// experiment's setting.
+nlohmann::json SummaryJson(const CStudySummary& summary);
+// Reads what SummaryJson wrote; none after putting what is wrong into error:
+// a part missing or of the wrong kind, a value out of its range, records
+// that its parameters cannot give or a study the sweep would refuse.
+std::optional<CStudySummary> SummaryFromJson(const nlohmann::json& json, std::string& error);
+// summary.json's bytes read as the program's readers read their files.
+bool ParseSummary(std::string_view bytes, CStudySummary& summary, CReadError& error);

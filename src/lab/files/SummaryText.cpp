@@ -1,0 +1,148 @@
+#include "lab/files/SummaryText.h"
+
+#include <nlohmann/json.hpp>
+
+#include "lab/figures/StatisticsSummary.h"
+#include "lab/files/StudyTable.h"
+#include "lab/files/TextColumns.h"
+#include "lab/study/StudyOutcomes.h"
+#include "platform/Translation.h"
+
+namespace {
+const char* const NONE = "–";
+
+// The shortest text that reads back as the same number, as in the JSON.
+std::string Number(double value) {
+    return nlohmann::json(value).dump();
+}
+
+// A CSV field of a count that may have no value: empty then.
+std::string Count(const std::optional<std::int64_t>& count) {
+    return count ? std::to_string(*count) : "";
+}
+
+// The varied parameters' names as the first CSV columns.
+std::string VariedHeader(const std::vector<CVaried>& varied) {
+    std::string header;
+    for (const CVaried& parameter : varied)
+        header += std::string(parameter.m_pParameter->m_Name) + ',';
+    return header;
+}
+
+// A setting's values in those columns.
+std::string VariedFields(const std::vector<CVaried>& varied, const CSetting& setting) {
+    std::string fields;
+    for (std::size_t i = 0; i < varied.size(); ++i)
+        fields += VariedValueText(*varied[i].m_pParameter, setting[i]) + ',';
+    return fields;
+}
+
+// A line per seed, then the figures over all runs of all seeds.
+std::string SeedsText(const CStudySummary& summary) {
+    std::string text = Tr("Saat    Erfolge  Median der Generationen\n");
+    for (const CStudyResult& result : summary.m_Results) {
+        const CExperimentStatistics statistics = ComputeStatistics(result.m_Seed.m_Table);
+        const auto& spread = statistics.m_GenerationsOfSuccesses;
+        text += SeedName(result.m_Seed.m_nSeed) +
+                PadLeft(std::to_string(statistics.m_nSuccessfulRuns), 6) + Tr(" von ") +
+                std::to_string(statistics.m_nRuns) + "  " +
+                PadLeft(spread ? GermanDecimal(spread->m_Median, DecimalMark()) : NONE, 6) + '\n';
+    }
+    return text + '\n' +
+           AllSeedsText(summary.m_Results.size(), CombinedTable(SeedResults(summary)));
+}
+
+// The table of the settings, then the figures over all of them.
+std::string SettingsText(const CStudySummary& summary) {
+    const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
+    std::string text = StudyTable(StudyRows(outcomes));
+    const CExperimentStatistics overall = Overall(outcomes);
+    text += Tr("\nÜber alle ") + std::to_string(summary.m_Results.size()) + Tr(" Experimente (") +
+            std::to_string(outcomes.size()) + Tr(" Einstellungen, ") +
+            std::to_string(overall.m_nRuns) + Tr(" Läufe):\n") + SuccessRateLine(overall) + '\n';
+    text += Tr("Geringster Rechenaufwand: ");
+    if (const CSettingOutcome* least = LeastEffort(outcomes))
+        text += std::to_string(least->m_Statistics.m_Effort->m_nIndividuals) +
+                Tr(" Individuen (Generation ") +
+                std::to_string(least->m_Statistics.m_Effort->m_nGeneration) + Tr(") bei ") +
+                least->m_Name + '\n';
+    else
+        text += "–\n";
+    for (const std::string& line : RepeatedRunsLines(overall))
+        text += line + '\n';
+    return text;
+}
+
+// A shard's figures would pass for the whole, or a setting's where the
+// shard holds part of it.
+std::string ShardText(const CStudySummary& summary) {
+    const std::size_t all =
+        StudySettings(summary.m_Inputs.m_Varied).size() * summary.m_Inputs.m_Seeds.Count();
+    return Tr("Abschnitt ") + std::to_string(summary.m_Shard.m_nIndex) + Tr(" von ") +
+           std::to_string(summary.m_Shard.m_nCount) + ": " +
+           std::to_string(summary.m_Results.size()) + Tr(" von ") + std::to_string(all) +
+           Tr(" Experimenten.\nDie Kennzahlen gibt zorbel-cli merge über alle Abschnitte.\n");
+}
+
+std::string SeedCsvFields(const CSeedResult& seed) {
+    const CExperimentStatistics statistics = ComputeStatistics(seed.m_Table);
+    const auto& spread = statistics.m_GenerationsOfSuccesses;
+    const auto& effort = statistics.m_Effort;
+    const CEffortInterval interval = statistics.m_EffortInterval95.value_or(CEffortInterval{});
+    return std::to_string(seed.m_nSeed) + ',' + std::to_string(statistics.m_nRuns) + ',' +
+           std::to_string(statistics.m_nSuccessfulRuns) + ',' + Number(statistics.m_SuccessRate) +
+           ',' + (spread ? Number(spread->m_Median) : "") + ',' +
+           (effort ? std::to_string(effort->m_nIndividuals) : "") + ',' +
+           (effort ? std::to_string(effort->m_nGeneration) : "") + ',' +
+           std::to_string(statistics.m_nRepeatedRuns) + ',' +
+           std::to_string(statistics.m_nRunsPastPeriod) + ',' + Count(interval.m_nLow) + ',' +
+           Count(interval.m_nHigh);
+}
+} // namespace
+
+std::string SummaryText(const CStudySummary& summary) {
+    if (summary.m_Shard.m_nCount > 1)
+        return ShardText(summary);
+    return summary.m_Inputs.m_Varied.empty() ? SeedsText(summary) : SettingsText(summary);
+}
+
+std::string SettingsCsv(const CStudySummary& summary) {
+    const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
+    std::string csv = VariedHeader(varied);
+    csv += "runs,successful_runs,success_rate,success_rate_low,success_rate_high,"
+           "median_generations,effort_individuals,effort_interval95_low,effort_interval95_high,"
+           "effort_generation,p_value,p_holm\n";
+    const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
+    const std::vector<std::optional<CComparison>> comparisons = ComparedWithBest(outcomes);
+    for (std::size_t k = 0; k < outcomes.size(); ++k) {
+        const CExperimentStatistics& s = outcomes[k].m_Statistics;
+        csv += VariedFields(varied, outcomes[k].m_Setting);
+        const auto& rate = s.m_SuccessRateWilson95;
+        const auto& spread = s.m_GenerationsOfSuccesses;
+        const CEffortInterval interval = s.m_EffortInterval95.value_or(CEffortInterval{});
+        const auto& comparison = comparisons[k];
+        csv += std::to_string(s.m_nRuns) + ',' + std::to_string(s.m_nSuccessfulRuns) + ',' +
+               Number(s.m_SuccessRate) + ',' + (rate ? Number(rate->m_Low) : "") + ',' +
+               (rate ? Number(rate->m_High) : "") + ',' + (spread ? Number(spread->m_Median) : "") +
+               ',' + Count(s.m_Effort ? std::optional(s.m_Effort->m_nIndividuals) : std::nullopt) +
+               ',' + Count(interval.m_nLow) + ',' + Count(interval.m_nHigh) + ',' +
+               (s.m_Effort ? std::to_string(s.m_Effort->m_nGeneration) : "") + ',' +
+               (comparison ? Number(comparison->m_P) : "") + ',' +
+               (comparison ? Number(comparison->m_PHolm) : "") + '\n';
+    }
+    return csv;
+}
+
+std::string SummaryCsv(const CStudySummary& summary) {
+    const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
+    std::string csv = VariedHeader(varied);
+    csv += "seed,runs,successful_runs,success_rate,median_generations,effort_individuals,"
+           "effort_generation,repeated_runs,runs_past_period,effort_interval95_low,"
+           "effort_interval95_high\n";
+    const std::vector<CSetting> settings = StudySettings(varied);
+    for (const CStudyResult& result : summary.m_Results) {
+        csv +=
+            VariedFields(varied, settings[result.m_nSetting]) + SeedCsvFields(result.m_Seed) + '\n';
+    }
+    return csv;
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Gen.h"
+#include "core/Trail.h"
+#include "evolution/Parameter.h"
+#include "files/FileRead.h"
+#include "lab/study/StudySummary.h"
+
+// A sweep's inputs as read from its files, or the file that stops it and why.
+struct CSweepInputsRead {
+    std::optional<CStudyInputs> m_Inputs;
+    // The parameter set read, which each setting changes.
+    CParameterValues m_Values;
+    // The trail every experiment walks, and the bytes its results name.
+    CTrailDocument m_Trail;
+    std::string m_TrailBytes;
+    // The start genome given, empty without one.
+    CGenDocument m_Genome;
+    CFileRejection m_Rejection;
+};
+
+// Reads the trail, the parameter file (standard values without one) and the
+// start genome (none without one) with the program's readers and checks the
+// parameters as the engine does, so that a bad input stops the sweep before
+// any experiment starts.
+CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<std::string>& params,
+                                 const std::optional<std::string>& genome, const CSeedRange& seeds,
+                                 const std::vector<CVaried>& varied, const std::string& version);
+
+// The inputs of one setting of a study: the study's with these parameters.
+CStudyInputs SettingInputs(CStudyInputs inputs, const CParameterValues& values);
+
+// An experiment's result as evolve --json writes it: each value within its
+// range, the records ones its parameters give. Throws json::exception or
+// CLabValueError otherwise.
+CSeedResult ExperimentResultFromJson(const nlohmann::json& result);
+// result.json's bytes read as the program's readers read their files.
+bool ParseExperimentResult(std::string_view bytes, nlohmann::json& result, CReadError& error);
+
+// Whether an experiment's result (one ParseExperimentResult accepts) comes
+// from these inputs with this seed.
+bool ResultOfInputs(const nlohmann::json& result, const CStudyInputs& inputs, std::int32_t seed);
+
+// A seed's directory of a setting as a sweep finds it.
+struct CSeedFolder {
+    // Its result, complete and of these inputs; none where the directory or
+    // the result is missing or the result is of other inputs.
+    std::optional<CSeedResult> m_Result;
+    // What no sweep leaves: a link or a file in place of the directory or
+    // the result, a damaged result.
+    std::optional<CFileRejection> m_Damage;
+};
+CSeedFolder ReadSeedFolder(const std::string& settingDirectory, std::int32_t seed,
+                           const CStudyInputs& inputs);

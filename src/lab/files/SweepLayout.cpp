@@ -1,0 +1,33 @@
+#include "lab/files/SweepLayout.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "evolution/Documentation.h"
+
+#include "lab/study/SeedRange.h"
+
+std::string SettingDirectory(const std::string& out, const std::string& name) {
+    return name.empty() ? out : (std::filesystem::path(out) / name).string();
+}
+
+std::string SettingParametersPath(const std::string& settingDirectory) {
+    return (std::filesystem::path(settingDirectory) / "parameters.par").string();
+}
+
+std::string SeedDirectory(const std::string& out, std::int32_t seed) {
+    return (std::filesystem::path(out) / ("seed-" + SeedName(seed))).string();
+}
+
+std::string SeedResultPath(const std::string& out, std::int32_t seed) {
+    return (std::filesystem::path(SeedDirectory(out, seed)) / "result.json").string();
+}
+
+bool IsSeedFile(const std::string& name) {
+    if (name == "result.json" || name == STATISTICS_FILE || name == BLIND_HITS_FILE)
+        return true;
+    // Runs and stages number at most four digits.
+    return name.size() == 12 && name.starts_with("evol") && name.ends_with(".gen") &&
+           std::all_of(name.begin() + 4, name.begin() + 8,
+                       [](char c) { return c >= '0' && c <= '9'; });
+}

@@ -1,0 +1,51 @@
+#include "lab/files/SweepOutputs.h"
+
+#include <filesystem>
+
+#include "lab/files/SummaryJson.h"
+#include "lab/files/SummaryText.h"
+#include "lab/pictures/EffortSvg.h"
+#include "lab/pictures/StudySvg.h"
+#include "lab/study/StudyOutcomes.h"
+#include "platform/SaveFile.h"
+
+std::vector<COutputFile> EffortOutputs(const CRunTable& table, const std::string& prefix) {
+    const std::vector<CEffortPoint> curve = EffortCurve(table);
+    return {{prefix + "effort.svg", EffortSvg(curve, ComputeStatistics(table).m_Effort)},
+            {prefix + "effort.csv", EffortCsv(curve)}};
+}
+
+namespace {
+void Append(std::vector<COutputFile>& files, std::vector<COutputFile> more) {
+    for (COutputFile& file : more)
+        files.push_back(std::move(file));
+}
+} // namespace
+
+std::vector<COutputFile> SweepOutputs(const CStudySummary& summary) {
+    std::vector<COutputFile> files = {{"summary.json", SummaryJson(summary).dump(2) + '\n'},
+                                      {"summary.csv", SummaryCsv(summary)}};
+    const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
+    if (varied.empty()) {
+        Append(files, EffortOutputs(CombinedTable(SeedResults(summary))));
+        return files;
+    }
+    files.push_back({"settings.csv", SettingsCsv(summary)});
+    if (std::string svg = StudySvg(varied, StudyFigures(summary)); !svg.empty())
+        files.push_back({"study.svg", std::move(svg)});
+    // In the setting's directory, beside its seeds.
+    for (const CSettingOutcome& setting : Outcomes(summary))
+        Append(files, EffortOutputs(setting.m_Table, setting.m_Name + "/"));
+    return files;
+}
+
+std::vector<CDocuFailure> SaveOutputFiles(const std::string& dir,
+                                          const std::vector<COutputFile>& files) {
+    std::vector<CDocuFailure> failed;
+    for (const COutputFile& file : files) {
+        const std::string path = (std::filesystem::path(dir) / file.m_Name).string();
+        if (const CSaveResult saved = SaveFileReplacing(path, file.m_Bytes); !saved)
+            failed.push_back({path, saved});
+    }
+    return failed;
+}

@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "lab/figures/StatisticsSummary.h"
+#include "lab/figures/SvgText.h"
+#include "lab/pictures/StudySvg.h"
+#include "lab/pictures/SvgLegend.h"
+#include "lab/study/StudyOutcomes.h"
+
+namespace {
+constexpr double CELL_W = 110;
+constexpr double CELL_H = 56;
+constexpr double LEFT = 160;
+constexpr double TOP = 70;
+constexpr double BOTTOM = 70;
+constexpr double SCALE_W = 150;
+constexpr double SCALE_MIN_H = 150;
+constexpr double MIN_WIDTH = 640;
+// The colours of success rates 0 and 1; the rates between mix them linearly,
+// as the scale's gradient does.
+constexpr std::array<int, 3> NO_SUCCESS = {247, 251, 255};
+constexpr std::array<int, 3> ALL_SUCCESS = {8, 81, 156};
+// Above this rate the cell is dark enough for white text.
+constexpr double WHITE_TEXT_RATE = 0.55;
+// The frame of the setting of least effort, inside its cell.
+constexpr double LEAST_FRAME_W = 4;
+const char* const LEAST_FRAME = "fill=\"none\" stroke=\"#e67e22\" stroke-width=\"4\"";
+
+std::string Hex(const std::array<int, 3>& rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+    return text;
+}
+
+std::string RateColour(double rate) {
+    std::array<int, 3> rgb{};
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] =
+            static_cast<int>(std::lround(NO_SUCCESS[i] + rate * (ALL_SUCCESS[i] - NO_SUCCESS[i])));
+    return Hex(rgb);
+}
+
+std::string Rect(double x, double y, double w, double h, const std::string& attributes) {
+    return "<rect x=\"" + SvgNumber(x) + "\" y=\"" + SvgNumber(y) + "\" width=\"" + SvgNumber(w) +
+           "\" height=\"" + SvgNumber(h) + "\" " + attributes + "/>\n";
+}
+
+std::string Cell(double x, double y, const std::optional<CExperimentStatistics>& figures,
+                 CWording words) {
+    const double cx = x + CELL_W / 2;
+    if (!figures)
+        return Rect(x, y, CELL_W, CELL_H, "class=\"cell\" fill=\"#eeeeee\" stroke=\"white\"") +
+               SvgText(cx, y + CELL_H / 2 + 5, "middle", words(ToTranslate("fehlt")),
+                       " fill=\"#888888\"");
+    const double rate = figures->m_SuccessRate;
+    const std::string ink = SvgFill(rate > WHITE_TEXT_RATE ? "white" : "black");
+    const auto& effort = figures->m_Effort;
+    return Rect(x, y, CELL_W, CELL_H,
+                "class=\"cell\" fill=\"" + RateColour(rate) + "\" stroke=\"white\"") +
+           SvgText(cx, y + CELL_H / 2 - 2, "middle", effort ? Grouped(effort->m_nIndividuals) : "–",
+                   ink + " font-size=\"15\" font-weight=\"bold\"") +
+           SvgText(cx, y + CELL_H / 2 + 16, "middle", GermanPercent(rate, DecimalMark(words)),
+                   ink + " font-size=\"11\"");
+}
+
+// The first of the fewest individuals, as the summary names it.
+std::optional<std::size_t> LeastEffortCell(const CSettingFigures& figures) {
+    std::optional<std::size_t> least;
+    for (std::size_t k = 0; k < figures.size(); ++k)
+        if (figures[k] && LessEffort(*figures[k], least ? &*figures[*least] : nullptr))
+            least = k;
+    return least;
+}
+
+std::string LeastEffortFrame(double x, double y) {
+    const double inset = LEAST_FRAME_W / 2;
+    return Rect(x + inset, y + inset, CELL_W - LEAST_FRAME_W, CELL_H - LEAST_FRAME_W,
+                "class=\"least\" " + std::string(LEAST_FRAME));
+}
+
+// The colours' meaning beside the grid, from 0 % at the bottom to 100 % at the top.
+std::string Scale(double x, double height, CWording words) {
+    std::string svg = "<defs><linearGradient id=\"erfolgsrate\" x1=\"0\" y1=\"1\" x2=\"0\" "
+                      "y2=\"0\"><stop offset=\"0\" stop-color=\"" +
+                      Hex(NO_SUCCESS) + "\"/><stop offset=\"1\" stop-color=\"" + Hex(ALL_SUCCESS) +
+                      "\"/></linearGradient></defs>\n";
+    svg += Rect(x, TOP, 20, height, "fill=\"url(#erfolgsrate)\" stroke=\"#333333\"");
+    for (int k = 0; k <= 4; ++k)
+        svg += SvgText(x + 28, TOP + (1 - k / 4.0) * height + 4, "start",
+                       std::to_string(k * 25) + " %");
+    svg += SvgText(x, TOP - 12, "start", words(ToTranslate("Erfolgsrate")));
+    return svg;
+}
+} // namespace
+
+std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
+                         const CSettingFigures& figures, CWording words) {
+    const std::size_t rowCount = rows.m_Values.size();
+    const std::size_t columnCount = columns.m_Values.size();
+    const double gridW = CELL_W * static_cast<double>(columnCount);
+    const double gridH = CELL_H * static_cast<double>(rowCount);
+    const double scaleH = std::max(gridH, SCALE_MIN_H);
+    const double width = std::max(LEFT + gridW + SCALE_W, MIN_WIDTH);
+    const double height = TOP + scaleH + BOTTOM;
+    std::string svg = SvgStart(width, height);
+    svg += SvgText(20, 30, "start",
+                   words(ToTranslate("Rechenaufwand je Einstellung (Individuen für z = 99 %), "
+                                     "Farbe: Erfolgsrate")),
+                   " font-weight=\"bold\"");
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        const double y = TOP + CELL_H * static_cast<double>(r);
+        svg += SvgText(LEFT - 10, y + CELL_H / 2 + 5, "end",
+                       VariedValueText(*rows.m_pParameter, rows.m_Values[r]));
+        for (std::size_t c = 0; c < columnCount; ++c)
+            svg += Cell(LEFT + CELL_W * static_cast<double>(c), y, figures[r * columnCount + c],
+                        words);
+    }
+    if (const auto least = LeastEffortCell(figures)) {
+        svg += LeastEffortFrame(LEFT + CELL_W * static_cast<double>(*least % columnCount),
+                                TOP + CELL_H * static_cast<double>(*least / columnCount));
+        CSvgLegend key(20, width - 20, 52);
+        key.AddBox(LEAST_FRAME, words(ToTranslate("Rahmen: geringster Rechenaufwand")));
+        svg += key.Svg();
+    }
+    for (std::size_t c = 0; c < columnCount; ++c)
+        svg += SvgText(LEFT + CELL_W * (static_cast<double>(c) + 0.5), TOP + gridH + 20, "middle",
+                       VariedValueText(*columns.m_pParameter, columns.m_Values[c]));
+    svg +=
+        SvgText(LEFT + gridW / 2, TOP + gridH + 48, "middle", words(columns.m_pParameter->m_Title));
+    const std::string middle = SvgNumber(TOP + gridH / 2);
+    svg += SvgText(24, TOP + gridH / 2, "middle", words(rows.m_pParameter->m_Title),
+                   " transform=\"rotate(-90 24 " + middle + ")\"");
+    return svg + Scale(LEFT + gridW + 30, scaleH, words) + "</svg>\n";
+}

@@ -1,0 +1,150 @@
+#include "lab/run/StudyRun.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "evolution/ExperimentSetup.h"
+#include "evolution/ParameterFile.h"
+#include "lab/files/SweepLayout.h"
+#include "lab/files/SweepOutputs.h"
+#include "lab/study/StudySettings.h"
+#include "platform/SaveFile.h"
+#include "platform/Translation.h"
+#include "platform/UsableCpus.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<CSettingRun> SettingRuns(const CStudyRequest& request, const CStudyInputs& inputs,
+                                     const CParameterValues& base) {
+    std::vector<CSettingRun> runs;
+    for (const CSetting& setting : StudySettings(request.m_Varied)) {
+        CSettingRun run;
+        run.m_Name = SettingName(request.m_Varied, setting);
+        run.m_Directory = SettingDirectory(request.m_Out, run.m_Name);
+        run.m_Values = ApplySetting(base, request.m_Varied, setting);
+        run.m_Inputs = SettingInputs(inputs, run.m_Values);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+// The experiment evolve runs with the setting's parameters, this seed and
+// the seed's directory for its documentation and result.
+CBatchExperiment SeedExperiment(const CSettingRun& run, const CSweepInputsRead& inputs,
+                                std::int32_t seed) {
+    CParameterValues values = run.m_Values;
+    values.randomSeed = seed;
+    CBatchExperiment experiment;
+    experiment.m_Setup = FileExperimentSetup(inputs.m_Trail, inputs.m_Genome, values, true);
+    experiment.m_Genome = run.m_Inputs.m_Genome;
+    experiment.m_Setup.m_DocuDir = DocuDirPrefix(SeedDirectory(run.m_Directory, seed));
+    experiment.m_ResultPath = SeedResultPath(run.m_Directory, seed);
+    return experiment;
+}
+
+std::optional<CStudyFault> SaveFault(const std::string& path, std::string_view bytes) {
+    const CSaveResult saved = SaveFileReplacing(path, bytes);
+    if (saved)
+        return std::nullopt;
+    return CDocuFailure{path, saved};
+}
+} // namespace
+
+CStudyRun::CStudyRun(CStudyRequest request, const std::string& version)
+    : m_Request(std::move(request)),
+      m_Read(ReadSweepInputs(m_Request.m_Trail, m_Request.m_Params, m_Request.m_Genome,
+                             m_Request.m_Seeds, m_Request.m_Varied, version)) {}
+
+std::string CStudyRun::VariedFault() const {
+    std::string wrong = CheckVaried(m_Request.m_Varied);
+    if (wrong.empty())
+        wrong = CheckExperimentCount(m_Request.m_Varied, m_Request.m_Seeds);
+    return wrong;
+}
+
+std::vector<std::string> CStudyRun::RefusedSettings() const {
+    return ::RefusedSettings(m_Read.m_Values, m_Request.m_Varied);
+}
+
+std::optional<CStudyFault> CStudyRun::Prepare() {
+    if (std::optional<CFileRejection> unmade = MakeDirectory(m_Request.m_Out))
+        return *unmade;
+    m_Settings = SettingRuns(m_Request, *m_Read.m_Inputs, m_Read.m_Values);
+    m_Work = ShardWork(m_Settings.size(), m_Request.m_Seeds, m_Request.m_Shard);
+    m_Missing.clear();
+    for (const CWorkItem& item : m_Work) {
+        const CSettingRun& run = m_Settings[item.m_nSetting];
+        const CSeedFolder folder = ReadSeedFolder(run.m_Directory, item.m_nSeed, run.m_Inputs);
+        // Damage no sweep leaves is shown, not overwritten.
+        if (folder.m_Damage)
+            return *folder.m_Damage;
+        if (!folder.m_Result)
+            m_Missing.push_back(item);
+    }
+    // The parameter file of each setting that has seeds to run: what evolve,
+    // given that file and a seed, runs as the setting's experiment.
+    if (m_Request.m_Varied.empty())
+        return std::nullopt;
+    std::vector<bool> written(m_Settings.size(), false);
+    for (const CWorkItem& item : m_Missing) {
+        if (written[item.m_nSetting])
+            continue;
+        written[item.m_nSetting] = true;
+        const CSettingRun& run = m_Settings[item.m_nSetting];
+        if (std::optional<CFileRejection> unmade = MakeDirectory(run.m_Directory))
+            return *unmade;
+        if (std::optional<CStudyFault> fault = SaveFault(SettingParametersPath(run.m_Directory),
+                                                         FormatParameterFile(run.m_Values)))
+            return fault;
+    }
+    return std::nullopt;
+}
+
+std::vector<CBatchOutcome> CStudyRun::RunMissing(CBatchControl& control,
+                                                 const std::function<bool()>& stop,
+                                                 const std::function<void(std::size_t)>& tick,
+                                                 const std::function<void(std::size_t)>& finished) {
+    // The cores are shared out among the experiments; the results do not depend on it.
+    const int walkThreads = std::max(1, UsableCpuCount() / control.Jobs());
+    std::vector<CBatchExperiment> experiments;
+    for (const CWorkItem& item : m_Missing) {
+        const CSettingRun& run = m_Settings[item.m_nSetting];
+        // What an interrupted sweep left is not part of any experiment.
+        std::error_code ignored;
+        fs::remove_all(SeedDirectory(run.m_Directory, item.m_nSeed), ignored);
+        experiments.push_back(SeedExperiment(run, m_Read, item.m_nSeed));
+    }
+    CExperimentBatch batch(std::move(experiments), m_Request.m_Trail, m_Read.m_TrailBytes);
+    batch.OnFinished(finished);
+    return batch.Run(control, walkThreads, stop, tick);
+}
+
+std::optional<CSeedResult> CStudyRun::ReadResult(const CWorkItem& item) const {
+    const CSettingRun& run = m_Settings[item.m_nSetting];
+    return ReadSeedFolder(run.m_Directory, item.m_nSeed, run.m_Inputs).m_Result;
+}
+
+std::variant<CStudySummary, CFileRejection> CStudyRun::Summary() const {
+    CStudySummary summary{*m_Read.m_Inputs, m_Request.m_Shard, {}};
+    for (const CWorkItem& item : m_Work) {
+        std::optional<CSeedResult> result = ReadResult(item);
+        if (!result)
+            return CFileRejection{
+                SeedResultPath(m_Settings[item.m_nSetting].m_Directory, item.m_nSeed),
+                Tr("kein vollständiges Ergebnis dieser Eingaben.")};
+        summary.m_Results.push_back({item.m_nSetting, std::move(*result)});
+    }
+    return summary;
+}
+
+std::optional<CFileRejection> MakeDirectory(const std::string& dir) {
+    std::error_code error;
+    if (fs::create_directories(dir, error) || !error)
+        return std::nullopt;
+    return CFileRejection{dir, Tr("Verzeichnis kann nicht angelegt werden.")};
+}
+
+std::vector<CDocuFailure> SaveSweepFiles(const std::string& dir, const CStudySummary& summary) {
+    return SaveOutputFiles(dir, SweepOutputs(summary));
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "evolution/Documentation.h"
+#include "lab/files/SweepInputs.h"
+#include "lab/run/BatchControl.h"
+#include "lab/run/ExperimentBatch.h"
+#include "lab/run/SweepWork.h"
+#include "lab/study/SeedRange.h"
+#include "lab/study/StudySummary.h"
+#include "lab/study/VariedParameter.h"
+
+// A study as zorbel-cli sweep is asked for it: the trail, the parameter file
+// (standard values without one), the start genome, the seeds, the varied
+// parameters, the shard and the directory it is written to.
+struct CStudyRequest {
+    std::string m_Trail;
+    std::optional<std::string> m_Params;
+    std::optional<std::string> m_Genome;
+    CSeedRange m_Seeds;
+    std::vector<CVaried> m_Varied;
+    CShard m_Shard;
+    std::string m_Out = ".";
+};
+
+// What stops a study: a file that is not as it should be, or one that
+// cannot be written.
+using CStudyFault = std::variant<CFileRejection, CDocuFailure>;
+
+// One setting of the study as its experiments run it.
+struct CSettingRun {
+    std::string m_Name;
+    std::string m_Directory;
+    CParameterValues m_Values;
+    CStudyInputs m_Inputs;
+};
+
+// The steps of a study, the same for the command line and the window: read
+// the inputs, check them, find what an earlier run left, run the rest, sum up.
+class CStudyRun {
+public:
+    CStudyRun(CStudyRequest request, const std::string& version);
+
+    const CStudyRequest& Request() const { return m_Request; }
+    // Without m_Inputs, m_Rejection says which file stops the study.
+    const CSweepInputsRead& Inputs() const { return m_Read; }
+    // What is wrong with the varied parameters as a whole, in German; empty
+    // when nothing is. The inputs were read.
+    std::string VariedFault() const;
+    // A line for each setting the engine cannot run.
+    std::vector<std::string> RefusedSettings() const;
+
+    // Makes the directory, finds the experiments of the shard without a
+    // result and writes their settings' parameter files: the first fault,
+    // none when all went. The inputs were read and passed both checks.
+    std::optional<CStudyFault> Prepare();
+    const std::vector<CSettingRun>& Settings() const { return m_Settings; }
+    // Every experiment of the shard and those of them without a result.
+    const std::vector<CWorkItem>& Work() const { return m_Work; }
+    const std::vector<CWorkItem>& Missing() const { return m_Missing; }
+
+    // Runs the missing experiments, each afresh, with the cores shared out
+    // among control's jobs at the start; their outcomes in Missing's order.
+    // finished(k) is called on the experiment's thread once Missing()[k]'s
+    // result is written; stop and tick as CExperimentBatch::Run asks them.
+    std::vector<CBatchOutcome> RunMissing(CBatchControl& control, const std::function<bool()>& stop,
+                                          const std::function<void(std::size_t)>& tick,
+                                          const std::function<void(std::size_t)>& finished);
+
+    // The experiment's result as it is in its directory, none without one.
+    std::optional<CSeedResult> ReadResult(const CWorkItem& item) const;
+    // Every experiment's result, or the first missing one.
+    std::variant<CStudySummary, CFileRejection> Summary() const;
+
+private:
+    CStudyRequest m_Request;
+    CSweepInputsRead m_Read;
+    std::vector<CSettingRun> m_Settings;
+    std::vector<CWorkItem> m_Work;
+    std::vector<CWorkItem> m_Missing;
+};
+
+// The directory with its missing parents, or why it cannot be made.
+std::optional<CFileRejection> MakeDirectory(const std::string& dir);
+
+// Writes the files SweepOutputs gives into dir, each attempted: those that
+// could not be written.
+std::vector<CDocuFailure> SaveSweepFiles(const std::string& dir, const CStudySummary& summary);

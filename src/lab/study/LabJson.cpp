@@ -1,0 +1,102 @@
+#include "lab/study/LabJson.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "platform/Translation.h"
+
+using nlohmann::json;
+
+namespace {
+// Checks the text as the parser reads it, before any value is built.
+class CLabJsonCheck : public nlohmann::json_sax<json> {
+public:
+    std::string m_Error;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        if (m_Keys.back().insert(name).second)
+            return true;
+        // A key of the file's own making is named only where it fits on the line.
+        const bool shown = name.size() <= 40 && std::none_of(name.begin(), name.end(), [](char c) {
+                               return static_cast<unsigned char>(c) < 0x20;
+                           });
+        m_Error = shown ? Tr("der Schlüssel „") + name + Tr("“ steht zweimal in einem Objekt")
+                        : Tr("ein Schlüssel steht zweimal in einem Objekt");
+        return false;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    // Per open object or array its keys so far; an array has none.
+    std::vector<std::set<std::string>> m_Keys;
+
+    bool Open() {
+        if (static_cast<int>(m_Keys.size()) == MAX_LAB_JSON_DEPTH) {
+            m_Error = Tr("tiefer als ") + std::to_string(MAX_LAB_JSON_DEPTH) +
+                      Tr(" Ebenen verschachtelt");
+            return false;
+        }
+        m_Keys.emplace_back();
+        return true;
+    }
+    bool Close() {
+        m_Keys.pop_back();
+        return true;
+    }
+};
+} // namespace
+
+std::optional<json> ParseLabJson(std::string_view bytes, std::string& error) {
+    CLabJsonCheck check;
+    if (!json::sax_parse(bytes, &check)) {
+        error = check.m_Error;
+        return std::nullopt;
+    }
+    return json::parse(bytes);
+}
+
+std::int64_t IntegerIn(const json& object, const char* key, std::int64_t min, std::int64_t max) {
+    return WholeNumber(object.at(key), key, min, max);
+}
+
+std::int64_t WholeNumber(const json& value, const char* name, std::int64_t min, std::int64_t max) {
+    // The parser keeps numbers from 0 up as unsigned, below 0 as signed.
+    const bool whole = value.is_number_unsigned()
+                           ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
+                           : value.is_number_integer();
+    if (whole) {
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number >= min && number <= max)
+            return number;
+    }
+    throw CLabValueError(Tr("„") + std::string(name) + Tr("“ ist keine ganze Zahl von ") +
+                         std::to_string(min) + Tr(" bis ") + std::to_string(max));
+}
+
+std::uint64_t UnsignedIn(const json& object, const char* key) {
+    const json& value = object.at(key);
+    if (value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0))
+        return value.get<std::uint64_t>();
+    throw CLabValueError(Tr("„") + std::string(key) + Tr("“ ist keine ganze Zahl ab 0"));
+}
+
+const json& ArrayIn(const json& object, const char* key) {
+    const json& value = object.at(key);
+    if (!value.is_array())
+        throw CLabValueError(Tr("„") + std::string(key) + Tr("“ ist keine Liste"));
+    return value;
+}
