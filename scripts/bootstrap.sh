@@ -21,7 +21,7 @@ die() {
 # the browser the web page is tested in).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation
     nlohmann-json3-dev libcli11-dev help2man gettext)
-[[ "$mode" == test ]] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+[[ "$mode" == test ]] && packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
     parallel slurm-wlm munge strace
     desktop-file-utils appstream dpkg-dev
     chromium python3-websocket)

@@ -240,8 +240,9 @@ TEST(StudyOutputsTest, TheGridFramesTheFirstCellOfLeastEffortAndSaysSoInItsKey) 
         const std::string svg = StudySvg({mutation, population}, test.m_Figures);
         EXPECT_TRUE(WellFormed(svg)) << test.m_Name;
         EXPECT_EQ(Count(svg, "class=\"least\""), test.m_Frame ? 1u : 0u) << test.m_Name;
-        if (test.m_Frame)
+        if (test.m_Frame) {
             EXPECT_NE(svg.find(test.m_Frame), std::string::npos) << test.m_Name << svg;
+        }
         EXPECT_EQ(Count(svg, ">Rahmen: geringster Rechenaufwand<"), test.m_Frame ? 1u : 0u)
             << test.m_Name;
     }

@@ -11,6 +11,8 @@
 class CCanvas;
 
 constexpr int SIZE_FIELD = 32;
+// The field wraps around by masking with SIZE_FIELD - 1 (GetView, the ant's step).
+static_assert((SIZE_FIELD & (SIZE_FIELD - 1)) == 0, "SIZE_FIELD must be a power of two");
 
 struct CStage {
     std::int32_t m_Row = 0;

@@ -7,11 +7,13 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
 namespace {
 // The kernel refuses a mask narrower than its own CPU count, which may exceed
 // one cpu_set_t; beyond this many sets no machine reaches.
 constexpr std::size_t MAX_SETS = 64;
 } // namespace
+#endif
 
 int UsableCpuCount() {
 #ifdef __linux__

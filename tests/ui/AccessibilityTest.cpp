@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "model/TrailTab.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvaluationWindow.h"
 #include "ui/EvolSheet.h"
@@ -29,7 +30,6 @@
 #include "ui/StudyWindow.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
-#include "model/TrailTab.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/UpDown.h"

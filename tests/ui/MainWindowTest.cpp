@@ -13,11 +13,11 @@
 #include "core/Ant.h"
 #include "core/Trail.h"
 #include "model/EvolTab.h"
+#include "model/TrailTab.h"
 #include "ui/CreditsWindow.h"
 #include "ui/EvolSheet.h"
 #include "ui/SplashWindow.h"
 #include "ui/TrailSheet.h"
-#include "model/TrailTab.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/StatusBarWidget.h"
 

@@ -18,9 +18,9 @@
 #include "UiFixture.h"
 #include "WalkPageSupport.h"
 #include "core/TrailFile.h"
+#include "model/SelfTab.h"
 #include "platform/Random.h"
 #include "ui/SelfSheet.h"
-#include "model/SelfTab.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
 

@@ -10,10 +10,10 @@
 #include "UiFixture.h"
 #include "core/Trail.h"
 #include "evolution/Parameter.h"
-#include "platform/StatusBar.h"
 #include "model/GenTab.h"
-#include "ui/MainWindow.h"
 #include "model/TrailTab.h"
+#include "platform/StatusBar.h"
+#include "ui/MainWindow.h"
 #include "ui/widgets/StatusBarWidget.h"
 
 class StatusBarWidgetTest : public QObject {

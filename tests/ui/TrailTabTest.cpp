@@ -14,10 +14,10 @@
 #include "UiFixture.h"
 #include "core/Trail.h"
 #include "core/TrailFile.h"
+#include "model/TrailTab.h"
 #include "ui/GenSheet.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
-#include "model/TrailTab.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/UpDown.h"
 
