@@ -23,6 +23,7 @@ void CEvolTab::Show() {
     m_nSuccessfulRuns = 0;
     m_nCurrentGeneration = 1;
     m_bOver = false;
+    m_bStepped = false;
     m_Page.SetTimerEnabled(false);
     m_Page.SetButtonsEnabled(true);
     m_Page.SetDocuDir({});
@@ -45,7 +46,7 @@ void CEvolTab::Show() {
     m_pExperiment = std::make_unique<CExperiment>(WindowExperimentSetup());
     if (g_Param.docuLevel != DOCU_NONE)
         m_Page.SetDocuDir(g_DocuDir);
-    m_pExperiment->AddObserver(WindowExperimentObserver(*m_pExperiment));
+    m_pExperiment->AddObserver(WindowObserver());
     m_pExperiment->AddObserver(PageObserver());
     for (const CExperimentObserver& observer : m_Observers)
         m_pExperiment->AddObserver(observer);
@@ -59,6 +60,17 @@ void CEvolTab::Show() {
     fitness.FillRect(0, 0, fitness.Width(), fitness.Height());
     m_pFitnessPoints.clear();
     NewFitnessCurve();
+}
+
+// Showing the page evaluates the first generation but leaves the window's
+// genome the user's; from the first step on it follows the experiment.
+CExperimentObserver CEvolTab::WindowObserver() {
+    CExperimentObserver observer;
+    observer.m_OnGeneration = [this](int, int, int) {
+        if (m_bStepped)
+            ShowInWindow(m_pExperiment->Evol());
+    };
+    return observer;
 }
 
 CExperimentObserver CEvolTab::PageObserver() {
@@ -96,18 +108,22 @@ void CEvolTab::Leave() {
 
 // Without an experiment the buttons do nothing.
 void CEvolTab::StepGeneration() {
-    if (m_pExperiment && !m_bOver)
-        SetMode(MODE_GENERATION);
+    UserStep(MODE_GENERATION);
 }
 
 void CEvolTab::StepRun() {
-    if (m_pExperiment && !m_bOver)
-        SetMode(MODE_RUN);
+    UserStep(MODE_RUN);
 }
 
 void CEvolTab::Start() {
-    if (m_pExperiment && !m_bOver)
-        SetMode(MODE_ALL);
+    UserStep(MODE_ALL);
+}
+
+void CEvolTab::UserStep(std::uint8_t mode) {
+    if (!m_pExperiment || m_bOver)
+        return;
+    m_bStepped = true;
+    SetMode(mode);
 }
 
 void CEvolTab::Halt() {

@@ -64,8 +64,10 @@ public:
     std::vector<CLocation> m_pFitnessPoints;
 
 private:
+    CExperimentObserver WindowObserver();
     CExperimentObserver PageObserver();
     void SetMode(std::uint8_t mode);
+    void UserStep(std::uint8_t mode);
     void ShowNumber(EEvolLabel label, std::int32_t number);
     void ShowGeneration();
     void NewFitnessCurve();
@@ -78,6 +80,8 @@ private:
     std::vector<CExperimentObserver> m_Observers;
     std::function<void(CExperiment*)> m_OnExperiment;
     bool m_bOver = false;
+    // "Generation", "Evolutionslauf" or "Start" was pressed since the page was shown.
+    bool m_bStepped = false;
 };
 
 extern CEvolTab g_EvolTab;

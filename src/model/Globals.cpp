@@ -9,7 +9,9 @@
 #include "files/ElFile.h"
 #include "model/EvolTab.h"
 #include "model/GenTab.h"
+#include "model/ParamPage.h"
 #include "model/SelfTab.h"
+#include "model/TestPage.h"
 #include "model/TrailTab.h"
 #include "model/WindowExperiment.h"
 #include "platform/Paths.h"
@@ -29,6 +31,8 @@ CTrailTab g_TrailTab;
 CSelf g_Self;
 CParameter g_Param;
 CEvolTab g_EvolTab;
+CParamPage g_ParamPage;
+CTestPage g_TestPage;
 std::string g_DocuDir = WorkingDirectoryPrefix();
 std::string g_HomeDocuDir;
 std::string g_FirstDir;
@@ -46,6 +50,8 @@ void ResetGlobals() {
     g_Self = CSelf();
     g_Param = CParameter();
     g_EvolTab = CEvolTab();
+    g_ParamPage = CParamPage();
+    g_TestPage = CTestPage();
     g_DocuDir = WorkingDirectoryPrefix();
     g_HomeDocuDir.clear();
     g_FirstDir.clear();

@@ -58,21 +58,17 @@ void ShowInWindow(const CEvol& evol) {
         for (std::int32_t k = 0; k < end.m_StageIndex; ++k)
             g_Trail.GetNextStage(stage);
     }
-    // "Genom speichern", the genome page and the test walk work on the
-    // generation's best during an experiment and on the last one's after it.
+    TakeEvolvedGenome(evol.States(), evol.Best().Genome(), evol.Random().GetState());
+}
+
+void TakeEvolvedGenome(int states, const std::uint8_t* genome, std::uint32_t randomState) {
     const CGenDocument before = g_Gen.ToDocument();
-    g_Gen.FromBytes(evol.States(), evol.Best().Genome());
+    g_Gen.FromBytes(states, genome);
     // The genome is no longer the file it was loaded from or saved to.
     if (!(g_Gen.ToDocument() == before))
         g_Gen.MarkModified();
     // The genome page's random rules go on from where the experiment's draws ended.
-    g_Random.SetState(evol.Random().GetState());
-}
-
-CExperimentObserver WindowExperimentObserver(const CExperiment& experiment) {
-    CExperimentObserver observer;
-    observer.m_OnGeneration = [&experiment](int, int, int) { ShowInWindow(experiment.Evol()); };
-    return observer;
+    g_Random.SetState(randomState);
 }
 
 void BeforeWindowExperimentStep(CExperiment& experiment) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "evolution/Experiment.h"
@@ -20,7 +21,10 @@ void ChooseWindowDocuDir(const std::string& home);
 CExperimentSetup WindowExperimentSetup();
 // Leaves the window's objects as if the last evaluation had run on them.
 void ShowInWindow(const CEvol& evol);
-// ShowInWindow after each evaluation.
-CExperimentObserver WindowExperimentObserver(const CExperiment& experiment);
+// "Genom speichern", the genome page and the test walk work on a
+// generation's best during an experiment and on the last one's after it:
+// the genome takes these packed rules, and the draws go on from the
+// experiment's.
+void TakeEvolvedGenome(int states, const std::uint8_t* genome, std::uint32_t randomState);
 // Before each step: the menu may have switched rule marking since the last one.
 void BeforeWindowExperimentStep(CExperiment& experiment);

@@ -83,3 +83,13 @@ char DecimalMark(CWording words) {
 ELanguage CurrentLanguage() {
     return g_Language;
 }
+
+std::string FillPlaceholders(std::string text, std::initializer_list<std::string> values) {
+    int number = 1;
+    for (const std::string& value : values) {
+        const std::string mark = "%" + std::to_string(number++);
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}

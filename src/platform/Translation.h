@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 // What the user reads on the screen and the terminal, in German (the texts of
@@ -6,6 +7,9 @@
 // a folder written under any language is the same byte for byte.
 const char* Tr(const char* german);
 std::string Tr(const std::string& german);
+// The text with %1, %2, … replaced by the values in their order, as the
+// window's texts take their numbers.
+std::string FillPlaceholders(std::string text, std::initializer_list<std::string> values);
 // Marks a text of a table for the catalogue; Tr translates it where it is shown.
 constexpr const char* ToTranslate(const char* german) {
     return german;

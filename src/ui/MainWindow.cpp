@@ -320,17 +320,11 @@ void TForm1::BindTrailPage() {
 }
 
 void TForm1::BindParameterPage() {
-    using CCheck = void (CParamTab::*)();
-    const std::array<CCheck, 7> checks = {
-        &CParamTab::CheckNumberEvolRuns,  &CParamTab::CheckMaxNumberGenerations,
-        &CParamTab::CheckNumberAntStates, &CParamTab::CheckPopulationSize,
-        &CParamTab::CheckNumberParents,   &CParamTab::CheckMutationRatePercent,
-        &CParamTab::CheckRandomSeed};
     TTabSheetParameter* page = TabSheetParameter;
     // The change event comes for every new text, typed or written by the program.
-    for (std::size_t row = 0; row < checks.size(); ++row)
+    for (int row = 0; row < NUMBER_PARAMETER_COUNT; ++row)
         connect(page->Boxes()[row], &QLineEdit::textChanged, this,
-                [check = checks[row]] { (g_ParamTab.*check)(); });
+                [row] { g_ParamTab.Check(row); });
     connect(page->RadioGroupStartGenome, &TRadioGroup::Click, this,
             [] { g_ParamTab.TakeStartGenome(); });
     connect(page->ComboBoxDocu, &QComboBox::activated, this, [] { g_ParamTab.TakeDocuLevel(); });

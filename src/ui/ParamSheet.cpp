@@ -8,6 +8,7 @@
 
 #include "evolution/Parameter.h"
 #include "evolution/ParameterKeywords.h"
+#include "model/ParamPage.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/RadioGroup.h"
@@ -27,20 +28,11 @@ QLabel* MakeRowCaption(QWidget* parent, const QString& text, int top, int height
     return label;
 }
 
-// "gültiger Wert: 1 .. 9999"; the population is bounded by the parents here.
-QString RangeCaption(int row, const CNumberParameter& parameter) {
-    const QString min =
-        row == PARAM_POPULATION ? TrQ("Elternzahl") : QString::number(parameter.m_Min);
-    const QString max =
-        parameter.m_bAtMostPopulation ? TrQ("Pop'größe") : QString::number(parameter.m_Max);
-    return TrQ("gültiger Wert: %1 .. %2").arg(min, max);
-}
-
 QLineEdit* MakeNumberRow(QWidget* parent, int row, const CNumberParameter& parameter,
                          const QString& initial) {
     const int top = ROW_TOP + row * ROW_PITCH;
     QLabel* caption = MakeRowCaption(parent, TrQ(parameter.m_Caption) + ':', top, 27);
-    const QString range = RangeCaption(row, parameter);
+    const QString range = QString::fromStdString(CParamPage::RangeText(row));
     auto* box = new QLineEdit(initial, parent);
     box->setGeometry(BOX_LEFT, top, 45, 27);
     box->setFont(ArialFont(16, true));

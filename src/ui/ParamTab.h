@@ -1,25 +1,15 @@
 #pragma once
-// The controller of the page "Parameter": checks every box at each change,
-// keeps the last accepted value in g_Param and signals a rejected one with a
-// beep and a red box. It holds no state.
+// The page "Parameter" in the window: forwards every box's text, the radio
+// group and the list to g_ParamPage and colours each box as the page says
+// (red for a refused text). It holds no state.
 class CParamTab {
 public:
     void Refresh();
-    void CheckNumberEvolRuns();
-    void CheckMaxNumberGenerations();
-    void CheckNumberAntStates();
-    void CheckPopulationSize();
-    void CheckNumberParents();
-    void CheckMutationRatePercent();
-    void CheckRandomSeed();
+    // The box of this row has a new text, typed or written by the program.
+    void Check(int row);
     void TakeStartGenome();
     void TakeDocuLevel();
     void SetStandardValues();
-
-private:
-    // The steps of every box; true when its number was taken.
-    static bool Accept(int parameter);
-    static void Check(int parameter);
 };
 
 extern CParamTab g_ParamTab;

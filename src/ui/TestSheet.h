@@ -20,7 +20,7 @@ public:
     QLabel* LabelTestCurrStage;
     QLabel* LabelTestStepsNow;
     QLabel* LabelTestMaxSteps;
-    // "erreicht: 14 von 38" once a budget was exceeded.
+    // "erreicht: 14 von 38", whenever the trail has stages.
     QLabel* LabelTestReached;
     TBevel* BevelTestView;
     TImage* ViewTest;

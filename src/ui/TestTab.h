@@ -1,10 +1,8 @@
 #pragma once
-#include "core/StageWalk.h"
-
 class CCanvas;
 
-// The controller of the page "Test": the walk of the ant under the genome,
-// one step per "Schritt" or per tick of the window's test timer.
+// The page "Test" in the window: forwards "Zurück", "Schritt" and the test
+// timer to g_TestPage and draws what it shows.
 class CTest {
 public:
     // Starts the walk over on this canvas.
@@ -14,11 +12,6 @@ public:
     // One step; at the last stage's target a run stops.
     void Step();
     void Refresh();
-
-    const CStageWalk& Walk() const { return m_Walk; }
-
-private:
-    CStageWalk m_Walk;
 };
 
 extern CTest g_Test;

@@ -25,8 +25,10 @@
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
 #include "model/EvolTab.h"
+#include "platform/Random.h"
 #include "platform/StatusBar.h"
 #include "ui/EvolSheet.h"
+#include "ui/GenSheet.h"
 #include "ui/ParamSheet.h"
 #include "ui/TestSheet.h"
 #include "ui/TrailSheet.h"
@@ -166,6 +168,7 @@ private slots:
     void startRunsTheExperimentOfTheCommandLine_data();
     void startRunsTheExperimentOfTheCommandLine();
     void anExperimentThatChangesTheGenomeMarksIt();
+    void showingThePageChangesNoGenome();
     void startedInTheHomeFolderItDocumentsInAFolderOfItsOwn();
     void slowMotionMakesOneGenerationPerQuarterSecond();
 
@@ -383,6 +386,7 @@ void EvolSheetTest::genomeSavedDuringAnExperimentIsTheGenerationsBest() {
     Open(Form1->Parameterffnen1, Fixture("experiments/stage-genomes/params.par"));
     ShowPage();
     const QString saved = m_Dir->filePath(QStringLiteral("saved.gen"));
+    const QByteArray before = QByteArray::fromStdString(FormatGenFile(g_Gen.ToDocument()));
     for (int generation = 1; generation <= 6; ++generation) {
         if (generation > 1) {
             Click(Page().ButtonEvolGen);
@@ -391,7 +395,8 @@ void EvolSheetTest::genomeSavedDuringAnExperimentIsTheGenerationsBest() {
         QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QString::number(generation));
         m_Ui->m_Save.Answer(saved.toStdString());
         Form1->Genomspeichern1->trigger();
-        QCOMPARE(ReadAll(saved), BestIndividual());
+        // Until the first step the genome is the user's.
+        QCOMPARE(ReadAll(saved), generation == 1 ? before : BestIndividual());
     }
 }
 
@@ -570,10 +575,15 @@ void EvolSheetTest::anExperimentThatChangesTheGenomeMarksIt() {
     QTRY_COMPARE(g_EvolTab.m_nCurrentGeneration, 2);
     QCOMPARE(g_StatusBar.PanelText(2), "Genom: a.gen");
 
-    // From random genomes generation 1's best replaces it: the panel says so at once.
+    // From random genomes: showing the page leaves the genome the file's, the
+    // first step gives it a generation's best, and the panel says so at once.
     Form1->PageControl1->setCurrentWidget(Form1->TabSheetTest);
     g_Param.startGenome = START_RANDOM;
     ShowPage();
+    QCOMPARE(g_StatusBar.PanelText(2), "Genom: a.gen");
+    QCOMPARE(FormatGenFile(g_Gen.ToDocument()), FormatGenFile(CGenDocument{}));
+    Click(Page().ButtonEvolGen);
+    QTRY_COMPARE(g_EvolTab.m_nCurrentGeneration, 2);
     QCOMPARE(g_StatusBar.PanelText(2), "Genom: a.gen*");
     // And "Genom speichern" under the old name asks before it replaces the file.
     m_Ui->m_Answers.push_back(EAnswer::Cancel);
@@ -582,6 +592,20 @@ void EvolSheetTest::anExperimentThatChangesTheGenomeMarksIt() {
     QCOMPARE(m_Ui->m_Questions,
              QStringList{QStringLiteral("„a.gen“ existiert bereits. Ersetzen?")});
     QCOMPARE(ReadAll(path), QByteArray::fromStdString(FormatGenFile(CGenDocument{})));
+}
+
+void EvolSheetTest::showingThePageChangesNoGenome() {
+    Open(Form1->Genomffnen1, QStringLiteral(ZORBEL_EXAMPLES_DIR "/follower.gen"));
+    const std::string follower = FormatGenFile(g_Gen.ToDocument());
+    const std::uint32_t draws = g_Random.GetState();
+    ShowPage();
+    // The population is set up and evaluated all the same.
+    QCOMPARE(Text(EEvolLabel::LabelEvolCurrGeneration), QStringLiteral("1"));
+    QVERIFY(g_EvolTab.Experiment() != nullptr);
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheetGenome);
+    QCOMPARE(FormatGenFile(g_Gen.ToDocument()), follower);
+    QCOMPARE(g_StatusBar.PanelText(2), "Genom: follower.gen");
+    QCOMPARE(g_Random.GetState(), draws);
 }
 
 void EvolSheetTest::startedInTheHomeFolderItDocumentsInAFolderOfItsOwn() {

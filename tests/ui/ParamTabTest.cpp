@@ -3,6 +3,10 @@
 // the refresh after a parameter file.
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +57,8 @@ private slots:
     void typingChecksEveryKeystroke_data();
     void typingChecksEveryKeystroke();
     void emptyBoxChangesNothing();
+    void refusedEntriesSayWhy_data();
+    void refusedEntriesSayWhy();
     void crossChecksUseTheStoredValues();
     void startGenomeAndDocumentation();
     void standardValues();
@@ -150,9 +156,10 @@ void ParamTabTest::emptyBoxChangesNothing() {
     QCOMPARE(BoxColour(runs), RED);
     runs->clear();
     QCOMPARE(BoxColour(runs), RED);
+    // An emptied box is marked as well, without a beep.
     QLineEdit* seed = Page().EditRandomSeed;
     seed->clear();
-    QCOMPARE(BoxColour(seed), GREY);
+    QCOMPARE(BoxColour(seed), RED);
     QCOMPARE(m_Ui->m_Beeps, 1);
     QCOMPARE(g_Param.numberEvolRuns, 1);
     QCOMPARE(g_Param.randomSeed, 7);
@@ -162,6 +169,37 @@ void ParamTabTest::emptyBoxChangesNothing() {
     ShowPage();
     QCOMPARE(runs->text(), QStringLiteral("1"));
     QCOMPARE(BoxColour(runs), GREY);
+}
+
+void ParamTabTest::refusedEntriesSayWhy_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QFile table(QStringLiteral(ZORBEL_FIXTURE_DIR "/parameter-entries.json"));
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    for (const QJsonValue entry : QJsonDocument::fromJson(table.readAll())["entries"].toArray()) {
+        const QString text = entry["text"].toString();
+        // What is longer than the box holds cannot be typed here.
+        if (text.size() <= 4)
+            QTest::addRow("%d %s", entry["row"].toInt(), qPrintable(entry["case"].toString()))
+                << entry["row"].toInt() << text << entry["reason"].toString();
+    }
+}
+
+void ParamTabTest::refusedEntriesSayWhy() {
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    ShowPage();
+    g_Param.m_File.ShowStatus(false);
+    QLineEdit* box = Page().Boxes()[row];
+    const std::int32_t kept = Member(row);
+    // At once, as pasted: typed, its first keys may form a good number.
+    box->setText(text);
+    QCOMPARE(BoxColour(box), RED);
+    QCOMPARE(box->accessibleDescription(), reason);
+    QCOMPARE(Member(row), kept);
+    QVERIFY(!Modified(1));
 }
 
 void ParamTabTest::crossChecksUseTheStoredValues() {

@@ -15,6 +15,7 @@
 #include "core/GenFile.h"
 #include "core/TrailFile.h"
 #include "evolution/Parameter.h"
+#include "model/TestPage.h"
 #include "platform/Random.h"
 #include "ui/TestSheet.h"
 #include "ui/TestTab.h"
@@ -72,7 +73,8 @@ private slots:
     void loadingATrailRestartsTheWalk();
     void nextStepFollowsAGenomeLoadAndInvertedMarks_data();
     void nextStepFollowsAGenomeLoadAndInvertedMarks();
-    void reachedStagesOnceABudgetIsExceeded();
+    void reachedStagesAlwaysShown();
+    void reachedAllStagesOfACompleteWalk();
 };
 
 void TestTabTest::showingThePageStartsTheWalk() {
@@ -148,7 +150,7 @@ void TestTabTest::stageBookkeeping() {
     for (const CWalkRow& row : STRAIGHT_WALK) {
         Click(page.ButtonTestStep);
         QCOMPARE(g_Ant.m_Col, row.m_Col);
-        QCOMPARE(g_Test.Walk().m_nStageNumber, row.m_Stage);
+        QCOMPARE(g_TestPage.Walk().m_nStageNumber, row.m_Stage);
         QCOMPARE(page.LabelTestCurrStage->text(), QString::number(row.m_Stage));
         QCOMPARE(page.LabelTestStepsNow->text(), QString::number(row.m_Steps));
         QCOMPARE(page.LabelTestMaxSteps->text(),
@@ -206,13 +208,13 @@ void TestTabTest::runStopsAtTheLastTargetEachTime() {
     Click(Page().ButtonTestRun);
     QTRY_VERIFY(!Form1->TimerTest->isActive());
     QCOMPARE(g_Ant.m_Col, 6);
-    QCOMPARE(g_Test.Walk().m_nStageNumber, 3);
-    QCOMPARE(g_Test.Walk().m_nStepsNow, 1);
+    QCOMPARE(g_TestPage.Walk().m_nStageNumber, 3);
+    QCOMPARE(g_TestPage.Walk().m_nStepsNow, 1);
     // Once round the torus and onto the last target again.
     Click(Page().ButtonTestRun);
     QTRY_VERIFY_WITH_TIMEOUT(!Form1->TimerTest->isActive(), 10000);
     QCOMPARE(g_Ant.m_Col, 6);
-    QCOMPARE(g_Test.Walk().m_nStageNumber, 3);
+    QCOMPARE(g_TestPage.Walk().m_nStageNumber, 3);
     QCOMPARE(Page().LabelTestStepsNow->text(), QStringLiteral("33"));
 }
 
@@ -360,26 +362,27 @@ void TestTabTest::nextStepFollowsAGenomeLoadAndInvertedMarks() {
     CompareWithModel(model);
 }
 
-void TestTabTest::reachedStagesOnceABudgetIsExceeded() {
+void TestTabTest::reachedStagesAlwaysShown() {
     // The walk straight east exceeds the first budget before its target.
     UseStraightWalkTrail();
     ShowPage(Form1->TabSheetTest);
     QLabel* reached = Page().LabelTestReached;
+    QCOMPARE(reached->text(), QStringLiteral("erreicht: 0 von 3"));
     Click(Page().ButtonTestStep);
-    QCOMPARE(reached->text(), QString());
     Click(Page().ButtonTestStep);
     QCOMPARE(reached->text(), QStringLiteral("erreicht: 0 von 3"));
     Click(Page().ButtonTestBack);
-    QCOMPARE(reached->text(), QString());
+    QCOMPARE(reached->text(), QStringLiteral("erreicht: 0 von 3"));
 
-    // The follower on the serpentine: 14 of its 38 stages, as its fitness says.
+    // The follower on the serpentine: 14 of its 38 stages, as its fitness says,
+    // and the count stays once a budget was exceeded.
     for (const char* name : {"serpentine.trl", "follower.gen"}) {
         m_Ui->m_Open.Answer(ZORBEL_EXAMPLES_DIR "/" + std::string(name));
         (name[0] == 's' ? Form1->Parcoursdateiffnen1 : Form1->Genomffnen1)->trigger();
     }
     ShowPage(Form1->TabSheetTest);
     int steps = 0;
-    while (reached->text().isEmpty() && steps < 5000) {
+    while (!g_TestPage.Walk().m_bOverBudget && steps < 5000) {
         Click(Page().ButtonTestStep);
         ++steps;
     }
@@ -388,6 +391,24 @@ void TestTabTest::reachedStagesOnceABudgetIsExceeded() {
     for (int k = 0; k < 300; ++k)
         Click(Page().ButtonTestStep);
     QCOMPARE(reached->text(), QStringLiteral("erreicht: 14 von 38"));
+}
+
+void TestTabTest::reachedAllStagesOfACompleteWalk() {
+    // The follower walks all 20 stages of the dashes.
+    m_Ui->m_Open.Answer(ZORBEL_EXAMPLES_DIR "/dashes.trl");
+    Form1->Parcoursdateiffnen1->trigger();
+    m_Ui->m_Open.Answer(ZORBEL_EXAMPLES_DIR "/follower.gen");
+    Form1->Genomffnen1->trigger();
+    ShowPage(Form1->TabSheetTest);
+    int steps = 0;
+    bool stopped = false;
+    while (!stopped && steps < 5000) {
+        stopped = g_TestPage.Step();
+        ++steps;
+    }
+    g_Test.Refresh();
+    QVERIFY(stopped);
+    QCOMPARE(Page().LabelTestReached->text(), QStringLiteral("erreicht: 20 von 20"));
 }
 
 ZORBEL_UI_TEST_MAIN(TestTabTest)

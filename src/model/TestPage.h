@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "core/StageWalk.h"
+
+// The page "Test" as both front ends show it: the ant's walk under the
+// genome, one step per "Schritt" or per tick of "Laufen", and the texts of
+// the step it made and of the one it makes next.
+class CTestPage {
+public:
+    // The walk from the trail's start, the rules' used marks cleared.
+    void Reset();
+    // One step under the rule of the ant's state and view; true when it
+    // reached the last stage's target, where "Laufen" stops.
+    bool Step();
+
+    const CStageWalk& Walk() const { return m_Walk; }
+    // "erreicht: 14 von 38": the stages the fitness walk would count so far,
+    // empty without stages.
+    std::string ReachedText() const;
+    // "2 / 5": the state and view whose rule the next step applies.
+    std::string RuleNumberText() const;
+    // "nach links": the next step's turn.
+    std::string NextTurnText() const;
+    int NextState() const;
+
+private:
+    CStageWalk m_Walk;
+};
+
+extern CTestPage g_TestPage;
