@@ -70,42 +70,62 @@ seeds-past|no|summary.json|sed -i 's/"last": 4/"last": 10000/' "$S/summary.json"
 TABLE
 
 # A seed directory holds what evolve writes there; merge copies that alone,
-# never following a link.
+# never following a link, and names a link in place of a file evolve writes.
 S="$WORK/linked"
 cp -R "$WORK/shard1" "$S"
 ln -s /etc "$S/seed-0001/etc"
 ln -s .. "$S/seed-0001/up"
 ln -s "$WORK/shard2/seed-0003/statistics.txt" "$S/seed-0002/evol0099.gen"
 echo stray > "$S/seed-0002/notes.txt"
+"$CLI" merge "$S" "$WORK/shard2" --out "$WORK/merged-linked" > /dev/null 2> "$WORK/err"
+[ $? -eq 1 ] || fail "a link of a seed file's name: exit 1"
+[ "$(cat "$WORK/err")" = "zorbel-cli: $S/seed-0002/evol0099.gen: keine gewöhnliche Datei." ] ||
+    fail "a link of a seed file's name: $(cat "$WORK/err")"
+rm "$S/seed-0002/evol0099.gen"
 "$CLI" merge "$S" "$WORK/shard2" --out "$WORK/merged-linked" > "$WORK/merged-linked.out" ||
     fail "links in seed directories: merge"
 OUTPUTS="summary.json summary.csv effort.svg effort.csv" same_result "$WORK/whole" "$WORK/merged-linked" \
     "links in seed directories" all
 
-# Restarted with a parameter file that differs in one value: what a fresh
-# sweep with that file prints and writes, not the old figures.
+# Restarted with a parameter file that differs in one value: refused, and
+# with --replace what a fresh sweep with that file prints and writes.
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 1-2 --out "$WORK/changed" > /dev/null || fail "changed: first"
-"$CLI" sweep "$TRL" --params "$WORK/other.par" --seeds 1-2 --out "$WORK/changed" > "$WORK/changed.out" ||
-    fail "changed: restart"
+"$CLI" sweep "$TRL" --params "$WORK/other.par" --seeds 1-2 --out "$WORK/changed" > /dev/null 2>&1 &&
+    fail "changed: restart without --replace"
+"$CLI" sweep "$TRL" --params "$WORK/other.par" --seeds 1-2 --out "$WORK/changed" --replace \
+    > "$WORK/changed.out" || fail "changed: restart"
 same_result "$WORK/other" "$WORK/changed" "restart with other parameters" all
 
-# A seed without its result, a stray file in its directory, runs again as in a fresh sweep.
+# A seed without its result runs again as in a fresh sweep; a stray file in
+# its directory stays.
 cp -R "$WORK/whole" "$WORK/stray"
 rm "$WORK/stray/seed-0003/result.json"
 echo stray > "$WORK/stray/seed-0003/notes.txt"
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 1-4 --out "$WORK/stray" > "$WORK/stray.out" ||
     fail "stray file: restart"
+[ "$(cat "$WORK/stray/seed-0003/notes.txt")" = stray ] || fail "stray file: deleted"
+rm "$WORK/stray/seed-0003/notes.txt"
 same_result "$WORK/whole" "$WORK/stray" "seed run again" all
 
-# Merged into one of the shards, named by any path: no seed directory is lost.
+# Merged into one of the shards, named by any path: refused, and with
+# --replace no seed directory is lost.
 for how in out-is-shard dot; do
     cp -R "$WORK/shard1" "$WORK/$how-1"
     cp -R "$WORK/shard2" "$WORK/$how-2"
-    if [ $how = dot ]; then
-        (cd "$WORK/$how-1" && "$CLI" merge . "../$how-2") > "$WORK/$how-1.out"
-    else
-        "$CLI" merge "$WORK/$how-1" "$WORK/$how-2" --out "$WORK/$how-1" > "$WORK/$how-1.out"
-    fi || fail "$how: merge"
+    for replace in "" --replace; do
+        if [ $how = dot ]; then
+            (cd "$WORK/$how-1" && "$CLI" merge . "../$how-2" $replace) > "$WORK/$how-1.out" 2>&1
+        else
+            "$CLI" merge "$WORK/$how-1" "$WORK/$how-2" --out "$WORK/$how-1" $replace \
+                > "$WORK/$how-1.out" 2>&1
+        fi
+        status=$?
+        if [ -z "$replace" ]; then
+            [ $status -eq 1 ] || fail "$how: merge into a shard without --replace: exit 1"
+            diff -r "$WORK/shard1" "$WORK/$how-1" > /dev/null || fail "$how: refused merge wrote"
+        fi
+    done
+    [ $status -eq 0 ] || fail "$how: merge"
     same_result "$WORK/whole" "$WORK/$how-1" "merge into a shard ($how)" all
 done
 

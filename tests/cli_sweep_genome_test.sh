@@ -25,18 +25,22 @@ grep -q "\"sha256\": \"$(sha "$GEN")\"" "$WORK/g/seed-0003/result.json" ||
 cmp -s "$WORK/g/seed-0003/statistics.txt" "$WORK/none/seed-0003/statistics.txt" &&
     fail "the genome changed nothing"
 
-# Another genome, or none, in the same directory runs every seed again.
-# The other genome is the one seed 3's documentation holds.
+# Another genome, or none, in the same directory is refused, and with
+# --replace runs every seed again. The other genome is the one seed 3's
+# documentation holds.
 cp "$(ls "$WORK/g/seed-0003/"*.gen | head -n 1)" "$WORK/other.gen"
 cmp -s "$WORK/other.gen" "$GEN" && fail "the other genome is the same"
 "$CLI" sweep "$TRL" --params "$WORK/current.par" --genome "$WORK/other.gen" --seeds 3-4 \
-    --out "$WORK/g" > /dev/null || fail "sweep from another genome"
+    --out "$WORK/g" > /dev/null 2> "$WORK/err" && fail "another genome: not refused"
+grep -q "Startgenom" "$WORK/err" || fail "another genome: $(cat "$WORK/err")"
+"$CLI" sweep "$TRL" --params "$WORK/current.par" --genome "$WORK/other.gen" --seeds 3-4 \
+    --out "$WORK/g" --replace > /dev/null || fail "sweep from another genome"
 grep -q "\"sha256\": \"$(sha "$WORK/other.gen")\"" "$WORK/g/seed-0004/result.json" ||
     fail "another genome: seed 4 not run again"
 grep -q "\"sha256\": \"$(sha "$WORK/other.gen")\"" "$WORK/g/summary.json" ||
     fail "summary.json names the other genome"
-"$CLI" sweep "$TRL" --params "$WORK/current.par" --seeds 3-4 --out "$WORK/g" > /dev/null ||
-    fail "sweep without genome in its directory"
+"$CLI" sweep "$TRL" --params "$WORK/current.par" --seeds 3-4 --out "$WORK/g" --replace \
+    > /dev/null || fail "sweep without genome in its directory"
 diff -r "$WORK/none" "$WORK/g" > /dev/null || fail "without genome: not the sweep without one"
 
 # Shards of different genomes do not merge.

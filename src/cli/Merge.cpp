@@ -21,6 +21,7 @@ namespace {
 struct CMergeOptions {
     std::vector<std::string> m_Shards;
     std::string m_Out = ".";
+    bool m_bReplace = false;
 };
 
 // false after naming the file and why in the words a save gives.
@@ -42,18 +43,25 @@ bool IsRegularFile(const fs::path& path) {
     return fs::symlink_status(path, error).type() == fs::file_type::regular;
 }
 
-// The seed's own files, those evolve writes: a link or anything else put
-// into the directory is not part of the sweep and is left where it is.
+// The seed's own files, those evolve writes, in place of the ones there: a
+// link or anything else put into either directory is not part of the sweep
+// and is left where it is, but a link of a seed file's name is named.
 bool CopySeedDirectory(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::remove_all(to, error);
-    if (!Reported(to, error) || (fs::create_directories(to, error), !Reported(to, error)))
+    if (std::optional<CStudyFault> fault = EmptySeedDirectory(to.string())) {
+        ReportStudyFault(*fault);
         return false;
+    }
+    std::error_code error;
     fs::directory_iterator entry(from, error);
     for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         const fs::path& file = entry->path();
-        if (IsSeedFile(file.filename().string()) && IsRegularFile(file) &&
-            !CopyFile(file, to / file.filename()))
+        if (!IsSeedFile(file.filename().string()))
+            continue;
+        if (!IsRegularFile(file)) {
+            ReportRejected({file.string(), Tr("keine gewöhnliche Datei.")});
+            return false;
+        }
+        if (!CopyFile(file, to / file.filename()))
             return false;
     }
     if (error)
@@ -116,6 +124,12 @@ int RunMerge(const CMergeOptions& options) {
     std::vector<std::string> names;
     for (const CSetting& setting : StudySettings(varied))
         names.push_back(SettingName(varied, setting));
+    if (std::optional<CForeignResults> foreign =
+            options.m_bReplace ? std::nullopt
+                               : ForeignMergeResults(merged.m_Summary, options.m_Out)) {
+        ReportStudyFault(*foreign);
+        return 1;
+    }
     if (!MakeOutputDirectory(options.m_Out))
         return 1;
     for (const CShardSummary& shard : read.m_Shards)
@@ -140,5 +154,8 @@ void AddMergeCommand(CLI::App& program, CCommandAction& action) {
                      Tr("Verzeichnis des ganzen Sweeps (sonst das Arbeitsverzeichnis)"))
         ->type_name(Tr("VERZEICHNIS"))
         ->check(NON_EMPTY);
+    command->add_flag("--replace", options->m_bReplace,
+                      Tr("Ergebnisse anderer Eingaben oder Abschnitte im Verzeichnis ersetzen, "
+                         "statt abzubrechen"));
     command->callback([&action, options] { action = [options] { return RunMerge(*options); }; });
 }

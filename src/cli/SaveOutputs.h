@@ -1,7 +1,11 @@
 #pragma once
 #include <string>
 
-#include "lab/study/StudySummary.h"
+#include "lab/run/StudyRun.h"
+
+// Names what stops a sweep or a merge on standard error; results of other
+// inputs with the option that replaces them.
+void ReportStudyFault(const CStudyFault& fault);
 
 // Makes the directory with its missing parents; false after naming it.
 bool MakeOutputDirectory(const std::string& dir);

@@ -96,5 +96,7 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
                      Tr("Verzeichnis der Ergebnisse (sonst das Arbeitsverzeichnis)"))
         ->type_name(Tr("VERZEICHNIS"))
         ->check(NON_EMPTY);
+    command->add_flag("--replace", options->m_Study.m_bReplace,
+                      Tr("Ergebnisse anderer Eingaben im Verzeichnis ersetzen, statt abzubrechen"));
     command->callback([&action, options] { action = [options] { return RunSweep(*options); }; });
 }

@@ -8,14 +8,6 @@
 #include "platform/Interrupt.h"
 
 namespace {
-void ReportFault(const CStudyFault& fault) {
-    if (const auto* rejection = std::get_if<CFileRejection>(&fault))
-        ReportRejected(*rejection);
-    else
-        ReportUnwritten(std::get<CDocuFailure>(fault).m_Path,
-                        std::get<CDocuFailure>(fault).m_Result);
-}
-
 // Refuses the --vary options as a whole or any setting the engine cannot run,
 // naming each on standard error: 2, before anything runs; else 0.
 int CheckStudy(const CStudyRun& study) {
@@ -70,7 +62,7 @@ int RunSweep(const CSweepOptions& options) {
     if (const int status = CheckStudy(study); status != 0)
         return status;
     if (const std::optional<CStudyFault> fault = study.Prepare()) {
-        ReportFault(*fault);
+        ReportStudyFault(*fault);
         return 1;
     }
     if (!study.Missing().empty())

@@ -23,9 +23,11 @@
 #include "lab/study/StudySettings.h"
 #include "model/WindowInputs.h"
 #include "platform/SaveFile.h"
+#include "platform/TextFile.h"
 #include "platform/UsableCpus.h"
 #include "ui/StudyView.h"
 #include "ui/widgets/FailureText.h"
+#include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/QtFileDialog.h"
 #include "ui/widgets/Translated.h"
@@ -40,6 +42,8 @@ QString Text(const std::string& text) {
 QString FaultText(const CStudyFault& fault) {
     if (const auto* rejection = std::get_if<CFileRejection>(&fault))
         return RejectionText(*rejection);
+    if (const auto* foreign = std::get_if<CForeignResults>(&fault))
+        return Text(ForeignText(*foreign) + ".");
     const CDocuFailure& failure = std::get<CDocuFailure>(fault);
     return Text(failure.m_Path + ": " + failure.m_Result.Message() + ".");
 }
@@ -73,20 +77,53 @@ std::optional<std::string> OwnFile(const CElFile& file) {
     return file.Dir() + file.FileName();
 }
 
-// The file the study runs, saved into its folder first where the document
-// has no file of its own or unsaved changes; none after naming why not.
-std::optional<std::string> StudyFile(const CElFile& file, const std::string& folder,
-                                     const char* name, const std::string& bytes, QLabel* message) {
+// Whether the folder holds a file of that name with other bytes, or
+// something else in its place.
+bool HoldsOther(const std::string& path, const std::string& bytes) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found)
+        return false;
+    std::string held;
+    return type != std::filesystem::file_type::regular || !ReadWholeFile(path, held) ||
+           held != bytes;
+}
+} // namespace
+
+std::optional<std::string> TFormStudy::StudyFile(const CElFile& file, const std::string& folder,
+                                                 const char* name, const char* what,
+                                                 const std::string& bytes, bool& replace) {
     if (std::optional<std::string> own = OwnFile(file))
         return own;
     const std::string path = (std::filesystem::path(folder) / name).string();
+    if (!replace && HoldsOther(path, bytes)) {
+        if (!AskToReplace({folder, name, Tr(what)}))
+            return std::nullopt;
+        replace = true;
+    }
+    std::error_code error;
+    const bool made = !std::filesystem::exists(path, error);
     if (const CSaveResult saved = SaveFileReplacing(path, bytes); !saved) {
-        message->setText(FaultText(CDocuFailure{path, saved}));
+        LabelMessage->setText(FaultText(CDocuFailure{path, saved}));
         return std::nullopt;
     }
+    if (made)
+        m_Made.push_back(path);
     return path;
 }
 
+bool TFormStudy::AskToReplace(const CForeignResults& foreign) {
+    if (AskReplaceResults(this, Text(ForeignText(foreign))))
+        return true;
+    // The folder is left as it was found.
+    std::error_code ignored;
+    for (const std::string& path : m_Made)
+        std::filesystem::remove(path, ignored);
+    LabelMessage->setText(FaultText(foreign));
+    return false;
+}
+
+namespace {
 // Whether a setting of the study starts from the current genome, as sweep's
 // --genome gives it.
 bool StartsFromCurrentGenome(const CParameterValues& base, const std::vector<CVaried>& varied) {
@@ -257,8 +294,9 @@ std::optional<std::vector<CVaried>> TFormStudy::Varied() {
     return varied;
 }
 
-std::optional<CStudyRequest> TFormStudy::Request(const std::vector<CVaried>& varied) {
+std::optional<CStudyRequest> TFormStudy::Request(const std::vector<CVaried>& varied, bool replace) {
     CStudyRequest request;
+    request.m_bReplace = replace;
     request.m_Varied = varied;
     request.m_Seeds = {SpinFirstSeed->value(), SpinLastSeed->value()};
     request.m_Out = EditFolder->text().toStdString();
@@ -291,22 +329,24 @@ std::optional<CStudyRequest> TFormStudy::Request(const std::vector<CVaried>& var
         return std::nullopt;
     }
     const std::optional<std::string> trail =
-        StudyFile(g_Trail.m_File, request.m_Out, "trail.trl", FormatTrailFile(g_Trail.ToDocument()),
-                  LabelMessage);
+        StudyFile(g_Trail.m_File, request.m_Out, "trail.trl", ToTranslate("Parcours"),
+                  FormatTrailFile(g_Trail.ToDocument()), request.m_bReplace);
     if (!trail)
         return std::nullopt;
     request.m_Trail = *trail;
     // Standard values that were never changed are what sweep runs without --params.
     if (!g_Param.m_File.FileName().empty() || g_Param.m_File.IsModified()) {
-        request.m_Params = StudyFile(g_Param.m_File, request.m_Out, "parameters.par",
-                                     FormatParameterFile(g_Param.Values()), LabelMessage);
+        request.m_Params =
+            StudyFile(g_Param.m_File, request.m_Out, "parameters.par", ToTranslate("Parameter"),
+                      FormatParameterFile(g_Param.Values()), request.m_bReplace);
         if (!request.m_Params)
             return std::nullopt;
     }
     // A fresh genome is what sweep starts from without --genome.
     if (!IsFreshWindowGenome() && StartsFromCurrentGenome(g_Param.Values(), varied)) {
-        request.m_Genome = StudyFile(g_Gen.m_File, request.m_Out, "genome.gen",
-                                     FormatGenFile(g_Gen.ToDocument()), LabelMessage);
+        request.m_Genome =
+            StudyFile(g_Gen.m_File, request.m_Out, "genome.gen", ToTranslate("Startgenom"),
+                      FormatGenFile(g_Gen.ToDocument()), request.m_bReplace);
         if (!request.m_Genome)
             return std::nullopt;
     }
@@ -314,13 +354,18 @@ std::optional<CStudyRequest> TFormStudy::Request(const std::vector<CVaried>& var
 }
 
 void TFormStudy::Start() {
+    StartStudy(false);
+}
+
+void TFormStudy::StartStudy(bool replace) {
     if (m_pRunner)
         return;
     LabelMessage->clear();
+    m_Made.clear();
     const std::optional<std::vector<CVaried>> varied = Varied();
     if (!varied)
         return;
-    std::optional<CStudyRequest> request = Request(*varied);
+    std::optional<CStudyRequest> request = Request(*varied, replace);
     if (!request)
         return;
     CStudyRun study(std::move(*request), ZORBEL_VERSION);
@@ -386,6 +431,14 @@ void TFormStudy::Finish() {
     m_pPoll->stop();
     // Waits at most for the generations that run now.
     const std::unique_ptr<CStudyRunner> runner = std::move(m_pRunner);
+    // Found before anything ran: asked, the study starts afresh.
+    for (const CStudyFault& fault : runner->Faults())
+        if (const auto* foreign = std::get_if<CForeignResults>(&fault)) {
+            ShowRunning(false);
+            if (AskToReplace(*foreign))
+                StartStudy(true);
+            return;
+        }
     QStringList lines;
     for (const CStudyFault& fault : runner->Faults())
         lines << FaultText(fault);

@@ -61,9 +61,21 @@ private:
     // The varied parameters as the controls set them; none after naming what is wrong.
     std::optional<std::vector<CVaried>> Varied();
     // The study the controls set up: the open files, or the unsaved ones first
-    // saved into the folder; none after naming what stops it.
-    std::optional<CStudyRequest> Request(const std::vector<CVaried>& varied);
+    // saved into the folder; none after naming what stops it. Results of other
+    // inputs there are replaced when replace is set or the user says so.
+    std::optional<CStudyRequest> Request(const std::vector<CVaried>& varied, bool replace);
+    // The file the study runs, saved into its folder first where the document
+    // has no file of its own or unsaved changes; a file of that name with
+    // other bytes (what: the input it holds) is replaced only when replace is
+    // set or the user says so, which sets it. None after naming why not.
+    std::optional<std::string> StudyFile(const CElFile& file, const std::string& folder,
+                                         const char* name, const char* what,
+                                         const std::string& bytes, bool& replace);
+    // Asks whether to replace them; no after naming them and removing the
+    // files this start saved into the folder.
+    bool AskToReplace(const CForeignResults& foreign);
     void Start();
+    void StartStudy(bool replace);
     void PauseOrResume();
     void Abort();
     void Poll();
@@ -75,4 +87,6 @@ private:
     QTimer* m_pPoll;
     QElapsedTimer m_Clock;
     std::size_t m_nShown = 0;
+    // The files this start saved into the folder where there were none.
+    std::vector<std::string> m_Made;
 };

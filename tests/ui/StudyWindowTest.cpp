@@ -32,6 +32,8 @@ private slots:
     void abortThenStartAgainCompletesTheStudy();
     void unsavedDocumentsAreSavedIntoTheFolderFirst();
     void theCurrentGenomeStartsTheStudy();
+    void otherInputsAreReplacedOnlyWhenTheUserSaysSo_data();
+    void otherInputsAreReplacedOnlyWhenTheUserSaysSo();
     void aRefusedStudyStartsNothing_data();
     void aRefusedStudyStartsNothing();
     void everyControlHasAName();
@@ -205,6 +207,44 @@ void StudyWindowTest::theCurrentGenomeStartsTheStudy() {
              0);
     QVERIFY(Tree(fresh).at(QStringLiteral("summary.json")) !=
             Tree(folder).at(QStringLiteral("summary.json")));
+}
+
+// A finished study's folder, started again with one input changed: the
+// question names the folder and the input; declined, the folder is as it
+// was, and said yes to, the study runs afresh.
+void StudyWindowTest::otherInputsAreReplacedOnlyWhenTheUserSaysSo_data() {
+    QTest::addColumn<bool>("trail");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("parameters") << false << "summary.json (Parameter evol_runs)";
+    QTest::newRow("an unsaved trail") << true << "trail.trl (Parcours)";
+}
+
+void StudyWindowTest::otherInputsAreReplacedOnlyWhenTheUserSaysSo() {
+    QFETCH(bool, trail);
+    QFETCH(QString, found);
+    const QString folder = m_Dir->filePath(QStringLiteral("window"));
+    TFormStudy& study = SetUp(folder);
+    if (trail)
+        g_Trail.ToggleMark(20, 20);
+    Run(study);
+    const std::map<QString, QByteArray> before = Tree(folder);
+    if (trail)
+        g_Trail.InvertAllMarks();
+    else {
+        g_Param.numberEvolRuns = 5;
+        g_Param.m_File.ShowStatus(true);
+    }
+    m_Ui->m_Answers.push_back(EAnswer::Cancel);
+    QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
+    const QString text = folder + QStringLiteral(": Ergebnisse anderer Eingaben in ") + found;
+    QCOMPARE(m_Ui->m_Questions, QStringList{text + QStringLiteral(".\nErsetzen und neu rechnen?")});
+    QCOMPARE(study.LabelMessage->text(), text + QLatin1Char('.'));
+    QVERIFY(Tree(folder) == before);
+    Run(study);
+    QCOMPARE(m_Ui->m_Questions.size(), 2);
+    QVERIFY(Tree(folder).at(QStringLiteral("summary.json")) !=
+            before.at(QStringLiteral("summary.json")));
 }
 
 void StudyWindowTest::aRefusedStudyStartsNothing_data() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "lab/files/ForeignResults.h"
 #include "lab/files/SummaryJson.h"
 #include "lab/files/SweepInputs.h"
 #include "lab/files/SweepLayout.h"
@@ -62,25 +63,62 @@ CShardsRead ReadShards(const std::vector<std::string>& directories) {
     return read;
 }
 
-std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard) {
-    const CStudyInputs& inputs = shard.m_Summary.m_Inputs;
+namespace {
+// A result of a summary where a folder keeps it, with its setting's inputs.
+struct CSeedPlace {
+    std::string m_Directory;
+    std::int32_t m_nSeed = 0;
+    CStudyInputs m_Inputs;
+};
+
+std::vector<CSeedPlace> SeedPlaces(const CStudySummary& summary, const std::string& folder) {
+    const CStudyInputs& inputs = summary.m_Inputs;
     const CParameterValues base = SharedParametersFromJson(inputs.m_Parameters, {});
     const std::vector<CSetting> settings = StudySettings(inputs.m_Varied);
-    for (const CStudyResult& result : shard.m_Summary.m_Results) {
+    std::vector<CSeedPlace> places;
+    for (const CStudyResult& result : summary.m_Results) {
         const CSetting& setting = settings[result.m_nSetting];
-        const std::string directory =
-            SettingDirectory(shard.m_Directory, SettingName(inputs.m_Varied, setting));
-        const std::int32_t seed = result.m_Seed.m_nSeed;
-        const CSeedFolder folder = ReadSeedFolder(
-            directory, seed, SettingInputs(inputs, ApplySetting(base, inputs.m_Varied, setting)));
+        places.push_back({SettingDirectory(folder, SettingName(inputs.m_Varied, setting)),
+                          result.m_Seed.m_nSeed,
+                          SettingInputs(inputs, ApplySetting(base, inputs.m_Varied, setting))});
+    }
+    return places;
+}
+} // namespace
+
+std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard) {
+    const std::vector<CSeedPlace> places = SeedPlaces(shard.m_Summary, shard.m_Directory);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const CSeedPlace& place = places[k];
+        const CSeedFolder folder = ReadSeedFolder(place.m_Directory, place.m_nSeed, place.m_Inputs);
         if (folder.m_Damage)
             return folder.m_Damage;
         if (!folder.m_Result)
-            return CFileRejection{SeedResultPath(directory, seed),
+            return CFileRejection{SeedResultPath(place.m_Directory, place.m_nSeed),
                                   Tr("kein vollständiges Ergebnis dieser Eingaben.")};
-        if (!(folder.m_Result->m_Table == result.m_Seed.m_Table))
-            return CFileRejection{SeedResultPath(directory, seed),
+        if (!(folder.m_Result->m_Table == shard.m_Summary.m_Results[k].m_Seed.m_Table))
+            return CFileRejection{SeedResultPath(place.m_Directory, place.m_nSeed),
                                   Tr("ein anderes Ergebnis, als summary.json nennt.")};
+    }
+    return std::nullopt;
+}
+
+std::optional<CForeignResults> ForeignMergeResults(const CStudySummary& merged,
+                                                   const std::string& out) {
+    if (std::optional<CForeignResults> foreign =
+            ForeignSummary(out, merged.m_Inputs, merged.m_Shard))
+        return foreign;
+    for (const CSeedPlace& place : SeedPlaces(merged, out)) {
+        CSeedFolder folder = ReadSeedFolder(place.m_Directory, place.m_nSeed, place.m_Inputs);
+        if (folder.m_Damage)
+            folder.m_Differences = folder.m_Damage->m_Reason;
+        if (!folder.m_Differences.empty())
+            return CForeignResults{
+                out,
+                std::filesystem::path(SeedResultPath(place.m_Directory, place.m_nSeed))
+                    .lexically_relative(out)
+                    .string(),
+                std::move(folder.m_Differences)};
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/FileRead.h"
+#include "lab/files/ForeignResults.h"
 #include "lab/study/StudySummary.h"
 
 // One shard of a sweep or a study as merge reads it from its directory.
@@ -24,6 +25,12 @@ CShardsRead ReadShards(const std::vector<std::string>& directories);
 // Whether each seed the shard's summary names has its directory beside it
 // with that result, of the summary's inputs: the first that has not.
 std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard);
+
+// Where a merge's directory holds results of other inputs than the merged
+// summary's where the merge writes its own (a summary of another study or
+// shard, a seed's result of other inputs or damaged): the first, none without.
+std::optional<CForeignResults> ForeignMergeResults(const CStudySummary& merged,
+                                                   const std::string& out);
 
 // The seeds of one setting the shards do not hold exactly once, each list
 // ascending without repeats.

@@ -7,6 +7,7 @@
 #include "core/TrailFile.h"
 #include "evolution/Evol.h"
 #include "evolution/ParameterFile.h"
+#include "lab/files/ForeignResults.h"
 #include "lab/files/SweepLayout.h"
 #include "lab/study/LabJson.h"
 #include "lab/study/StatisticsJson.h"
@@ -106,12 +107,18 @@ bool ParseExperimentResult(std::string_view bytes, nlohmann::json& result, CRead
     return false;
 }
 
-bool ResultOfInputs(const nlohmann::json& result, const CStudyInputs& inputs, std::int32_t seed) {
+std::string ResultDifferences(const nlohmann::json& result, const CStudyInputs& inputs,
+                              std::int32_t seed) {
     const nlohmann::json& parameters = result.at("parameters");
-    return result.at("seed") == seed && result.at("version") == inputs.m_Version &&
-           result.at("trail") == inputs.m_Trail && GenomeFromJson(result) == inputs.m_Genome &&
-           parameters.at("random_seed") == seed &&
-           SharedParameters(parameters) == inputs.m_Parameters;
+    CStudyInputs found = inputs;
+    found.m_Version = result.at("version").get<std::string>();
+    found.m_Trail = result.at("trail");
+    found.m_Genome = GenomeFromJson(result);
+    found.m_Parameters = SharedParameters(parameters);
+    std::vector<std::string> words = SharedDifferences(found, inputs);
+    if (result.at("seed") != seed || parameters.at("random_seed") != seed)
+        words.push_back(Tr("Saat"));
+    return ListOfDifferences(words);
 }
 
 CSeedFolder ReadSeedFolder(const std::string& settingDirectory, std::int32_t seed,
@@ -134,7 +141,8 @@ CSeedFolder ReadSeedFolder(const std::string& settingDirectory, std::int32_t see
         ReadDocumentFile<nlohmann::json>(path, ParseExperimentResult);
     if (!read.m_Document)
         return {std::nullopt, read.Rejection()};
-    if (!ResultOfInputs(*read.m_Document, inputs, seed))
-        return {};
-    return {ExperimentResultFromJson(*read.m_Document), std::nullopt};
+    if (std::string differences = ResultDifferences(*read.m_Document, inputs, seed);
+        !differences.empty())
+        return {std::nullopt, std::nullopt, std::move(differences)};
+    return {ExperimentResultFromJson(*read.m_Document), std::nullopt, {}};
 }

@@ -44,9 +44,11 @@ CSeedResult ExperimentResultFromJson(const nlohmann::json& result);
 // result.json's bytes read as the program's readers read their files.
 bool ParseExperimentResult(std::string_view bytes, nlohmann::json& result, CReadError& error);
 
-// Whether an experiment's result (one ParseExperimentResult accepts) comes
-// from these inputs with this seed.
-bool ResultOfInputs(const nlohmann::json& result, const CStudyInputs& inputs, std::int32_t seed);
+// What of an experiment's result (one ParseExperimentResult accepts) is not
+// of these inputs with this seed (SharedDifferences and "Saat"), joined with
+// ", "; empty when it comes from them.
+std::string ResultDifferences(const nlohmann::json& result, const CStudyInputs& inputs,
+                              std::int32_t seed);
 
 // A seed's directory of a setting as a sweep finds it.
 struct CSeedFolder {
@@ -56,6 +58,8 @@ struct CSeedFolder {
     // What no sweep leaves: a link or a file in place of the directory or
     // the result, a damaged result.
     std::optional<CFileRejection> m_Damage;
+    // What differs where the result is of other inputs (ResultDifferences).
+    std::string m_Differences;
 };
 CSeedFolder ReadSeedFolder(const std::string& settingDirectory, std::int32_t seed,
                            const CStudyInputs& inputs);

@@ -31,3 +31,9 @@ bool IsSeedFile(const std::string& name) {
            std::all_of(name.begin() + 4, name.begin() + 8,
                        [](char c) { return c >= '0' && c <= '9'; });
 }
+
+bool IsSeedTemporary(const std::string& name) {
+    // SaveFileReplacing's suffix: ".tmp" and six characters.
+    const std::size_t at = name.rfind(".tmp");
+    return at != std::string::npos && name.size() == at + 10 && IsSeedFile(name.substr(0, at));
+}

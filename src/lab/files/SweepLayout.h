@@ -15,3 +15,6 @@ std::string SeedResultPath(const std::string& out, std::int32_t seed);
 // Whether a file of that name in a seed's directory is one evolve writes
 // there: its result, statistics.txt, blindHits.txt, "evol0042.gen".
 bool IsSeedFile(const std::string& name);
+// Whether it is the temporary file a save of one of those leaves when the
+// program is killed: "statistics.txt.tmpAbC123".
+bool IsSeedTemporary(const std::string& name);

@@ -70,32 +70,45 @@ std::vector<std::string> CStudyRun::RefusedSettings() const {
 std::optional<CStudyFault> CStudyRun::Prepare() {
     if (std::optional<CFileRejection> unmade = MakeDirectory(m_Request.m_Out))
         return *unmade;
+    const bool keep = !m_Request.m_bReplace;
+    if (std::optional<CForeignResults> foreign =
+            keep ? ForeignSummary(m_Request.m_Out, *m_Read.m_Inputs, m_Request.m_Shard)
+                 : std::nullopt)
+        return *foreign;
     m_Settings = SettingRuns(m_Request, *m_Read.m_Inputs, m_Read.m_Values);
     m_Work = ShardWork(m_Settings.size(), m_Request.m_Seeds, m_Request.m_Shard);
     m_Missing.clear();
     for (const CWorkItem& item : m_Work) {
         const CSettingRun& run = m_Settings[item.m_nSetting];
-        const CSeedFolder folder = ReadSeedFolder(run.m_Directory, item.m_nSeed, run.m_Inputs);
+        CSeedFolder folder = ReadSeedFolder(run.m_Directory, item.m_nSeed, run.m_Inputs);
         // Damage no sweep leaves is shown, not overwritten.
         if (folder.m_Damage)
             return *folder.m_Damage;
+        if (keep && !folder.m_Differences.empty())
+            return CForeignResults{m_Request.m_Out,
+                                   fs::path(SeedResultPath(run.m_Directory, item.m_nSeed))
+                                       .lexically_relative(m_Request.m_Out)
+                                       .string(),
+                                   std::move(folder.m_Differences)};
         if (!folder.m_Result)
             m_Missing.push_back(item);
     }
     // The parameter file of each setting that has seeds to run: what evolve,
     // given that file and a seed, runs as the setting's experiment.
-    if (m_Request.m_Varied.empty())
-        return std::nullopt;
-    std::vector<bool> written(m_Settings.size(), false);
+    std::vector<bool> written(m_Settings.size(), m_Request.m_Varied.empty());
     for (const CWorkItem& item : m_Missing) {
-        if (written[item.m_nSetting])
-            continue;
-        written[item.m_nSetting] = true;
         const CSettingRun& run = m_Settings[item.m_nSetting];
-        if (std::optional<CFileRejection> unmade = MakeDirectory(run.m_Directory))
-            return *unmade;
-        if (std::optional<CStudyFault> fault = SaveFault(SettingParametersPath(run.m_Directory),
-                                                         FormatParameterFile(run.m_Values)))
+        if (!written[item.m_nSetting]) {
+            written[item.m_nSetting] = true;
+            if (std::optional<CFileRejection> unmade = MakeDirectory(run.m_Directory))
+                return *unmade;
+            if (std::optional<CStudyFault> fault = SaveFault(SettingParametersPath(run.m_Directory),
+                                                             FormatParameterFile(run.m_Values)))
+                return fault;
+        }
+        // Made here, so that a folder that cannot be made is named once.
+        if (std::optional<CStudyFault> fault =
+                EmptySeedDirectory(SeedDirectory(run.m_Directory, item.m_nSeed)))
             return fault;
     }
     return std::nullopt;
@@ -108,13 +121,8 @@ std::vector<CBatchOutcome> CStudyRun::RunMissing(CBatchControl& control,
     // The cores are shared out among the experiments; the results do not depend on it.
     const int walkThreads = std::max(1, UsableCpuCount() / control.Jobs());
     std::vector<CBatchExperiment> experiments;
-    for (const CWorkItem& item : m_Missing) {
-        const CSettingRun& run = m_Settings[item.m_nSetting];
-        // What an interrupted sweep left is not part of any experiment.
-        std::error_code ignored;
-        fs::remove_all(SeedDirectory(run.m_Directory, item.m_nSeed), ignored);
-        experiments.push_back(SeedExperiment(run, m_Read, item.m_nSeed));
-    }
+    for (const CWorkItem& item : m_Missing)
+        experiments.push_back(SeedExperiment(m_Settings[item.m_nSetting], m_Read, item.m_nSeed));
     CExperimentBatch batch(std::move(experiments), m_Request.m_Trail, m_Read.m_TrailBytes);
     batch.OnFinished(finished);
     return batch.Run(control, walkThreads, stop, tick);
@@ -143,6 +151,28 @@ std::optional<CFileRejection> MakeDirectory(const std::string& dir) {
     if (fs::create_directories(dir, error) || !error)
         return std::nullopt;
     return CFileRejection{dir, Tr("Verzeichnis kann nicht angelegt werden.")};
+}
+
+std::optional<CStudyFault> EmptySeedDirectory(const std::string& dir) {
+    if (std::optional<CFileRejection> unmade = MakeDirectory(dir))
+        return *unmade;
+    std::error_code error;
+    std::vector<fs::path> left;
+    for (fs::directory_iterator entry(dir, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const fs::file_type type = entry->symlink_status(error).type();
+        const std::string name = entry->path().filename().string();
+        if ((IsSeedFile(name) || IsSeedTemporary(name)) &&
+            (type == fs::file_type::regular || type == fs::file_type::symlink))
+            left.push_back(entry->path());
+    }
+    if (error)
+        return CFileRejection{dir, Tr("Verzeichnis kann nicht gelesen werden.")};
+    // What an interrupted run left is not part of any experiment.
+    for (const fs::path& file : left)
+        if (!fs::remove(file, error) && error)
+            return CDocuFailure{file.string(), CSaveResult::FromErrno(error.value())};
+    return std::nullopt;
 }
 
 std::vector<CDocuFailure> SaveSweepFiles(const std::string& dir, const CStudySummary& summary) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "evolution/Documentation.h"
+#include "lab/files/ForeignResults.h"
 #include "lab/files/SweepInputs.h"
 #include "lab/run/BatchControl.h"
 #include "lab/run/ExperimentBatch.h"
@@ -18,7 +19,8 @@
 
 // A study as zorbel-cli sweep is asked for it: the trail, the parameter file
 // (standard values without one), the start genome, the seeds, the varied
-// parameters, the shard and the directory it is written to.
+// parameters, the shard and the directory it is written to; and whether
+// results of other inputs found there are replaced or refused.
 struct CStudyRequest {
     std::string m_Trail;
     std::optional<std::string> m_Params;
@@ -27,11 +29,12 @@ struct CStudyRequest {
     std::vector<CVaried> m_Varied;
     CShard m_Shard;
     std::string m_Out = ".";
+    bool m_bReplace = false;
 };
 
-// What stops a study: a file that is not as it should be, or one that
-// cannot be written.
-using CStudyFault = std::variant<CFileRejection, CDocuFailure>;
+// What stops a study: a file that is not as it should be, one that cannot
+// be written, or results of other inputs where it writes its own.
+using CStudyFault = std::variant<CFileRejection, CDocuFailure, CForeignResults>;
 
 // One setting of the study as its experiments run it.
 struct CSettingRun {
@@ -57,8 +60,11 @@ public:
     std::vector<std::string> RefusedSettings() const;
 
     // Makes the directory, finds the experiments of the shard without a
-    // result and writes their settings' parameter files: the first fault,
-    // none when all went. The inputs were read and passed both checks.
+    // result, writes their settings' parameter files and makes their
+    // directories: the first fault, none when all went. Unless asked to
+    // replace them, results of other inputs (a summary or an experiment's)
+    // stop it before anything is written. The inputs were read and passed
+    // both checks.
     std::optional<CStudyFault> Prepare();
     const std::vector<CSettingRun>& Settings() const { return m_Settings; }
     // Every experiment of the shard and those of them without a result.
@@ -88,6 +94,10 @@ private:
 
 // The directory with its missing parents, or why it cannot be made.
 std::optional<CFileRejection> MakeDirectory(const std::string& dir);
+// An experiment's directory made, or emptied of the files evolve writes
+// there and of their temporary files (IsSeedFile, IsSeedTemporary; links of
+// those names too): anything else stays.
+std::optional<CStudyFault> EmptySeedDirectory(const std::string& dir);
 
 // Writes the files SweepOutputs gives into dir, each attempted: those that
 // could not be written.

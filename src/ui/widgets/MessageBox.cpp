@@ -82,6 +82,12 @@ bool AskReplace(QWidget* parent, const QString& name) {
            EAnswer::Proceed;
 }
 
+bool AskReplaceResults(QWidget* parent, const QString& text) {
+    return Ask(parent, text + TrQ(".\nErsetzen und neu rechnen?"),
+               {{TrQ("Ersetzen"), QMessageBox::DestructiveRole, EAnswer::Proceed}}) ==
+           EAnswer::Proceed;
+}
+
 void SetQuestionSink(QuestionSink sink) {
     Questions() = std::move(sink);
 }

@@ -19,6 +19,9 @@ enum class EAnswer { Proceed, Save, Cancel };
 EAnswer AskDiscard(QWidget* parent, const QString& name, bool offerSave);
 // "„NAME“ existiert bereits. Ersetzen?" with Ersetzen / Abbrechen.
 bool AskReplace(QWidget* parent, const QString& name);
+// "TEXT.\nErsetzen und neu rechnen?" with Ersetzen / Abbrechen: TEXT names
+// results of other inputs that a study would replace.
+bool AskReplaceResults(QWidget* parent, const QString& text);
 // A test answers the questions instead of the user; an empty sink brings back the boxes.
 using QuestionSink = std::function<EAnswer(const QString& text)>;
 void SetQuestionSink(QuestionSink sink);
