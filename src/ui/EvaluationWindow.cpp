@@ -11,6 +11,7 @@
 #include <QSvgWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,8 +20,7 @@
 
 #include "evolution/Experiment.h"
 #include "lab/figures/ExperimentRecorder.h"
-#include "lab/figures/StatisticsSummary.h"
-#include "lab/figures/SvgText.h"
+#include "lab/figures/FigureTable.h"
 #include "lab/files/SweepOutputs.h"
 #include "lab/pictures/EffortSvg.h"
 #include "lab/study/StatisticsJson.h"
@@ -36,47 +36,13 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-const char* const NONE = "–";
-
-const char* const FIGURE_NAMES[TFormEvaluation::FIGURE_COUNT] = {
-    ToTranslate("Läufe"),
-    ToTranslate("Erfolgreiche Läufe"),
-    ToTranslate("Erfolgsrate"),
-    ToTranslate("95 %-Intervall der Erfolgsrate"),
-    ToTranslate("Generationen der Erfolge: min"),
-    ToTranslate("Generationen der Erfolge: Median"),
-    ToTranslate("Generationen der Erfolge: max"),
-    ToTranslate("Rechenaufwand (Individuen)"),
-    ToTranslate("Generation des Rechenaufwands"),
-    ToTranslate("95 %-Intervall des Rechenaufwands"),
-    ToTranslate("Wiederholte Läufe"),
-};
-
-// The texts of the figures in the order of EFigure, as the summary of
-// zorbel-cli evolve words them.
-std::vector<std::string> FigureTexts(const CExperimentStatistics& statistics) {
-    std::vector<std::string> texts(TFormEvaluation::FIGURE_COUNT, NONE);
-    texts[TFormEvaluation::FIGURE_RUNS] = std::to_string(statistics.m_nRuns);
-    texts[TFormEvaluation::FIGURE_SUCCESSES] = std::to_string(statistics.m_nSuccessfulRuns);
-    texts[TFormEvaluation::FIGURE_REPEATED_RUNS] = std::to_string(statistics.m_nRepeatedRuns);
-    if (const auto& interval = statistics.m_SuccessRateWilson95) {
-        texts[TFormEvaluation::FIGURE_RATE] =
-            GermanPercent(statistics.m_SuccessRate, DecimalMark());
-        texts[TFormEvaluation::FIGURE_RATE_INTERVAL] = RateIntervalText(*interval);
-    }
-    if (const auto& spread = statistics.m_GenerationsOfSuccesses) {
-        texts[TFormEvaluation::FIGURE_GENERATION_MIN] = std::to_string(spread->m_nMin);
-        texts[TFormEvaluation::FIGURE_GENERATION_MEDIAN] =
-            GermanDecimal(spread->m_Median, DecimalMark());
-        texts[TFormEvaluation::FIGURE_GENERATION_MAX] = std::to_string(spread->m_nMax);
-    }
-    if (const auto& effort = statistics.m_Effort) {
-        texts[TFormEvaluation::FIGURE_EFFORT] = Grouped(effort->m_nIndividuals);
-        texts[TFormEvaluation::FIGURE_EFFORT_GENERATION] = std::to_string(effort->m_nGeneration);
-        texts[TFormEvaluation::FIGURE_EFFORT_INTERVAL] =
-            EffortIntervalText(*statistics.m_EffortInterval95);
-    }
-    return texts;
+// The rows of TableFigures: the figures with a caption, in the table's order.
+std::vector<const CFigure*> ShownFigures() {
+    std::vector<const CFigure*> shown;
+    for (const CFigure& figure : FIGURES)
+        if (figure.m_Caption)
+            shown.push_back(&figure);
+    return shown;
 }
 
 } // namespace
@@ -87,7 +53,8 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     LabelSource = new QLabel(this);
     LabelSource->setWordWrap(true);
     LabelFigures = new QLabel(TrQ("&Kennzahlen"), this);
-    TableFigures = new QTableWidget(FIGURE_COUNT, 2, this);
+    const std::vector<const CFigure*> shown = ShownFigures();
+    TableFigures = new QTableWidget(static_cast<int>(shown.size()), 2, this);
     TableFigures->setHorizontalHeaderLabels({TrQ("Kennzahl"), TrQ("Wert")});
     TableFigures->verticalHeader()->hide();
     TableFigures->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,8 +64,9 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     TableFigures->setAccessibleName(TrQ("Kennzahlen"));
     TableFigures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TableFigures->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int row = 0; row < FIGURE_COUNT; ++row) {
-        TableFigures->setItem(row, 0, new QTableWidgetItem(TrQ(FIGURE_NAMES[row])));
+    for (int row = 0; row < TableFigures->rowCount(); ++row) {
+        TableFigures->setItem(
+            row, 0, new QTableWidgetItem(TrQ(shown[static_cast<std::size_t>(row)]->m_Caption)));
         TableFigures->setItem(row, 1, new QTableWidgetItem);
     }
     // The whole table, without scrolling, wide enough for the widest interval
@@ -209,8 +177,10 @@ CRunTable TFormEvaluation::Runs() const {
     return table;
 }
 
-QString TFormEvaluation::Figure(EFigure figure) const {
-    return TableFigures->item(figure, 1)->text();
+QString TFormEvaluation::Figure(std::string_view name) const {
+    const std::vector<const CFigure*> shown = ShownFigures();
+    const auto row = std::find(shown.begin(), shown.end(), FindFigure(name));
+    return TableFigures->item(static_cast<int>(row - shown.begin()), 1)->text();
 }
 
 void TFormEvaluation::showEvent(QShowEvent* event) {
@@ -225,9 +195,10 @@ void TFormEvaluation::Refresh() {
     ButtonSave->setEnabled(m_bOver);
     const CRunTable table = Runs();
     const CExperimentStatistics statistics = ComputeStatistics(table);
-    const std::vector<std::string> texts = FigureTexts(statistics);
-    for (int row = 0; row < FIGURE_COUNT; ++row)
-        TableFigures->item(row, 1)->setText(Text(texts[row]));
+    const std::vector<const CFigure*> shown = ShownFigures();
+    for (std::size_t row = 0; row < shown.size(); ++row)
+        TableFigures->item(static_cast<int>(row), 1)
+            ->setText(Text(ScreenText(*shown[row], statistics)));
     // effort.svg as the files hold it, but in the window's language.
     ImageEffort->load(
         QByteArray::fromStdString(EffortSvg(EffortCurve(table), statistics.m_Effort, Tr)));

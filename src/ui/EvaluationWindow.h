@@ -2,6 +2,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "lab/figures/RunTable.h"
@@ -22,22 +23,6 @@ class QTableWidget;
 class TFormEvaluation : public QWidget {
     Q_OBJECT
 public:
-    // The rows of TableFigures, in order.
-    enum EFigure {
-        FIGURE_RUNS,
-        FIGURE_SUCCESSES,
-        FIGURE_RATE,
-        FIGURE_RATE_INTERVAL,
-        FIGURE_GENERATION_MIN,
-        FIGURE_GENERATION_MEDIAN,
-        FIGURE_GENERATION_MAX,
-        FIGURE_EFFORT,
-        FIGURE_EFFORT_GENERATION,
-        FIGURE_EFFORT_INTERVAL,
-        FIGURE_REPEATED_RUNS,
-        FIGURE_COUNT
-    };
-
     // folderDialog chooses where "Speichern…" writes.
     explicit TFormEvaluation(CFileDialog& folderDialog, QWidget* parent = nullptr);
     ~TFormEvaluation() override;
@@ -54,7 +39,7 @@ public:
     // The runs the figures are over: the ones that have ended.
     CRunTable Runs() const;
     // A figure's text as the window shows it, "–" where there is none.
-    QString Figure(EFigure figure) const;
+    QString Figure(std::string_view name) const;
 
     QLabel* LabelSource;
     QLabel* LabelFigures;

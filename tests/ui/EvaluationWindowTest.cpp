@@ -141,14 +141,12 @@ void EvaluationWindowTest::figuresWithoutRunOrSuccessAreDashes() {
         rate = QStringLiteral("0 %");
         interval = QStringLiteral("0 % … 65,8 %");
     }
-    QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_RUNS), runs ? "2" : "0");
-    QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_SUCCESSES), QStringLiteral("0"));
-    QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_RATE), rate);
-    QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_RATE_INTERVAL), interval);
-    for (auto figure :
-         {TFormEvaluation::FIGURE_GENERATION_MIN, TFormEvaluation::FIGURE_GENERATION_MEDIAN,
-          TFormEvaluation::FIGURE_GENERATION_MAX, TFormEvaluation::FIGURE_EFFORT,
-          TFormEvaluation::FIGURE_EFFORT_GENERATION, TFormEvaluation::FIGURE_EFFORT_INTERVAL})
+    QCOMPARE(Window().Figure("runs"), runs ? "2" : "0");
+    QCOMPARE(Window().Figure("successful_runs"), QStringLiteral("0"));
+    QCOMPARE(Window().Figure("success_rate"), rate);
+    QCOMPARE(Window().Figure("success_rate_wilson95"), interval);
+    for (auto figure : {"generations_min", "median_generations", "generations_max",
+                        "effort_individuals", "effort_generation", "effort_interval95"})
         QCOMPARE(Window().Figure(figure), QStringLiteral("–"));
     QVERIFY(Window().ImageEffort->renderer()->isValid());
 }
@@ -159,14 +157,13 @@ void EvaluationWindowTest::figuresFollowTheRunsAsTheyEnd() {
     m_Ui->m_Open.Answer(Fixture("experiments/stage-genomes/params.par").toStdString());
     Form1->Parameterffnen1->trigger();
     ShowEvolutionPage();
-    QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_RUNS), QStringLiteral("0"));
+    QCOMPARE(Window().Figure("runs"), QStringLiteral("0"));
     TTabSheetEvolution& page = *Form1->TabSheetEvolution;
     for (int run = 1; run <= 3; ++run) {
         Click(page.ButtonEvolRun);
         QTRY_VERIFY_WITH_TIMEOUT(!Form1->TimerEvolve->isActive(), 30000);
-        QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_RUNS), QString::number(run));
-        QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_SUCCESSES),
-                 QString::number(g_EvolTab.m_nSuccessfulRuns));
+        QCOMPARE(Window().Figure("runs"), QString::number(run));
+        QCOMPARE(Window().Figure("successful_runs"), QString::number(g_EvolTab.m_nSuccessfulRuns));
         QCOMPARE(Window().Runs().m_Runs.size(), std::size_t(run));
         // Saved are whole experiments only, as zorbel-cli writes them.
         QCOMPARE(Window().ButtonSave->isEnabled(), run == 3);
@@ -175,8 +172,8 @@ void EvaluationWindowTest::figuresFollowTheRunsAsTheyEnd() {
     // A new experiment starts without runs.
     Form1->PageControl1->setCurrentWidget(Form1->TabSheetTrail);
     ShowEvolutionPage();
-    QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_RUNS), QStringLiteral("0"));
-    QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_RATE), QStringLiteral("–"));
+    QCOMPARE(Window().Figure("runs"), QStringLiteral("0"));
+    QCOMPARE(Window().Figure("success_rate"), QStringLiteral("–"));
 }
 
 void EvaluationWindowTest::savesWhatTheCommandLineWrites_data() {
@@ -209,11 +206,11 @@ void EvaluationWindowTest::savesWhatTheCommandLineWrites() {
     const CRunTable table = TableOf(result);
     QCOMPARE(Window().Runs(), table);
     const CExperimentStatistics statistics = ComputeStatistics(table);
-    QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_RUNS), QString::number(statistics.m_nRuns));
-    QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_RATE),
+    QCOMPARE(Window().Figure("runs"), QString::number(statistics.m_nRuns));
+    QCOMPARE(Window().Figure("success_rate"),
              QString::fromStdString(GermanPercent(statistics.m_SuccessRate)));
     if (statistics.m_Effort)
-        QCOMPARE(Window().Figure(TFormEvaluation::FIGURE_EFFORT),
+        QCOMPARE(Window().Figure("effort_individuals"),
                  QString::fromStdString(Grouped(statistics.m_Effort->m_nIndividuals)));
 
     QTemporaryDir saved;
@@ -305,8 +302,7 @@ void EvaluationWindowTest::everyControlHasANameAndTabReachesThemInOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
-    QCOMPARE(window.TableFigures->item(TFormEvaluation::FIGURE_RATE, 0)->text(),
-             QStringLiteral("Erfolgsrate"));
+    QCOMPARE(window.TableFigures->item(2, 0)->text(), QStringLiteral("Erfolgsrate"));
     Click(window.ButtonClose);
     QVERIFY(!window.isVisible());
 }

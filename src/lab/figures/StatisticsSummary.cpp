@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "lab/figures/SvgText.h"
+#include "lab/figures/FigureTable.h"
 #include "platform/Translation.h"
 
 namespace {
@@ -40,6 +40,10 @@ std::string GermanPValue(double p, char mark) {
 namespace {
 const char* const NONE = "–";
 
+std::string Shown(std::string_view figure, const CExperimentStatistics& statistics) {
+    return ScreenText(Figure(figure), statistics);
+}
+
 std::string FewRunsWarning() {
     return Tr(", unzuverlässig: unter ") + std::to_string(FEW_SUCCESSFUL_RUNS) +
            Tr(" Erfolgen oder ") + std::to_string(FEW_RUNS) +
@@ -50,26 +54,14 @@ std::string FewRunsWarning() {
 
 std::string SuccessRateLine(const CExperimentStatistics& statistics) {
     std::string rate = Tr("Erfolgsrate: ");
-    if (const auto& interval = statistics.m_SuccessRateWilson95)
-        rate += GermanPercent(statistics.m_SuccessRate, DecimalMark()) + " (" +
+    if (statistics.m_SuccessRateWilson95)
+        rate += Shown("success_rate", statistics) + " (" +
                 std::to_string(statistics.m_nSuccessfulRuns) + Tr(" von ") +
                 std::to_string(statistics.m_nRuns) + Tr(", 95 %-Intervall ") +
-                RateIntervalText(*interval) + ")";
+                Shown("success_rate_wilson95", statistics) + ")";
     else
         rate += NONE;
     return rate;
-}
-
-std::string RateIntervalText(const CInterval& interval) {
-    return GermanPercent(interval.m_Low, DecimalMark()) + " … " +
-           GermanPercent(interval.m_High, DecimalMark());
-}
-
-std::string EffortIntervalText(const CEffortInterval& interval) {
-    const auto end = [](const std::optional<std::int64_t>& individuals) {
-        return individuals ? Grouped(*individuals) : std::string(NONE);
-    };
-    return end(interval.m_nLow) + " … " + end(interval.m_nHigh);
 }
 
 std::vector<std::string> RepeatedRunsLines(const CExperimentStatistics& statistics) {
@@ -87,10 +79,10 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
     std::vector<std::string> lines{SuccessRateLine(statistics)};
 
     std::string generations = Tr("Generationen der Erfolge: ");
-    if (const auto& spread = statistics.m_GenerationsOfSuccesses)
-        generations += Tr("min ") + std::to_string(spread->m_nMin) + Tr(", Median ") +
-                       GermanDecimal(spread->m_Median, DecimalMark()) + Tr(", max ") +
-                       std::to_string(spread->m_nMax);
+    if (statistics.m_GenerationsOfSuccesses)
+        generations += Tr("min ") + Shown("generations_min", statistics) + Tr(", Median ") +
+                       Shown("median_generations", statistics) + Tr(", max ") +
+                       Shown("generations_max", statistics);
     else
         generations += NONE;
     lines.push_back(generations);
@@ -99,7 +91,7 @@ std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& sta
     if (const auto& minimum = statistics.m_Effort)
         effort += std::to_string(minimum->m_nIndividuals) + Tr(" Individuen (Generation ") +
                   std::to_string(minimum->m_nGeneration) + Tr(", 95 %-Intervall ") +
-                  EffortIntervalText(*statistics.m_EffortInterval95) + ")" +
+                  Shown("effort_interval95", statistics) + ")" +
                   (FewRuns(statistics) ? FewRunsWarning() : "");
     else
         effort += NONE;

@@ -19,11 +19,6 @@ std::string GermanPValue(double p, char mark = ',');
 // success gives; the lines on repeated runs only where there are any. An
 // effort of few runs says that it is unreliable.
 std::vector<std::string> StatisticsSummaryLines(const CExperimentStatistics& statistics);
-// The effort's interval as the lines and tables show it: "13 500 … 104 000",
-// "–" for an end without a finite value.
-std::string EffortIntervalText(const CEffortInterval& interval);
-// The success rate's interval likewise: "10,8 % … 60,3 %".
-std::string RateIntervalText(const CInterval& interval);
 // Its first line, "Erfolgsrate: 30 % (3 von 10, 95 %-Intervall 10,8 % … 60,3 %)",
 // and its last ones, on repeated runs.
 std::string SuccessRateLine(const CExperimentStatistics& statistics);

@@ -1,31 +1,15 @@
 #include "lab/files/StudyTable.h"
 
 #include <algorithm>
-#include <array>
 
+#include "lab/figures/FigureTable.h"
 #include "lab/figures/StatisticsSummary.h"
-#include "lab/figures/SvgText.h"
 #include "lab/files/TextColumns.h"
 #include "platform/Translation.h"
 
 namespace {
-const char* const NONE = "–";
-
-struct CColumn {
-    const char* m_Title;
-    std::size_t m_nWidth;
-};
 // Two blanks apart; a figure wider than its column shifts only its own line.
-constexpr std::array<CColumn, 10> COLUMNS = {{{ToTranslate("Läufe"), 8},
-                                              {ToTranslate("Erfolge"), 9},
-                                              {ToTranslate("Erfolgsrate"), 13},
-                                              {ToTranslate("95 %-Intervall"), 18},
-                                              {ToTranslate("Median"), 8},
-                                              {ToTranslate("Rechenaufwand"), 15},
-                                              {ToTranslate("95 %-Intervall"), 20},
-                                              {ToTranslate("Generation"), 12},
-                                              {ToTranslate("Wiederholt"), 12},
-                                              {ToTranslate("Vergleich mit der besten"), 26}}};
+constexpr std::size_t COMPARISON_WIDTH = 26;
 
 std::string ComparisonText(const std::optional<CComparison>& comparison) {
     if (!comparison)
@@ -38,28 +22,30 @@ std::string ComparisonText(const std::optional<CComparison>& comparison) {
 } // namespace
 
 std::vector<std::string> StudyCells(const CStudyRow& row) {
-    const CExperimentStatistics& statistics = row.m_Statistics;
-    const auto& interval = statistics.m_SuccessRateWilson95;
-    const auto& spread = statistics.m_GenerationsOfSuccesses;
-    const auto& effort = statistics.m_Effort;
-    return {std::to_string(statistics.m_nRuns),
-            std::to_string(statistics.m_nSuccessfulRuns),
-            interval ? GermanPercent(statistics.m_SuccessRate, DecimalMark()) : NONE,
-            interval ? RateIntervalText(*interval) : NONE,
-            spread ? GermanDecimal(spread->m_Median, DecimalMark()) : NONE,
-            effort ? Grouped(effort->m_nIndividuals) : NONE,
-            effort ? EffortIntervalText(*statistics.m_EffortInterval95) : NONE,
-            effort ? std::to_string(effort->m_nGeneration) : NONE,
-            std::to_string(statistics.m_nRepeatedRuns),
-            ComparisonText(row.m_ComparedWithBest)};
+    std::vector<std::string> cells;
+    for (const CFigure& figure : FIGURES)
+        if (figure.m_Column)
+            cells.push_back(ScreenText(figure, row.m_Statistics));
+    cells.push_back(ComparisonText(row.m_ComparedWithBest));
+    return cells;
 }
 
 namespace {
-template <class Cell>
-std::string Line(const std::string& name, std::size_t nameWidth, const Cell& cell) {
+std::vector<std::size_t> ColumnWidths() {
+    std::vector<std::size_t> widths;
+    for (const CFigure& figure : FIGURES)
+        if (figure.m_Column)
+            widths.push_back(figure.m_nWidth);
+    widths.push_back(COMPARISON_WIDTH);
+    return widths;
+}
+
+std::string Line(const std::string& name, std::size_t nameWidth,
+                 const std::vector<std::string>& cells) {
+    static const std::vector<std::size_t> widths = ColumnWidths();
     std::string line = PadRight(name, nameWidth);
-    for (std::size_t i = 0; i < COLUMNS.size(); ++i)
-        line += PadLeft(cell(i), COLUMNS[i].m_nWidth);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        line += PadLeft(cells[i], widths[i]);
     return line + '\n';
 }
 } // namespace
@@ -69,12 +55,9 @@ std::string StudyTable(const std::vector<CStudyRow>& rows) {
     std::size_t nameWidth = TextWidth(title);
     for (const CStudyRow& row : rows)
         nameWidth = std::max(nameWidth, TextWidth(row.m_Name));
-    const std::vector<std::string> titles = StudyColumnTitles();
-    std::string table = Line(title, nameWidth, [&titles](std::size_t i) { return titles[i]; });
-    for (const CStudyRow& row : rows) {
-        const std::vector<std::string> cells = StudyCells(row);
-        table += Line(row.m_Name, nameWidth, [&cells](std::size_t i) { return cells[i]; });
-    }
+    std::string table = Line(title, nameWidth, StudyColumnTitles());
+    for (const CStudyRow& row : rows)
+        table += Line(row.m_Name, nameWidth, StudyCells(row));
     return table;
 }
 
@@ -88,7 +71,9 @@ std::vector<CStudyRow> StudyRows(const std::vector<CSettingOutcome>& outcomes) {
 
 std::vector<std::string> StudyColumnTitles() {
     std::vector<std::string> titles;
-    for (const CColumn& column : COLUMNS)
-        titles.emplace_back(Tr(column.m_Title));
+    for (const CFigure& figure : FIGURES)
+        if (figure.m_Column)
+            titles.emplace_back(Tr(figure.m_Column));
+    titles.emplace_back(Tr("Vergleich mit der besten"));
     return titles;
 }

@@ -5,6 +5,7 @@
 #include "lab/figures/StatisticsSummary.h"
 #include "lab/files/StudyTable.h"
 #include "lab/files/TextColumns.h"
+#include "lab/study/StatisticsJson.h"
 #include "lab/study/StudyOutcomes.h"
 #include "platform/Translation.h"
 
@@ -14,11 +15,6 @@ const char* const NONE = "–";
 // The shortest text that reads back as the same number, as in the JSON.
 std::string Number(double value) {
     return nlohmann::json(value).dump();
-}
-
-// A CSV field of a count that may have no value: empty then.
-std::string Count(const std::optional<std::int64_t>& count) {
-    return count ? std::to_string(*count) : "";
 }
 
 // The varied parameters' names as the first CSV columns.
@@ -84,19 +80,48 @@ std::string ShardText(const CStudySummary& summary) {
            Tr(" Experimenten.\nDie Kennzahlen gibt zorbel-cli merge über alle Abschnitte.\n");
 }
 
+// The figures of summary.csv's rows and of settings.csv's, in their columns' order.
+constexpr const char* SEED_COLUMNS[] = {"runs",
+                                        "successful_runs",
+                                        "success_rate",
+                                        "median_generations",
+                                        "effort_individuals",
+                                        "effort_generation",
+                                        "repeated_runs",
+                                        "runs_past_period",
+                                        "effort_interval95_low",
+                                        "effort_interval95_high"};
+constexpr const char* SETTING_COLUMNS[] = {"runs",
+                                           "successful_runs",
+                                           "success_rate",
+                                           "success_rate_low",
+                                           "success_rate_high",
+                                           "median_generations",
+                                           "effort_individuals",
+                                           "effort_interval95_low",
+                                           "effort_interval95_high",
+                                           "effort_generation"};
+
+template <std::size_t N> std::string Header(const char* const (&columns)[N]) {
+    std::string header;
+    for (const char* column : columns)
+        header += std::string(column) + ',';
+    return header;
+}
+
+template <std::size_t N>
+std::string Fields(const char* const (&columns)[N], const CExperimentStatistics& statistics) {
+    std::string fields;
+    for (const char* column : columns)
+        fields += FigureFileText(*FindFigureValue(column), statistics) + ',';
+    return fields;
+}
+
 std::string SeedCsvFields(const CSeedResult& seed) {
-    const CExperimentStatistics statistics = ComputeStatistics(seed.m_Table);
-    const auto& spread = statistics.m_GenerationsOfSuccesses;
-    const auto& effort = statistics.m_Effort;
-    const CEffortInterval interval = statistics.m_EffortInterval95.value_or(CEffortInterval{});
-    return std::to_string(seed.m_nSeed) + ',' + std::to_string(statistics.m_nRuns) + ',' +
-           std::to_string(statistics.m_nSuccessfulRuns) + ',' + Number(statistics.m_SuccessRate) +
-           ',' + (spread ? Number(spread->m_Median) : "") + ',' +
-           (effort ? std::to_string(effort->m_nIndividuals) : "") + ',' +
-           (effort ? std::to_string(effort->m_nGeneration) : "") + ',' +
-           std::to_string(statistics.m_nRepeatedRuns) + ',' +
-           std::to_string(statistics.m_nRunsPastPeriod) + ',' + Count(interval.m_nLow) + ',' +
-           Count(interval.m_nHigh);
+    std::string fields =
+        std::to_string(seed.m_nSeed) + ',' + Fields(SEED_COLUMNS, ComputeStatistics(seed.m_Table));
+    fields.pop_back();
+    return fields;
 }
 } // namespace
 
@@ -109,24 +134,13 @@ std::string SummaryText(const CStudySummary& summary) {
 std::string SettingsCsv(const CStudySummary& summary) {
     const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
     std::string csv = VariedHeader(varied);
-    csv += "runs,successful_runs,success_rate,success_rate_low,success_rate_high,"
-           "median_generations,effort_individuals,effort_interval95_low,effort_interval95_high,"
-           "effort_generation,p_value,p_holm\n";
+    csv += Header(SETTING_COLUMNS) + "p_value,p_holm\n";
     const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
     const std::vector<std::optional<CComparison>> comparisons = ComparedWithBest(outcomes);
     for (std::size_t k = 0; k < outcomes.size(); ++k) {
-        const CExperimentStatistics& s = outcomes[k].m_Statistics;
-        csv += VariedFields(varied, outcomes[k].m_Setting);
-        const auto& rate = s.m_SuccessRateWilson95;
-        const auto& spread = s.m_GenerationsOfSuccesses;
-        const CEffortInterval interval = s.m_EffortInterval95.value_or(CEffortInterval{});
         const auto& comparison = comparisons[k];
-        csv += std::to_string(s.m_nRuns) + ',' + std::to_string(s.m_nSuccessfulRuns) + ',' +
-               Number(s.m_SuccessRate) + ',' + (rate ? Number(rate->m_Low) : "") + ',' +
-               (rate ? Number(rate->m_High) : "") + ',' + (spread ? Number(spread->m_Median) : "") +
-               ',' + Count(s.m_Effort ? std::optional(s.m_Effort->m_nIndividuals) : std::nullopt) +
-               ',' + Count(interval.m_nLow) + ',' + Count(interval.m_nHigh) + ',' +
-               (s.m_Effort ? std::to_string(s.m_Effort->m_nGeneration) : "") + ',' +
+        csv += VariedFields(varied, outcomes[k].m_Setting) +
+               Fields(SETTING_COLUMNS, outcomes[k].m_Statistics) +
                (comparison ? Number(comparison->m_P) : "") + ',' +
                (comparison ? Number(comparison->m_PHolm) : "") + '\n';
     }
@@ -136,9 +150,9 @@ std::string SettingsCsv(const CStudySummary& summary) {
 std::string SummaryCsv(const CStudySummary& summary) {
     const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
     std::string csv = VariedHeader(varied);
-    csv += "seed,runs,successful_runs,success_rate,median_generations,effort_individuals,"
-           "effort_generation,repeated_runs,runs_past_period,effort_interval95_low,"
-           "effort_interval95_high\n";
+    std::string columns = "seed," + Header(SEED_COLUMNS);
+    columns.back() = '\n';
+    csv += columns;
     const std::vector<CSetting> settings = StudySettings(varied);
     for (const CStudyResult& result : summary.m_Results) {
         csv +=

@@ -10,32 +10,64 @@
 
 using nlohmann::json;
 
-nlohmann::json FiguresJson(const CExperimentStatistics& statistics) {
-    json result;
-    result["runs"] = statistics.m_nRuns;
-    result["successful_runs"] = statistics.m_nSuccessfulRuns;
-    result["success_rate"] = statistics.m_SuccessRate;
-    result["success_rate_wilson95"] = nullptr;
-    if (const auto& interval = statistics.m_SuccessRateWilson95)
-        result["success_rate_wilson95"] = {interval->m_Low, interval->m_High};
-    result["generations_of_successes"] = nullptr;
-    if (const auto& spread = statistics.m_GenerationsOfSuccesses)
-        result["generations_of_successes"] = {
-            {"min", spread->m_nMin}, {"median", spread->m_Median}, {"max", spread->m_nMax}};
-    result["effort"] = nullptr;
-    if (const auto& effort = statistics.m_Effort) {
-        const CEffortInterval& interval = *statistics.m_EffortInterval95;
-        const auto end = [](const std::optional<std::int64_t>& individuals) {
-            return individuals ? json(*individuals) : json(nullptr);
-        };
-        result["effort"] = {{"individuals", effort->m_nIndividuals},
-                            {"generation", effort->m_nGeneration},
-                            {"interval95", {end(interval.m_nLow), end(interval.m_nHigh)}},
-                            {"few_runs", FewRuns(statistics)}};
+namespace {
+json ValueJson(EFigureKind kind, double value) {
+    switch (kind) {
+    case EFigureKind::FRACTION:
+    case EFigureKind::DECIMAL:
+        return value;
+    case EFigureKind::FLAG:
+        return value != 0;
+    default:
+        return static_cast<std::int64_t>(value);
     }
-    result["repeated_runs"] = statistics.m_nRepeatedRuns;
-    result["runs_past_period"] = statistics.m_nRunsPastPeriod;
+}
+
+// A key of the figure's path, or a place in an array.
+json& Step(json& node, const std::string& part) {
+    if (!part.empty() && part.find_first_not_of("0123456789") == std::string::npos)
+        return node[std::stoul(part)];
+    return node[part];
+}
+
+// A value at its path; the object or array it opens is null where the
+// value that opens it has none ("effort": null without an effort).
+void SetValue(json& result, const CFigureValue& value, const CExperimentStatistics& statistics) {
+    const std::string path = value.m_Json;
+    const std::size_t dot = path.find('.');
+    const std::string group = path.substr(0, dot);
+    const std::optional<double> number = value.m_Get(statistics);
+    if (dot != std::string::npos && result.contains(group) && result[group].is_null())
+        return;
+    if (!number && (dot == std::string::npos || !result.contains(group))) {
+        result[group] = nullptr;
+        return;
+    }
+    json* node = &result;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = path.find('.', start);
+        node = &Step(*node, path.substr(start, end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    *node = number ? ValueJson(value.m_Kind, *number) : json(nullptr);
+}
+} // namespace
+
+nlohmann::json FiguresJson(const CExperimentStatistics& statistics) {
+    json result = json::object();
+    for (const CFigure& figure : FIGURES) {
+        SetValue(result, figure.m_Value, statistics);
+        if (figure.m_High)
+            SetValue(result, *figure.m_High, statistics);
+    }
     return result;
+}
+
+std::string FigureFileText(const CFigureValue& value, const CExperimentStatistics& statistics) {
+    const std::optional<double> number = value.m_Get(statistics);
+    return number ? ValueJson(value.m_Kind, *number).dump() : "";
 }
 
 nlohmann::json StatisticsJson(const CRunTable& table) {

@@ -6,13 +6,16 @@
 
 #include "evolution/Parameter.h"
 #include "lab/figures/ExperimentStatistics.h"
+#include "lab/figures/FigureTable.h"
 
 // The figures of a run table, null where no run succeeded, and its records,
 // so that results of several experiments can be merged exactly. The caller
 // adds the inputs: "seed", "parameters", "trail" and "version".
 nlohmann::json StatisticsJson(const CRunTable& table);
-// The figures alone: "runs" ... "runs_past_period".
+// The figures alone, every value of the figure table at its place.
 nlohmann::json FiguresJson(const CExperimentStatistics& statistics);
+// A value as a CSV field: as the JSON writes it, empty where there is none.
+std::string FigureFileText(const CFigureValue& value, const CExperimentStatistics& statistics);
 // The start genome's and the documentation's kinds as the JSON results name
 // them: "random", "max_fit_genomes".
 const char* StartGenomeName(int startGenome);
