@@ -143,26 +143,32 @@ def unnamed_controls(page):
     return missing
 
 
-def main():
-    page_dir, cli, chromium, examples = sys.argv[1:5]
-    if not os.path.isfile(os.path.join(page_dir, "engine.wasm")):
-        print(f"SKIP: no page in {page_dir}: bash scripts/build-web.sh builds it")
-        sys.exit(SKIPPED)
-    work = tempfile.mkdtemp(prefix="zorbel-web-")
-    port = free_port()
-    server = subprocess.Popen([sys.executable, "-m", "http.server", str(port), "--bind",
-                               "127.0.0.1", "--directory", page_dir],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    browser = None
-    try:
-        expected = cli_statistics(cli, examples, work)
-        browser, browser_url = start_browser(chromium, os.path.join(work, "profile"))
-        downloads = os.path.join(work, "downloads")
-        os.mkdir(downloads)
+class PageSession:
+    """The page served from 127.0.0.1 in headless Chromium, in German, with
+    downloads into the folder `downloads` of a private work folder."""
+
+    def __init__(self, page_dir, chromium):
+        self.page_dir = page_dir
+        self.chromium = chromium
+
+    def __enter__(self):
+        if not os.path.isfile(os.path.join(self.page_dir, "engine.wasm")):
+            print(f"SKIP: no page in {self.page_dir}: bash scripts/build-web.sh builds it")
+            sys.exit(SKIPPED)
+        self.work = tempfile.mkdtemp(prefix="zorbel-web-")
+        port = free_port()
+        self.server = subprocess.Popen([sys.executable, "-m", "http.server", str(port), "--bind",
+                                        "127.0.0.1", "--directory", self.page_dir],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.browser = None
+        self.browser, browser_url = start_browser(self.chromium,
+                                                  os.path.join(self.work, "profile"))
+        self.downloads = os.path.join(self.work, "downloads")
+        os.mkdir(self.downloads)
         # The browser forgets where downloads go when the session that said so closes.
-        browser_session = DevTools(browser_url)
-        browser_session.call("Browser.setDownloadBehavior", behavior="allow",
-                             downloadPath=downloads)
+        self.browser_session = DevTools(browser_url)
+        self.browser_session.call("Browser.setDownloadBehavior", behavior="allow",
+                                  downloadPath=self.downloads)
         page = DevTools(page_socket(browser_url))
         page.call("Page.enable")
         # The German page, whatever the machine's language.
@@ -176,6 +182,32 @@ def main():
         # On a busy machine the document may not have its body yet.
         wait_for("the page", lambda: page.evaluate("document.body.dataset.ready === 'true'",
                                                    quiet=True))
+        self.page = page
+        return self
+
+    def __exit__(self, *exception):
+        if self.browser:
+            self.browser.kill()
+            self.browser.wait()
+        self.server.kill()
+        self.server.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def message(self):
+        return self.page.evaluate("document.getElementById('message').textContent")
+
+    def open_file(self, selector, path):
+        """Opens a file through the page's input and waits for the page's word."""
+        self.page.set_file(selector, path)
+        name = os.path.basename(path)
+        wait_for(name, lambda: self.message() == f"{name} geöffnet.")
+
+
+def main():
+    page_dir, cli, chromium, examples = sys.argv[1:5]
+    with PageSession(page_dir, chromium) as session:
+        page, work, downloads = session.page, session.work, session.downloads
+        expected = cli_statistics(cli, examples, work)
 
         # The trail field from the keyboard: one cell right, Space sets a mark there.
         page.evaluate("document.getElementById('trail-field').focus()")
@@ -184,9 +216,7 @@ def main():
         if page.evaluate("E._TrailCell(0, 1) & 1") != 1:
             fail("Space did not set the mark under the cell cursor")
 
-        def message():
-            return page.evaluate("document.getElementById('message').textContent")
-
+        message = session.message
         page.set_file("#open-trail", os.path.join(examples, TRAIL))
         wait_for("the trail", lambda: message() == f"{TRAIL} geöffnet.")
         trail_before = page.evaluate("Decode(DocumentBytes(0))")
@@ -247,13 +277,6 @@ def main():
             if missing:
                 fail(f"controls without a name on the page {tab}: {missing}")
         print("the page in chromium: ok")
-    finally:
-        if browser:
-            browser.kill()
-            browser.wait()
-        server.kill()
-        server.wait()
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -8,18 +8,30 @@ const FIGURE = { runs: 0, successes: 1, rate: 2, rateLow: 3, rateHigh: 4, effort
 
 const worker = new Worker("worker.js");
 let experimentOver = false;
+// The setup the page shows; a report of one before it comes too late.
+let experimentNumber = 0;
 
 function NewExperiment() {
   experimentOver = false;
+  ++experimentNumber;
   $("figures").textContent = "";
   $("statistics").textContent = "";
-  worker.postMessage({ type: "setup", documents: [DOCUMENT.trail, DOCUMENT.genome,
+  worker.postMessage({ type: "setup", experiment: experimentNumber, documents: [DOCUMENT.trail, DOCUMENT.genome,
     DOCUMENT.parameters].map(DocumentBytes) });
   $("generation-max").value = E._ParameterValue(1);
   $("run-max").value = E._ParameterValue(0);
 }
 
 let lastStatistics = new Uint8Array(0);
+
+// The generation's best becomes the genome, as in the window once the user
+// stepped: the Genom and Test pages and "Genom speichern" work on it.
+function TakeBest(best) {
+  const start = E._malloc(best.rules.length);
+  E.HEAPU8.set(best.rules, start);
+  E._TakeBestGenome(best.states, start, best.draws);
+  E._free(start);
+}
 
 function ShowProgress(report) {
   $("fitness-max").value = report.stages;
@@ -115,7 +127,9 @@ function SetUpEvolution() {
       ShowError(Fill(T.rejected, report.why));
       for (const id of ["evolve-generation", "evolve-run", "evolve-start", "evolve-halt"])
         $(id).disabled = true;
-    } else {
+    } else if (report.experiment === experimentNumber) {
+      if (report.best)
+        TakeBest(report.best);
       ShowProgress(report);
     }
   };

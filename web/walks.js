@@ -30,19 +30,27 @@ function ShowStageWalk(prefix) {
   $(prefix + "-allowed").value = hasStage ? E._WalkInfo(WALK.maxSteps) : "";
 }
 
+// What the engine's page "Test" shows, as bridge/Test.cpp numbers it.
+const TEST_TEXT = { stage: 0, stepsNow: 1, maxSteps: 2, reached: 3, ruleNumber: 4, nextTurn: 5,
+  nextState: 6 };
+
+function TestText(what) {
+  E._TestText(what);
+  return Decode(ResultBytes());
+}
+
 function ShowTest() {
   DrawAnt($("test-field"));
-  const state = E._WalkInfo(WALK.state);
-  const view = E._WalkInfo(WALK.view);
   $("test-heading").value = T.headings[E._WalkInfo(WALK.heading)];
-  $("test-state").value = state;
-  $("test-view").value = view;
-  $("test-rule").value = `${state} / ${view}`;
-  $("test-turn").value = T.turns[E._WalkInfo(WALK.nextTurn)];
-  $("test-next-state").value = E._WalkInfo(WALK.nextState);
-  ShowStageWalk("test");
-  $("test-reached").value = E._WalkInfo(WALK.hasStage) && E._WalkInfo(WALK.overBudget)
-    ? Fill(T.reached, E._WalkInfo(WALK.reached), E._StageInfo(2)) : "";
+  $("test-state").value = E._WalkInfo(WALK.state);
+  $("test-view").value = E._WalkInfo(WALK.view);
+  $("test-rule").value = TestText(TEST_TEXT.ruleNumber);
+  $("test-turn").value = TestText(TEST_TEXT.nextTurn);
+  $("test-next-state").value = TestText(TEST_TEXT.nextState);
+  $("test-stage").value = TestText(TEST_TEXT.stage);
+  $("test-steps").value = TestText(TEST_TEXT.stepsNow);
+  $("test-allowed").value = TestText(TEST_TEXT.maxSteps);
+  $("test-reached").value = TestText(TEST_TEXT.reached);
 }
 
 let testTimer = null;
@@ -55,12 +63,12 @@ function StopTestRun() {
 
 function ResetTest() {
   StopTestRun();
-  E._ResetWalk();
+  E._TestShow();
   ShowTest();
 }
 
 function StepTest() {
-  if (E._StepWalk())
+  if (E._TestStep())
     StopTestRun();
   ShowTest();
 }

@@ -16,17 +16,30 @@ let mode = "halt";
 let curve = [];
 let maxGenerations = 0;
 let pumping = false;
+// Which setup the reports are of, so that the page ignores a late one.
+let experiment = 0;
+// From the first "Generation", "Evolutionslauf" or "Start" on, each report
+// carries the generation's best, which becomes the page's genome.
+let stepped = false;
 
 function Result() {
   const start = E._ResultBytes();
   return E.HEAPU8.slice(start, start + E._ResultSize());
 }
 
-function Load(kind, bytes) {
+// An engine call over bytes copied into its memory.
+function WithBytes(bytes, call) {
   const start = E._malloc(Math.max(1, bytes.length));
   E.HEAPU8.set(bytes, start);
-  E._LoadDocument(kind, start, bytes.length);
-  E._free(start);
+  try {
+    return call(start, bytes.length);
+  } finally {
+    E._free(start);
+  }
+}
+
+function Load(kind, bytes) {
+  WithBytes(bytes, (start, size) => E._LoadDocument(kind, start, size));
 }
 
 function Report() {
@@ -47,13 +60,18 @@ function Report() {
     for (let i = 0; i < FIGURE_COUNT; ++i)
       figures.push(E._FigureValue(i));
   }
+  let best = null;
+  if (stepped) {
+    E._BestGenome();
+    best = { states: E._BestGenomeStates(), rules: Result(), draws: E._ExperimentDraws() };
+  }
   postMessage({
-    type: "progress", run: E._ExperimentInfo(INFO.run), generation: E._ExperimentInfo(INFO.generation),
+    type: "progress", experiment, best, run: E._ExperimentInfo(INFO.run), generation: E._ExperimentInfo(INFO.generation),
     fitness: E._ExperimentInfo(INFO.fitness), successfulRuns: E._ExperimentInfo(INFO.successfulRuns),
     over, stages: E._ExperimentInfo(INFO.stages),
     running: mode !== "halt", maxGenerations, curve, population, documented, statistics, figuresText,
     figures,
-  }, [population.buffer, statistics.buffer]);
+  }, [population.buffer, statistics.buffer].concat(best ? [best.rules.buffer] : []));
 }
 
 // As the window's timer ticks: "Generation" makes one, "Evolutionslauf" ends
@@ -80,7 +98,13 @@ const RUN_FIELDS = 4;
 // One seed of a series, to its end, and its run table for the page.
 function RunSeed(message) {
   message.documents.forEach((bytes, kind) => Load(kind, bytes));
-  E._SetParameterValue(SEED_INDEX, message.seed);
+  // As the Parameter page takes a seed typed into its box.
+  const seed = new TextEncoder().encode(String(message.seed));
+  if (!WithBytes(seed, (start, size) => E._ParameterEnter(SEED_INDEX, start, size))) {
+    E._ParameterRange(SEED_INDEX);
+    postMessage({ type: "rejected", why: new TextDecoder().decode(Result()) });
+    return;
+  }
   if (!E._BeginExperiment()) {
     postMessage({ type: "rejected", why: new TextDecoder().decode(Result()) });
     return;
@@ -102,6 +126,8 @@ onmessage = async (event) => {
   const message = event.data;
   if (message.type === "setup") {
     mode = "halt";
+    experiment = message.experiment;
+    stepped = false;
     message.documents.forEach((bytes, kind) => Load(kind, bytes));
     maxGenerations = E._ParameterValue(1);
     if (!E._BeginExperiment()) {
@@ -114,6 +140,8 @@ onmessage = async (event) => {
     RunSeed(message);
   } else if (message.type === "mode") {
     mode = message.mode;
+    if (mode !== "halt")
+      stepped = true;
     if (!pumping && mode !== "halt") {
       pumping = true;
       Pump();

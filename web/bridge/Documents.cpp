@@ -1,6 +1,6 @@
 // The three documents of the page: the trail, the genome and the nine
 // parameters, loaded all or nothing, saved, and edited as the window's
-// pages edit them.
+// pages edit them (the parameters in Parameters.cpp).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -151,37 +151,4 @@ ZORBEL_EXPORT void ZeroGenome() {
 
 ZORBEL_EXPORT void RandomGenome() {
     g_Gen.RandomFill(g_Random);
-}
-
-// The parameters in the order of the file's lines: the seven numbers, the
-// start genome and the documentation.
-ZORBEL_EXPORT int ParameterValue(int index) {
-    if (index < NUMBER_PARAMETER_COUNT)
-        return g_Param.*NUMBER_PARAMETERS[static_cast<std::size_t>(index)].m_Member;
-    return index == NUMBER_PARAMETER_COUNT ? g_Param.startGenome : g_Param.docuLevel;
-}
-
-ZORBEL_EXPORT void SetParameterValue(int index, int value) {
-    if (index < NUMBER_PARAMETER_COUNT) {
-        g_Param.*NUMBER_PARAMETERS[static_cast<std::size_t>(index)].m_Member = value;
-        if (index == PARAM_ANT_STATES && value >= 1 && value <= MAX_STATES)
-            ApplyNumberOfStates(g_Param.Values(), g_Gen);
-    } else if (index == NUMBER_PARAMETER_COUNT) {
-        g_Param.startGenome = static_cast<std::uint8_t>(value);
-    } else {
-        g_Param.docuLevel = static_cast<std::uint8_t>(value);
-    }
-}
-
-ZORBEL_EXPORT int ParameterMin(int index) {
-    return NUMBER_PARAMETERS[static_cast<std::size_t>(index)].m_Min;
-}
-
-ZORBEL_EXPORT int ParameterMax(int index) {
-    return NUMBER_PARAMETERS[static_cast<std::size_t>(index)].UpperLimit(g_Param.Values());
-}
-
-ZORBEL_EXPORT void StandardParameters() {
-    g_Param.SetStandardValues();
-    ApplyNumberOfStates(g_Param.Values(), g_Gen);
 }

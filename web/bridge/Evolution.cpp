@@ -15,6 +15,7 @@
 #include "lab/figures/ExperimentRecorder.h"
 #include "lab/figures/ExperimentStatistics.h"
 #include "lab/figures/StatisticsSummary.h"
+#include "model/WindowExperiment.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -108,6 +109,28 @@ ZORBEL_EXPORT int IndividualFitness(int index) {
     return g_pExperiment->m_Experiment.Evol()
         .m_pPopulation[static_cast<std::size_t>(index)]
         .m_nFitness;
+}
+
+// The best of the last evaluation, packed as the engine keeps a genome, into
+// the result; its states and the experiment's draws go with it.
+ZORBEL_EXPORT int BestGenome() {
+    const CEvol& evol = g_pExperiment->m_Experiment.Evol();
+    const std::uint8_t* genome = evol.Best().Genome();
+    return SetResult(std::string(genome, genome + evol.States() * ANT_VIEWS));
+}
+
+ZORBEL_EXPORT int BestGenomeStates() {
+    return g_pExperiment->m_Experiment.Evol().States();
+}
+
+ZORBEL_EXPORT double ExperimentDraws() {
+    return g_pExperiment->m_Experiment.Evol().Random().GetState();
+}
+
+// In the page's engine: the genome becomes the best the worker reported, as
+// the window's does from the first step on.
+ZORBEL_EXPORT void TakeBestGenome(int states, const std::uint8_t* genome, double draws) {
+    TakeEvolvedGenome(states, genome, static_cast<std::uint32_t>(draws));
 }
 
 // The bytes of "statistics.txt" as far as the experiment has written it;

@@ -16,12 +16,6 @@ ZORBEL_EXPORT void ResetWalk() {
     g_Walk.Start(g_Trail);
 }
 
-// One step under the genome; 1 when it reached the last stage's target.
-ZORBEL_EXPORT int StepWalk() {
-    g_Ant.Step(g_Trail, g_Gen, false);
-    return g_Walk.CountStep(g_Trail, g_Ant.m_Row, g_Ant.m_Col) ? 1 : 0;
-}
-
 // One step the user chose: 0 straight on, 1 left, 2 back, 3 right.
 ZORBEL_EXPORT void TurnWalk(int turn) {
     g_Ant.TurnAndMove(turn & 3);

@@ -1,0 +1,45 @@
+// The page "Test" over the window's page model: the walk under the genome
+// and what the page shows of it.
+#include "Bridge.h"
+#include "model/StageTexts.h"
+#include "model/TestPage.h"
+
+ZORBEL_EXPORT void TestShow() {
+    g_TestPage.Reset();
+}
+
+// One step; 1 when it reached the last stage's target, where "Laufen" stops.
+ZORBEL_EXPORT int TestStep() {
+    return g_TestPage.Step() ? 1 : 0;
+}
+
+enum ETestText : int {
+    TEST_STAGE,
+    TEST_STEPS_NOW,
+    TEST_MAX_STEPS,
+    TEST_REACHED,
+    TEST_RULE_NUMBER,
+    TEST_NEXT_TURN,
+    TEST_NEXT_STATE,
+};
+
+// What the page shows beside the field, into the result.
+ZORBEL_EXPORT int TestText(int what) {
+    const CStageTexts stage = StageTexts(g_TestPage.Walk());
+    switch (what) {
+    case TEST_STAGE:
+        return SetResult(stage.m_Stage);
+    case TEST_STEPS_NOW:
+        return SetResult(stage.m_StepsNow);
+    case TEST_MAX_STEPS:
+        return SetResult(stage.m_MaxSteps);
+    case TEST_REACHED:
+        return SetResult(g_TestPage.ReachedText());
+    case TEST_RULE_NUMBER:
+        return SetResult(g_TestPage.RuleNumberText());
+    case TEST_NEXT_TURN:
+        return SetResult(g_TestPage.NextTurnText());
+    default:
+        return SetResult(std::to_string(g_TestPage.NextState()));
+    }
+}
