@@ -24,6 +24,7 @@ public:
 
     const std::string& Dir() const { return m_Dir; }
     const std::string& FileName() const { return m_FileName; }
+    int Panel() const { return m_Panel; }
 
 private:
     const std::string& StartDir() const;

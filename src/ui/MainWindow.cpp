@@ -225,6 +225,7 @@ void TForm1::BuildMenu() {
     FormStudyOpen = new TFormStudyOpen(this);
     for (TStudyView* view : {FormStudy->View, FormStudyOpen->View})
         connect(view, &TStudyView::EvaluationWanted, this, &TForm1::ShowSettingEvaluation);
+    connect(StatusBar1, &TStatusBar::PanelChanged, FormStudy, &TFormStudy::DocumentShown);
     connect(Studie1, &QAction::triggered, this, &TForm1::Studie1Click);
     connect(Studieoeffnen1, &QAction::triggered, this, &TForm1::Studieoeffnen1Click);
 }

@@ -49,12 +49,18 @@ QString FaultText(const CStudyFault& fault) {
 }
 
 // The values of the parameter chosen (its place in VARIED_PARAMETERS) as
-// the box gives them, blanks left out as in "2, 4, 8".
+// the box gives them, blanks left out as in "2, 4, 8"; the reason in the
+// window's words.
 std::optional<CVaried> ParseChosen(int index, const QLineEdit* edit, std::string& error) {
     QString values = edit->text();
     values.remove(QRegularExpression(QStringLiteral("\\s")));
-    return ParseVaried(std::string(VARIED_PARAMETERS[index].m_Name) + '=' + values.toStdString(),
-                       error);
+    return ParseVariedValues(VARIED_PARAMETERS[index], values.toStdString(), error,
+                             EVariedWords::Captions);
+}
+
+// Room for a list of a few values of the widest parameter, "500, 1000, 2000".
+void FitValueBox(QLineEdit* edit) {
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000, ")) * 4);
 }
 
 QLabel* Buddy(const QString& text, QWidget* control) {
@@ -151,6 +157,8 @@ TFormStudy::TFormStudy(QWidget* parent) : QWidget(parent, Qt::Window) {
     EditValues = new QLineEdit;
     LabelValuesReason = new QLabel;
     EditSecondValues = new QLineEdit;
+    FitValueBox(EditValues);
+    FitValueBox(EditSecondValues);
     LabelSecondValuesReason = new QLabel;
     grid->addWidget(Buddy(TrQ("&Parameter"), ComboParameter), 1, 0);
     grid->addWidget(ComboParameter, 1, 1);
@@ -229,6 +237,13 @@ TFormStudy::TFormStudy(QWidget* parent) : QWidget(parent, Qt::Window) {
         if (FolderDialog.Execute())
             EditFolder->setText(Text(FolderDialog.FileName));
     });
+    // A finished study's table and message stay only while its inputs do.
+    for (QLineEdit* edit : {EditValues, EditSecondValues, EditFolder})
+        connect(edit, &QLineEdit::textChanged, this, &TFormStudy::ClearOutcome);
+    for (QComboBox* combo : {ComboParameter, ComboSecondParameter})
+        connect(combo, &QComboBox::currentIndexChanged, this, &TFormStudy::ClearOutcome);
+    for (QSpinBox* spin : {SpinFirstSeed, SpinLastSeed})
+        connect(spin, &QSpinBox::valueChanged, this, &TFormStudy::ClearOutcome);
     connect(ButtonStart, &QPushButton::clicked, this, &TFormStudy::Start);
     connect(ButtonPause, &QPushButton::clicked, this, &TFormStudy::PauseOrResume);
     connect(ButtonAbort, &QPushButton::clicked, this, &TFormStudy::Abort);
@@ -249,6 +264,25 @@ void TFormStudy::closeEvent(QCloseEvent* event) {
         Finish();
     }
     QWidget::closeEvent(event);
+}
+
+void TFormStudy::DocumentShown(int panel) {
+    // The genome is no part of the base line, and changes at every generation.
+    if (m_pRunner || panel == g_Gen.m_File.Panel())
+        return;
+    ShowBase();
+    ClearOutcome();
+}
+
+void TFormStudy::ClearOutcome() {
+    if (m_pRunner)
+        return;
+    View->Show({});
+    LabelMessage->clear();
+    Progress->setRange(0, 1);
+    Progress->setValue(0);
+    Progress->setFormat(QString());
+    LabelTimes->clear();
 }
 
 void TFormStudy::ShowBase() {
@@ -281,12 +315,14 @@ std::optional<std::vector<CVaried>> TFormStudy::Varied() {
     for (const auto& [index, edit] : chosen) {
         if (index < 0)
             continue;
-        std::string error = std::string(VARIED_PARAMETERS[index].m_Name) + Tr(": keine Werte");
+        std::string error = Tr("keine Werte");
         std::optional<CVaried> parameter;
         if (!edit->text().isEmpty())
             parameter = ParseChosen(index, edit, error);
         if (!parameter) {
-            LabelMessage->setText(Text(error));
+            LabelMessage->setText(
+                Text(VariedParameterName(VARIED_PARAMETERS[index], EVariedWords::Captions) + ": " +
+                     error));
             return std::nullopt;
         }
         varied.push_back(std::move(*parameter));
@@ -309,7 +345,7 @@ std::optional<CStudyRequest> TFormStudy::Request(const std::vector<CVaried>& var
         return std::nullopt;
     }
     // Refused as sweep --vary refuses it, before anything is written.
-    std::string wrong = CheckVaried(varied);
+    std::string wrong = CheckVaried(varied, EVariedWords::Captions);
     if (wrong.empty())
         wrong = CheckExperimentCount(varied, request.m_Seeds);
     if (!wrong.empty()) {
@@ -378,6 +414,7 @@ void TFormStudy::StartStudy(bool replace) {
         std::make_unique<CStudyRunner>(std::move(study), SpinJobs->value(), UsableCpuCount());
     m_nShown = 0;
     View->Show({});
+    m_nRanBeforePause = 0;
     m_Clock.start();
     ShowRunning(true);
     m_pPoll->start();
@@ -387,12 +424,17 @@ void TFormStudy::PauseOrResume() {
     if (!m_pRunner)
         return;
     CBatchControl& control = m_pRunner->Control();
+    // The clock stops with the study, so that the times say how long it ran.
     if (control.IsPaused()) {
         control.Resume();
+        m_Clock.start();
         ButtonPause->setText(TrQ("P&ause"));
+        LabelMessage->clear();
     } else {
         control.Pause();
+        m_nRanBeforePause += m_Clock.elapsed();
         ButtonPause->setText(TrQ("&Fortsetzen"));
+        LabelMessage->setText(TrQ("Pausiert"));
     }
 }
 
@@ -418,8 +460,11 @@ void TFormStudy::ShowProgress() {
         Progress->setFormat(TrQ("%v von %m Experimenten"));
         Progress->setMaximum(static_cast<int>(all));
         Progress->setValue(static_cast<int>(done));
-        LabelTimes->setText(Text(ProgressTimes(static_cast<double>(m_Clock.elapsed()) / 1000.0,
-                                               m_pRunner->RunCount(), all - done)));
+        // Paused, the times stand where the pause left them.
+        if (!m_pRunner->Control().IsPaused())
+            LabelTimes->setText(Text(
+                ProgressTimes(static_cast<double>(m_nRanBeforePause + m_Clock.elapsed()) / 1000.0,
+                              m_pRunner->RunCount(), all - done)));
     }
     if (done != m_nShown) {
         m_nShown = done;
@@ -448,6 +493,8 @@ void TFormStudy::Finish() {
         lines << TrQ("Abgebrochen; Start setzt die Studie fort.");
     LabelMessage->setText(lines.join(QLatin1Char('\n')));
     ShowRunning(false);
+    // What was loaded while it ran is what the next Start runs.
+    ShowBase();
 }
 
 void TFormStudy::ShowRunning(bool running) {

@@ -50,6 +50,9 @@ public:
 
     // The study running now, none before Start and once it is over.
     const CStudyRunner* Runner() const { return m_pRunner.get(); }
+    // A document's status panel changed: the base line names the trail and
+    // parameters loaded now, and a finished study's outcome goes.
+    void DocumentShown(int panel);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,6 +60,8 @@ protected:
 
 private:
     void ShowBase();
+    // Empties the table, message and progress of a study that is over.
+    void ClearOutcome();
     void CheckValues(QComboBox* parameter, QLineEdit* edit, QLabel* reason);
     // The varied parameters as the controls set them; none after naming what is wrong.
     std::optional<std::vector<CVaried>> Varied();
@@ -85,6 +90,8 @@ private:
 
     std::unique_ptr<CStudyRunner> m_pRunner;
     QTimer* m_pPoll;
+    // How long, in ms, the study ran before its latest pause.
+    qint64 m_nRanBeforePause = 0;
     QElapsedTimer m_Clock;
     std::size_t m_nShown = 0;
     // The files this start saved into the folder where there were none.

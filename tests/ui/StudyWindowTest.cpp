@@ -14,9 +14,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "StudyCli.h"
 #include "UiFixture.h"
+#include "model/TrailTab.h"
 #include "ui/GenSheet.h"
 #include "ui/MainWindow.h"
 #include "ui/StudyView.h"
@@ -36,6 +38,10 @@ private slots:
     void otherInputsAreReplacedOnlyWhenTheUserSaysSo();
     void aRefusedStudyStartsNothing_data();
     void aRefusedStudyStartsNothing();
+    void theBaseFollowsWhatIsLoadedNow();
+    void aChangedInputClearsTheFinishedStudy();
+    void reasonsUseTheWindowsWords_data();
+    void reasonsUseTheWindowsWords();
     void everyControlHasAName();
 
 private:
@@ -121,12 +127,20 @@ void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
     const QString folder = m_Dir->filePath(QStringLiteral("window"));
     TFormStudy& study = SetUp(folder, LONGER);
     QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
+    // Start takes the Kerne box's number, not all the CPUs.
+    QCOMPARE(study.Runner()->Control().Jobs(), 2);
     WaitForAResult(study);
     QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
     QCOMPARE(study.ButtonPause->text(), QStringLiteral("&Fortsetzen"));
+    QCOMPARE(study.LabelMessage->text(), QStringLiteral("Pausiert"));
     // The Kerne box stays live while it runs.
     study.SpinJobs->setValue(1);
+    QCOMPARE(study.Runner()->Control().Jobs(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(study.Runner()->Control().IsHeld(), STUDY_WAIT);
+    // The times stand still through the pause, past the next whole second.
+    const QString times = study.LabelTimes->text();
+    QTest::qWait(1100);
+    QCOMPARE(study.LabelTimes->text(), times);
     const std::size_t held = study.Runner()->DoneCount();
     const std::size_t files = Tree(folder).size();
     for (int k = 0; k < 10; ++k) {
@@ -251,16 +265,21 @@ void StudyWindowTest::aRefusedStudyStartsNothing_data() {
     QTest::addColumn<int>("second");
     QTest::addColumn<QString>("values");
     QTest::addColumn<QStringList>("vary");
+    // Where the window names a parameter, it takes the name its list shows.
+    QTest::addColumn<QString>("window");
     QTest::newRow("parents beyond the population")
-        << 5 << "3, 40" << QStringList{"--vary", "mutation=2,8", "--vary", "parents=3,40"};
+        << 5 << "3, 40" << QStringList{"--vary", "mutation=2,8", "--vary", "parents=3,40"}
+        << QString();
     QTest::newRow("a parameter varied twice")
-        << 6 << "4" << QStringList{"--vary", "mutation=2,8", "--vary", "mutation=4"};
+        << 6 << "4" << QStringList{"--vary", "mutation=2,8", "--vary", "mutation=4"}
+        << "Mutationsrate in % wird zweimal variiert";
 }
 
 void StudyWindowTest::aRefusedStudyStartsNothing() {
     QFETCH(int, second);
     QFETCH(QString, values);
     QFETCH(QStringList, vary);
+    QFETCH(QString, window);
     const QString folder = m_Dir->filePath(QStringLiteral("window"));
     TFormStudy& study = SetUp(folder);
     study.ComboSecondParameter->setCurrentIndex(second);
@@ -279,7 +298,82 @@ void StudyWindowTest::aRefusedStudyStartsNothing() {
     expected.remove(QStringLiteral("\nHilfe: zorbel-cli sweep --help"))
         .remove(QStringLiteral("zorbel-cli: --vary: "))
         .remove(QStringLiteral("zorbel-cli: "));
-    QCOMPARE(study.LabelMessage->text(), expected.trimmed());
+    QCOMPARE(study.LabelMessage->text(), window.isEmpty() ? expected.trimmed() : window);
+}
+
+// The base line names the trail and parameters as they are now, not as they
+// were when the window opened, and Start runs them.
+void StudyWindowTest::theBaseFollowsWhatIsLoadedNow() {
+    const QString folder = m_Dir->filePath(QStringLiteral("window"));
+    TFormStudy& study = SetUp(folder);
+    m_Ui->m_Open.Answer(StudyFixture("sweep-slow.par").toStdString());
+    Form1->Parameterffnen1->trigger();
+    QVERIFY2(study.LabelBase->text().contains(QStringLiteral("sweep-slow.par")),
+             qPrintable(study.LabelBase->text()));
+    g_TrailTab.Click(5, 5);
+    QVERIFY(study.LabelBase->text().contains(QStringLiteral("experiment.trl*")));
+    QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
+    QVERIFY(study.Runner() != nullptr);
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("trail.trl"))));
+    QTest::mouseClick(study.ButtonAbort, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
+}
+
+// Each change of what a study is made of takes the last one's table and
+// message away; a change back does not bring them again.
+void StudyWindowTest::aChangedInputClearsTheFinishedStudy() {
+    const QString folder = m_Dir->filePath(QStringLiteral("window"));
+    TFormStudy& study = SetUp(folder);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a blank after the values", [&] { QTest::keyClick(study.EditValues, Qt::Key_Space); }},
+        {"the last seed and back",
+         [&] {
+             study.SpinLastSeed->setValue(4);
+             study.SpinLastSeed->setValue(3);
+         }},
+        {"the folder", [&] { study.EditFolder->setText(folder + QLatin1Char('/')); }},
+        {"the second parameter and back",
+         [&] {
+             study.ComboSecondParameter->setCurrentIndex(0);
+             study.ComboSecondParameter->setCurrentIndex(4);
+         }},
+        {"the trail", [] { g_TrailTab.Click(5, 5); }}};
+    for (const auto& [name, change] : changes) {
+        Run(study);
+        QCOMPARE(study.View->Table->rowCount(), 4);
+        change();
+        QVERIFY2(study.View->Table->rowCount() == 0, name);
+        QVERIFY2(study.LabelMessage->text().isEmpty(), name);
+        QVERIFY2(!study.View->ButtonEvaluation->isEnabled(), name);
+    }
+}
+
+void StudyWindowTest::reasonsUseTheWindowsWords_data() {
+    QTest::addColumn<int>("parameter");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a range that is none") << 0 << "2:x"
+                                          << "„2:x“ ist nicht von der Form von:bis:schritt";
+    QTest::newRow("a kind of start genome that is none")
+        << 6 << "Zufallswahl, neu"
+        << "„neu“ ist keine der Arten „aktuelles Genom“, „Zufallswahl“";
+    QTest::newRow("a kind twice") << 6 << "Zufallswahl, random"
+                                  << "„Zufallswahl“ kommt zweimal vor";
+}
+
+// Beside its box a reason needs no parameter's name; in the message it takes
+// the name the box's list shows.
+void StudyWindowTest::reasonsUseTheWindowsWords() {
+    QFETCH(int, parameter);
+    QFETCH(QString, values);
+    QFETCH(QString, reason);
+    TFormStudy& study = SetUp(m_Dir->filePath(QStringLiteral("window")));
+    study.ComboParameter->setCurrentIndex(parameter);
+    study.EditValues->setText(values);
+    QCOMPARE(study.LabelValuesReason->text(), reason);
+    QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
+    QVERIFY(study.Runner() == nullptr);
+    QCOMPARE(study.LabelMessage->text(), study.ComboParameter->currentText() + ": " + reason);
 }
 
 void StudyWindowTest::everyControlHasAName() {

@@ -3,12 +3,13 @@
 #include "evolution/Evol.h"
 #include "platform/Translation.h"
 
-std::string CheckVaried(const std::vector<CVaried>& varied) {
+std::string CheckVaried(const std::vector<CVaried>& varied, EVariedWords words) {
     std::size_t settings = 1;
     for (std::size_t i = 0; i < varied.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j)
             if (varied[j].m_pParameter == varied[i].m_pParameter)
-                return std::string(varied[i].m_pParameter->m_Name) + Tr(" wird zweimal variiert");
+                return VariedParameterName(*varied[i].m_pParameter, words) +
+                       Tr(" wird zweimal variiert");
         // Each list holds at least one value; the product is checked before it can overflow.
         settings *= varied[i].m_Values.size();
         if (settings > MAX_SETTINGS)

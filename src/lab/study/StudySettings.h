@@ -22,7 +22,8 @@ constexpr std::size_t MAX_SETTINGS = 10000;
 
 // What is wrong with the --vary options as a whole (a parameter varied twice,
 // too many settings), in German; empty when nothing is.
-std::string CheckVaried(const std::vector<CVaried>& varied);
+std::string CheckVaried(const std::vector<CVaried>& varied,
+                        EVariedWords words = EVariedWords::Keys);
 
 // Every setting with every seed: more experiments than a sweep keeps in
 // mind at once (its work list, its summary) would exhaust memory.

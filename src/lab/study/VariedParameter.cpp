@@ -25,8 +25,20 @@ std::span<const CKindNames> Kinds(const CVariedParameter& parameter) {
     return DOCU_LEVEL_NAMES;
 }
 
+// A keyword's name in the words asked for.
+std::string KindName(const CKindNames& kind, EVariedWords words) {
+    return words == EVariedWords::Keys ? std::string(kind.m_Json)
+                                       : Tr("„") + std::string(Tr(kind.m_Caption)) + Tr("“");
+}
+
+std::string ValueName(const CVariedParameter& parameter, std::int32_t value, EVariedWords words) {
+    if (parameter.m_Kind == VARIED_NUMBER)
+        return VariedValueText(parameter, value);
+    return KindName(Kinds(parameter)[static_cast<std::size_t>(value)], words);
+}
+
 bool Keyword(const CVariedParameter& parameter, std::string_view item,
-             std::vector<std::int32_t>& values, std::string& error) {
+             std::vector<std::int32_t>& values, std::string& error, EVariedWords words) {
     const std::span<const CKindNames> kinds = Kinds(parameter);
     std::string names;
     for (int value = 0; value < static_cast<int>(kinds.size()); ++value) {
@@ -35,7 +47,7 @@ bool Keyword(const CVariedParameter& parameter, std::string_view item,
             values.push_back(value);
             return true;
         }
-        names += (value > 0 ? ", " : "") + std::string(kind.m_Json);
+        names += (value > 0 ? ", " : "") + KindName(kind, words);
     }
     error = Tr("„") + std::string(item) + Tr("“ ist keine der Arten ") + names;
     return false;
@@ -120,7 +132,7 @@ std::string KnownNames() {
 }
 
 bool ParseList(const CVariedParameter& parameter, std::string_view list,
-               std::vector<std::int32_t>& values, std::string& error) {
+               std::vector<std::int32_t>& values, std::string& error, EVariedWords words) {
     std::size_t begin = 0;
     while (true) {
         const std::size_t comma = std::min(list.find(',', begin), list.size());
@@ -130,7 +142,7 @@ bool ParseList(const CVariedParameter& parameter, std::string_view list,
             return false;
         }
         if (!(parameter.m_Kind == VARIED_NUMBER ? NumberItem(parameter, item, values, error)
-                                                : Keyword(parameter, item, values, error)))
+                                                : Keyword(parameter, item, values, error, words)))
             return false;
         if (comma == list.size())
             break;
@@ -141,7 +153,7 @@ bool ParseList(const CVariedParameter& parameter, std::string_view list,
     std::sort(sorted.begin(), sorted.end());
     if (const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
         twice != sorted.end()) {
-        error = VariedValueText(parameter, *twice) + Tr(" kommt zweimal vor");
+        error = ValueName(parameter, *twice, words) + Tr(" kommt zweimal vor");
         return false;
     }
     return true;
@@ -161,11 +173,24 @@ std::optional<CVaried> ParseVaried(std::string_view text, std::string& error) {
         error = Tr("„") + std::string(name) + Tr("“ ist keiner der Parameter ") + KnownNames();
         return std::nullopt;
     }
-    if (!ParseList(*varied.m_pParameter, text.substr(equals + 1), varied.m_Values, error)) {
+    std::optional<CVaried> parsed =
+        ParseVariedValues(*varied.m_pParameter, text.substr(equals + 1), error, EVariedWords::Keys);
+    if (!parsed)
         error = std::string(name) + ": " + error;
+    return parsed;
+}
+
+std::optional<CVaried> ParseVariedValues(const CVariedParameter& parameter, std::string_view list,
+                                         std::string& error, EVariedWords words) {
+    CVaried varied;
+    varied.m_pParameter = &parameter;
+    if (!ParseList(parameter, list, varied.m_Values, error, words))
         return std::nullopt;
-    }
     return varied;
+}
+
+std::string VariedParameterName(const CVariedParameter& parameter, EVariedWords words) {
+    return words == EVariedWords::Keys ? std::string(parameter.m_Name) : Tr(parameter.m_Title);
 }
 
 void SetVariedValue(CParameterValues& values, const CVariedParameter& parameter,

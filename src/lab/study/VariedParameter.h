@@ -46,10 +46,20 @@ struct CVaried {
     bool operator==(const CVaried&) const = default;
 };
 
+// The names a reason gives: those of --vary ("runs", "random"), or those the
+// window shows (its title, "Zufallswahl"), both through Tr.
+enum class EVariedWords { Keys, Captions };
+// A parameter's name in those words.
+std::string VariedParameterName(const CVariedParameter& parameter, EVariedWords words);
+
 // "NAME=v1,v2,..." or, for a number, "NAME=from:to:step" (which may stand for
 // any item of the list): the values within the parameter's range, each once.
 // None after putting what is wrong, in German, into error.
 std::optional<CVaried> ParseVaried(std::string_view text, std::string& error);
+// The list after "NAME=" for a parameter already chosen; the reason leaves
+// the parameter's name out.
+std::optional<CVaried> ParseVariedValues(const CVariedParameter& parameter, std::string_view list,
+                                         std::string& error, EVariedWords words);
 
 void SetVariedValue(CParameterValues& values, const CVariedParameter& parameter,
                     std::int32_t value);

@@ -68,7 +68,10 @@ TStatusBar::TStatusBar(QWidget* parent, int x, int y, int width, int height) : Q
         panel->setTextFormat(Qt::PlainText); // file names, never markup
     }
     ShowAll();
-    g_StatusBar.SetChangeHandler([this](int, const std::string&) { ShowAll(); });
+    g_StatusBar.SetChangeHandler([this](int panel, const std::string&) {
+        ShowAll();
+        emit PanelChanged(panel);
+    });
 }
 
 TStatusBar::~TStatusBar() {

@@ -11,6 +11,7 @@ class QLabel;
 // rest of the bar) until a text needs more; a text too long for the room left
 // is shortened in the middle; the panel's tooltip names the whole file.
 class TStatusBar : public QWidget {
+    Q_OBJECT
 public:
     static constexpr std::array<int, CStatusBar::PANEL_COUNT> PANEL_WIDTHS = {130, 350, 120};
 
@@ -20,6 +21,10 @@ public:
     // What the panel shows.
     QString PanelText(int panel) const;
     QString PanelToolTip(int panel) const;
+
+signals:
+    // A document showed its status in the panel.
+    void PanelChanged(int panel);
 
 private:
     void ShowAll();
