@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "lab/files/StudyTable.h"
 #include "lab/pictures/StudyPicture.h"
@@ -55,6 +57,9 @@ TStudyView::TStudyView(QWidget* parent) : QWidget(parent) {
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setMinimumSize(640, 120);
+    // Every cell whole, however wide a figure grows while the study runs.
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setResizeContentsPrecision(-1);
     LabelTable->setBuddy(Table);
     // A table takes no name from its label.
     Table->setAccessibleName(TrQ("Ergebnisse"));
@@ -63,13 +68,19 @@ TStudyView::TStudyView(QWidget* parent) : QWidget(parent) {
     LabelPicture = new QLabel(TrQ("Bild der Studie"));
     Picture = new QLabel;
     Picture->setAccessibleName(LabelPicture->text());
+    LabelComparison =
+        new QLabel(TrQ("„nicht unterscheidbar“: diese Läufe zeigen keinen sicheren Unterschied der "
+                       "Erfolgsrate zur besten Einstellung; gleich gut heißt das nicht."));
+    LabelComparison->setWordWrap(true);
+    LabelComparison->hide();
     ButtonEvaluation = new QPushButton(TrQ("Auswer&tung"));
     ButtonEvaluation->setEnabled(false);
     grid->addWidget(LabelTable, 0, 0);
     grid->addWidget(Table, 1, 0, 1, 2);
-    grid->addWidget(ButtonEvaluation, 2, 0, Qt::AlignLeft);
-    grid->addWidget(LabelPicture, 3, 0);
-    grid->addWidget(Picture, 4, 0, 1, 2);
+    grid->addWidget(LabelComparison, 2, 0, 1, 2);
+    grid->addWidget(ButtonEvaluation, 3, 0, Qt::AlignLeft);
+    grid->addWidget(LabelPicture, 4, 0);
+    grid->addWidget(Picture, 5, 0, 1, 2);
     connect(Table, &QTableWidget::itemSelectionChanged, this,
             [this] { ButtonEvaluation->setEnabled(Table->currentRow() >= 0); });
     connect(ButtonEvaluation, &QPushButton::clicked, this, &TStudyView::EvaluateChosen);
@@ -90,7 +101,8 @@ void TStudyView::Show(const CStudySummary& summary) {
             Table->setItem(row, static_cast<int>(c) + 1, item);
         }
     }
-    Table->resizeColumnsToContents();
+    FitTableWidth();
+    LabelComparison->setVisible(rows.size() > 1);
     if (chosen >= 0 && chosen < Table->rowCount())
         Table->selectRow(chosen);
     ButtonEvaluation->setEnabled(Table->currentRow() >= 0 && !m_Outcomes.empty());
@@ -98,6 +110,16 @@ void TStudyView::Show(const CStudySummary& summary) {
     Picture->setPixmap(Drawn(svg));
     Picture->setVisible(!svg.empty());
     LabelPicture->setVisible(!svg.empty());
+}
+
+// As wide as all its columns where the screen has room, so that the last one,
+// the comparison, is seen without scrolling sideways.
+void TStudyView::FitTableWidth() {
+    const int whole = Table->horizontalHeader()->length() + 2 * Table->frameWidth() +
+                      Table->verticalScrollBar()->sizeHint().width();
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 : whole;
+    Table->setMinimumWidth(std::max(std::min(whole, room), 640));
 }
 
 void TStudyView::EvaluateChosen() {

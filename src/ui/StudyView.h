@@ -24,6 +24,8 @@ public:
 
     QLabel* LabelTable;
     QTableWidget* Table;
+    // What "nicht unterscheidbar" in the last column means, once settings are compared.
+    QLabel* LabelComparison;
     QLabel* LabelPicture;
     // The SVG drawn at its own size, so that it keeps its proportions.
     QLabel* Picture;
@@ -35,6 +37,7 @@ signals:
     void EvaluationWanted(const CRunTable& runs, const QString& title);
 
 private:
+    void FitTableWidth();
     void EvaluateChosen();
 
     std::vector<CSettingOutcome> m_Outcomes;

@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -42,6 +45,7 @@ private slots:
     void aChangedInputClearsTheFinishedStudy();
     void reasonsUseTheWindowsWords_data();
     void reasonsUseTheWindowsWords();
+    void theValueBoxesShowAWholeList();
     void everyControlHasAName();
 
 private:
@@ -121,6 +125,30 @@ void StudyWindowTest::aStudyWritesTheFolderSweepWrites() {
     QCOMPARE(study.View->Table->item(3, 0)->text(), QStringLiteral("mutation=8,population=30"));
     QVERIFY(study.View->Picture->isVisibleTo(&study));
     QVERIFY(!study.View->Picture->pixmap().isNull());
+    // Every column, the comparison last, without scrolling sideways, and
+    // every cell whole; a line says what the comparison's words mean.
+    const QTableWidget& table = *study.View->Table;
+    // A screen too narrow for all of it keeps a tenth of its width free.
+    const int room = study.screen()->availableGeometry().width() * 9 / 10;
+    if (table.horizontalHeader()->length() + 40 < room)
+        QTRY_COMPARE(table.horizontalScrollBar()->maximum(), 0);
+    else
+        QCOMPARE(table.minimumWidth(), room);
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            QVERIFY(table.fontMetrics().horizontalAdvance(table.item(row, column)->text()) <
+                    table.columnWidth(column));
+    QVERIFY(study.View->LabelComparison->isVisibleTo(&study));
+    QVERIFY(study.View->LabelComparison->text().contains(QStringLiteral("nicht unterscheidbar")));
+}
+
+// A list of a few values shows whole in its box.
+void StudyWindowTest::theValueBoxesShowAWholeList() {
+    TFormStudy& study = SetUp(m_Dir->path());
+    for (QLineEdit* edit : {study.EditValues, study.EditSecondValues}) {
+        edit->setText(QStringLiteral("500, 1000, 2000"));
+        QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) + 12 < edit->width());
+    }
 }
 
 void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
