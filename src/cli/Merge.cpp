@@ -43,9 +43,9 @@ bool IsRegularFile(const fs::path& path) {
     return fs::symlink_status(path, error).type() == fs::file_type::regular;
 }
 
-// The seed's own files, those evolve writes, in place of the ones there: a
-// link or anything else put into either directory is not part of the sweep
-// and is left where it is, but a link of a seed file's name is named.
+// The seed's own files, those evolve writes (regular files, as reading the
+// shard made sure), in place of the ones there: anything else put into either
+// directory is not part of the sweep and is left where it is.
 bool CopySeedDirectory(const fs::path& from, const fs::path& to) {
     if (std::optional<CStudyFault> fault = EmptySeedDirectory(to.string())) {
         ReportStudyFault(*fault);
@@ -55,13 +55,8 @@ bool CopySeedDirectory(const fs::path& from, const fs::path& to) {
     fs::directory_iterator entry(from, error);
     for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         const fs::path& file = entry->path();
-        if (!IsSeedFile(file.filename().string()))
-            continue;
-        if (!IsRegularFile(file)) {
-            ReportRejected({file.string(), Tr("keine gewöhnliche Datei.")});
-            return false;
-        }
-        if (!CopyFile(file, to / file.filename()))
+        if (IsSeedFile(file.filename().string()) && IsRegularFile(file) &&
+            !CopyFile(file, to / file.filename()))
             return false;
     }
     if (error)

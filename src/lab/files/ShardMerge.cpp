@@ -71,6 +71,21 @@ struct CSeedPlace {
     CStudyInputs m_Inputs;
 };
 
+// A file of a name evolve writes that is not a regular file, such as a
+// link: what no sweep leaves, so that a merge does not leave it out unsaid.
+std::optional<CFileRejection> OddSeedFile(const std::string& directory) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error);
+         !error && entry != fs::directory_iterator(); entry.increment(error))
+        if (IsSeedFile(entry->path().filename().string()) &&
+            entry->symlink_status(error).type() != fs::file_type::regular)
+            return CFileRejection{entry->path().string(), Tr("keine gewöhnliche Datei.")};
+    if (error)
+        return CFileRejection{directory, Tr("Verzeichnis kann nicht gelesen werden.")};
+    return std::nullopt;
+}
+
 std::vector<CSeedPlace> SeedPlaces(const CStudySummary& summary, const std::string& folder) {
     const CStudyInputs& inputs = summary.m_Inputs;
     const CParameterValues base = SharedParametersFromJson(inputs.m_Parameters, {});
@@ -99,6 +114,9 @@ std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard) {
         if (!(folder.m_Result->m_Table == shard.m_Summary.m_Results[k].m_Seed.m_Table))
             return CFileRejection{SeedResultPath(place.m_Directory, place.m_nSeed),
                                   Tr("ein anderes Ergebnis, als summary.json nennt.")};
+        if (std::optional<CFileRejection> odd =
+                OddSeedFile(SeedDirectory(place.m_Directory, place.m_nSeed)))
+            return odd;
     }
     return std::nullopt;
 }

@@ -23,7 +23,8 @@ struct CShardsRead {
 };
 CShardsRead ReadShards(const std::vector<std::string>& directories);
 // Whether each seed the shard's summary names has its directory beside it
-// with that result, of the summary's inputs: the first that has not.
+// with that result, of the summary's inputs, and only regular files of the
+// names evolve writes: the first that has not.
 std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard);
 
 // Where a merge's directory holds results of other inputs than the merged
