@@ -21,16 +21,6 @@ CRunTable Runs() {
     return table;
 }
 
-std::vector<const CFigureValue*> Values() {
-    std::vector<const CFigureValue*> values;
-    for (const CFigure& figure : FIGURES) {
-        values.push_back(&figure.m_Value);
-        if (figure.m_High)
-            values.push_back(&*figure.m_High);
-    }
-    return values;
-}
-
 std::vector<std::string> HeaderColumns(const std::string& csv) {
     std::vector<std::string> columns;
     std::istringstream header(csv.substr(0, csv.find('\n')));
@@ -56,7 +46,7 @@ CStudySummary Study(std::vector<CVaried> varied) {
 
 TEST(FigureTableTest, NamesAreUniqueAndEveryValueIsFoundByItsName) {
     std::set<std::string> names;
-    for (const CFigureValue* value : Values()) {
+    for (const CFigureValue* value : FigureValues()) {
         EXPECT_TRUE(names.insert(value->m_Name).second) << value->m_Name;
         EXPECT_EQ(FindFigureValue(value->m_Name), value);
     }
@@ -68,7 +58,7 @@ TEST(FigureTableTest, NamesAreUniqueAndEveryValueIsFoundByItsName) {
 TEST(FigureTableTest, TheJsonHoldsEveryValueAtItsPlace) {
     const CExperimentStatistics statistics = ComputeStatistics(Runs());
     const json written = FiguresJson(statistics);
-    for (const CFigureValue* value : Values()) {
+    for (const CFigureValue* value : FigureValues()) {
         std::string pointer = std::string("/") + value->m_Json;
         std::replace(pointer.begin(), pointer.end(), '.', '/');
         ASSERT_TRUE(written.contains(json::json_pointer(pointer))) << pointer;
@@ -123,7 +113,7 @@ TEST(FigureTableTest, EachCsvListsEveryValueButThoseItLeavesOut) {
             EXPECT_NE(FindFigureValue(column), nullptr) << test.m_Name << ": " << column;
             listed.insert(column);
         }
-        for (const CFigureValue* value : Values())
+        for (const CFigureValue* value : FigureValues())
             EXPECT_NE(listed.contains(value->m_Name), test.m_LeftOut.contains(value->m_Name))
                 << test.m_Name << ": " << value->m_Name;
     }

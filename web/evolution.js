@@ -2,10 +2,6 @@
 // The Evolution page over the experiment in its worker: the numbers, the
 // fitness curve, the population graph, the figures and statistics.txt.
 
-const FIGURE = { runs: 0, successes: 1, rate: 2, rateLow: 3, rateHigh: 4, effort: 5,
-  effortGeneration: 6, effortLow: 7, effortHigh: 8, fewRuns: 9, generationsMin: 10,
-  generationsMedian: 11, generationsMax: 12 };
-
 const worker = new Worker("worker.js");
 let experimentOver = false;
 // The setup the page shows; a report of one before it comes too late.
@@ -96,22 +92,22 @@ function DrawPopulation(report) {
 function EnglishFigures(figures) {
   const percent = (fraction) => (100 * fraction).toFixed(1).replace(/\.0$/, "") + " %";
   const lines = [];
-  const runs = figures[FIGURE.runs];
+  const runs = figures.runs;
   if (!runs)
     return "";
-  let rate = `Success rate: ${percent(figures[FIGURE.rate])} (${figures[FIGURE.successes]} of ${runs}`;
-  if (figures[FIGURE.rateLow] >= 0)
-    rate += `, 95 % interval ${percent(figures[FIGURE.rateLow])} … ${percent(figures[FIGURE.rateHigh])}`;
+  let rate = `Success rate: ${percent(figures.success_rate)} (${figures.successful_runs} of ${runs}`;
+  if (figures.success_rate_low >= 0)
+    rate += `, 95 % interval ${percent(figures.success_rate_low)} … ${percent(figures.success_rate_high)}`;
   lines.push(rate + ")");
-  lines.push(figures[FIGURE.generationsMin] >= 0
-    ? `Generations of the successes: min ${figures[FIGURE.generationsMin]}, ` +
-      `median ${figures[FIGURE.generationsMedian]}, max ${figures[FIGURE.generationsMax]}`
+  lines.push(figures.generations_min >= 0
+    ? `Generations of the successes: min ${figures.generations_min}, ` +
+      `median ${figures.median_generations}, max ${figures.generations_max}`
     : "Generations of the successes: –");
-  if (figures[FIGURE.effort] >= 0) {
+  if (figures.effort_individuals >= 0) {
     const end = (value) => (value >= 0 ? String(value) : "–");
-    let effort = `Computational effort: ${figures[FIGURE.effort]} individuals (generation ${figures[FIGURE.effortGeneration]}, ` +
-      `95 % interval ${end(figures[FIGURE.effortLow])} … ${end(figures[FIGURE.effortHigh])})`;
-    if (figures[FIGURE.fewRuns])
+    let effort = `Computational effort: ${figures.effort_individuals} individuals (generation ${figures.effort_generation}, ` +
+      `95 % interval ${end(figures.effort_interval95_low)} … ${end(figures.effort_interval95_high)})`;
+    if (figures.effort_few_runs)
       effort += ", unreliable: with fewer than 10 successes or 30 runs it often underestimates the true effort by 25 % and more (Christensen and Oppacher 2002)";
     lines.push(effort);
   } else {

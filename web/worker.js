@@ -6,7 +6,6 @@ importScripts("engine.js");
 
 const STEP = { generation: 0, nextRun: 1, over: 2 };
 const INFO = { run: 0, generation: 1, fitness: 2, successfulRuns: 3, over: 4, stages: 5, population: 6 };
-const FIGURE_COUNT = 13;
 // Long enough for many generations, short enough that "Halt" is soon seen.
 const SLICE_MS = 50;
 
@@ -53,12 +52,14 @@ function Report() {
   // statistics over every run.
   const over = E._ExperimentInfo(INFO.over) === 1;
   let figuresText = "";
-  const figures = [];
+  const figures = {};
   if (over) {
     E._FiguresText();
     figuresText = new TextDecoder().decode(Result());
-    for (let i = 0; i < FIGURE_COUNT; ++i)
-      figures.push(E._FigureValue(i));
+    for (let i = 0, count = E._FigureCount(); i < count; ++i) {
+      E._FigureName(i);
+      figures[new TextDecoder().decode(Result())] = E._FigureValue(i);
+    }
   }
   let best = null;
   if (stepped) {

@@ -14,6 +14,7 @@
 #include "evolution/Parameter.h"
 #include "lab/figures/ExperimentRecorder.h"
 #include "lab/figures/ExperimentStatistics.h"
+#include "lab/figures/FigureTable.h"
 #include "lab/figures/StatisticsSummary.h"
 #include "model/WindowExperiment.h"
 #include "platform/TextFile.h"
@@ -151,65 +152,20 @@ ZORBEL_EXPORT int FiguresText() {
     return SetResult(ExperimentFiguresText(g_pExperiment->m_Recorder.Table(), Figures()));
 }
 
-enum EFigure : int {
-    FIGURE_RUNS,
-    FIGURE_SUCCESSES,
-    FIGURE_RATE,
-    FIGURE_RATE_LOW,
-    FIGURE_RATE_HIGH,
-    FIGURE_EFFORT,
-    FIGURE_EFFORT_GENERATION,
-    FIGURE_EFFORT_LOW,
-    FIGURE_EFFORT_HIGH,
-    FIGURE_FEW_RUNS,
-    FIGURE_GENERATIONS_MIN,
-    FIGURE_GENERATIONS_MEDIAN,
-    FIGURE_GENERATIONS_MAX,
-};
+// The figures for a page that words them itself, by the names of the figure
+// table: how many values, the name of one, and its value, -1 where there is none.
+ZORBEL_EXPORT int FigureCount() {
+    return static_cast<int>(FigureValues().size());
+}
 
-// One figure for a page that words them itself; -1 for one there is none of.
-ZORBEL_EXPORT double FigureValue(int what) {
+ZORBEL_EXPORT int FigureName(int index) {
+    return SetResult(FigureValues()[static_cast<std::size_t>(index)]->m_Name);
+}
+
+ZORBEL_EXPORT double FigureValue(int index) {
     if (!g_pExperiment)
         return -1;
-    const CExperimentStatistics figures = Figures();
-    const auto orNone = [](const auto& value, auto get) -> double {
-        return value ? static_cast<double>(get(*value)) : -1.0;
-    };
-    switch (what) {
-    case FIGURE_RUNS:
-        return static_cast<double>(figures.m_nRuns);
-    case FIGURE_SUCCESSES:
-        return static_cast<double>(figures.m_nSuccessfulRuns);
-    case FIGURE_RATE:
-        return figures.m_SuccessRate;
-    case FIGURE_RATE_LOW:
-        return orNone(figures.m_SuccessRateWilson95, [](const CInterval& i) { return i.m_Low; });
-    case FIGURE_RATE_HIGH:
-        return orNone(figures.m_SuccessRateWilson95, [](const CInterval& i) { return i.m_High; });
-    case FIGURE_EFFORT:
-        return orNone(figures.m_Effort, [](const CEffort& e) { return e.m_nIndividuals; });
-    case FIGURE_EFFORT_GENERATION:
-        return orNone(figures.m_Effort, [](const CEffort& e) { return e.m_nGeneration; });
-    case FIGURE_EFFORT_LOW:
-        return figures.m_EffortInterval95 && figures.m_EffortInterval95->m_nLow
-                   ? static_cast<double>(*figures.m_EffortInterval95->m_nLow)
-                   : -1.0;
-    case FIGURE_EFFORT_HIGH:
-        return figures.m_EffortInterval95 && figures.m_EffortInterval95->m_nHigh
-                   ? static_cast<double>(*figures.m_EffortInterval95->m_nHigh)
-                   : -1.0;
-    case FIGURE_FEW_RUNS:
-        return FewRuns(figures) ? 1 : 0;
-    case FIGURE_GENERATIONS_MIN:
-        return orNone(figures.m_GenerationsOfSuccesses,
-                      [](const CGenerationSpread& g) { return g.m_nMin; });
-    case FIGURE_GENERATIONS_MEDIAN:
-        return orNone(figures.m_GenerationsOfSuccesses,
-                      [](const CGenerationSpread& g) { return g.m_Median; });
-    default:
-        return orNone(figures.m_GenerationsOfSuccesses,
-                      [](const CGenerationSpread& g) { return g.m_nMax; });
-    }
+    return FigureValues()[static_cast<std::size_t>(index)]->m_Get(Figures()).value_or(-1);
 }
 
 // The experiment's run table, for a series over seeds: its size, then per

@@ -177,13 +177,20 @@ const CFigure& Figure(std::string_view name) {
     return *figure;
 }
 
-const CFigureValue* FindFigureValue(std::string_view name) {
+std::vector<const CFigureValue*> FigureValues() {
+    std::vector<const CFigureValue*> values;
     for (const CFigure& figure : FIGURES) {
-        if (name == figure.m_Value.m_Name)
-            return &figure.m_Value;
-        if (figure.m_High && name == figure.m_High->m_Name)
-            return &*figure.m_High;
+        values.push_back(&figure.m_Value);
+        if (figure.m_High)
+            values.push_back(&*figure.m_High);
     }
+    return values;
+}
+
+const CFigureValue* FindFigureValue(std::string_view name) {
+    for (const CFigureValue* value : FigureValues())
+        if (name == value->m_Name)
+            return value;
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lab/figures/ExperimentStatistics.h"
 
@@ -47,6 +48,8 @@ const CFigure* FindFigure(std::string_view name);
 // A figure the caller knows is there.
 const CFigure& Figure(std::string_view name);
 const CFigureValue* FindFigureValue(std::string_view name);
+// Every value of every figure, in the table's order, the interval's ends in turn.
+std::vector<const CFigureValue*> FigureValues();
 
 // On the screen, in the decimal mark of the terminal's language: an interval
 // as "10,8 % … 60,3 %", "–" where there is none and for an end without one.
