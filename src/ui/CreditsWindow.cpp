@@ -4,11 +4,13 @@
 
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Translated.h"
+#include "ui/widgets/WindowAccessibility.h"
 
 TForm3* Form3 = nullptr;
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     Form3 = this;
+    PresentAsWindow(this);
     setWindowTitle(QStringLiteral("Credits"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

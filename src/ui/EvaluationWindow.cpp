@@ -30,6 +30,7 @@
 #include "ui/widgets/FailureText.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Translated.h"
+#include "ui/widgets/WindowAccessibility.h"
 
 namespace {
 QString Text(const std::string& utf8) {
@@ -49,6 +50,7 @@ std::vector<const CFigure*> ShownFigures() {
 
 TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     : QWidget(parent, Qt::Window), m_FolderDialog(folderDialog) {
+    PresentAsWindow(this);
     setWindowTitle(TrQ("Auswertung"));
     LabelSource = new QLabel(this);
     LabelSource->setWordWrap(true);
@@ -81,6 +83,7 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
                                TableFigures->horizontalHeader()->sizeHint().height() +
                                    TableFigures->verticalHeader()->length() + frame);
     LabelFigures->setBuddy(TableFigures);
+    HideCellsWhileHidden(TableFigures);
     ImageEffort = new QSvgWidget(this);
     ImageEffort->setAccessibleName(TrQ("Aufwandskurven P(M, i) und I(M, i, z)"));
     // In effort.svg's proportions at any size, on the white a browser shows it

@@ -11,12 +11,16 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/Translated.h"
+#include "ui/widgets/WindowAccessibility.h"
 
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Form2 = this;
+    PresentAsWindow(this);
     setWindowTitle(QStringLiteral(" "));
+    // The blank title says nothing to a screen reader.
+    setAccessibleName(TrQ("Willkommen bei Zorbel"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(632, 453);
     ImageTitle = new TImage(this, 0, 14, 633, 433);

@@ -10,8 +10,10 @@
 #include "ui/widgets/FailureText.h"
 #include "ui/widgets/QtFileDialog.h"
 #include "ui/widgets/Translated.h"
+#include "ui/widgets/WindowAccessibility.h"
 
 TFormStudyOpen::TFormStudyOpen(QWidget* parent) : QWidget(parent, Qt::Window) {
+    PresentAsWindow(this);
     setWindowTitle(TrQ("Studie öffnen"));
     auto* grid = new QGridLayout(this);
     EditFolder = new QLineEdit;

@@ -14,6 +14,7 @@
 #include "lab/files/StudyTable.h"
 #include "lab/pictures/StudyPicture.h"
 #include "ui/widgets/Translated.h"
+#include "ui/widgets/WindowAccessibility.h"
 
 namespace {
 QString Text(const std::string& text) {
@@ -61,6 +62,7 @@ TStudyView::TStudyView(QWidget* parent) : QWidget(parent) {
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->horizontalHeader()->setResizeContentsPrecision(-1);
     LabelTable->setBuddy(Table);
+    HideCellsWhileHidden(Table);
     // A table takes no name from its label.
     Table->setAccessibleName(TrQ("Ergebnisse"));
     Table->horizontalScrollBar()->setAccessibleName(TrQ("Ergebnisse waagrecht verschieben"));

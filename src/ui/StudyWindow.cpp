@@ -31,6 +31,7 @@
 #include "ui/widgets/Palette.h"
 #include "ui/widgets/QtFileDialog.h"
 #include "ui/widgets/Translated.h"
+#include "ui/widgets/WindowAccessibility.h"
 
 namespace {
 constexpr int POLL_INTERVAL = 100;
@@ -142,6 +143,7 @@ bool StartsFromCurrentGenome(const CParameterValues& base, const std::vector<CVa
 } // namespace
 
 TFormStudy::TFormStudy(QWidget* parent) : QWidget(parent, Qt::Window) {
+    PresentAsWindow(this);
     setWindowTitle(TrQ("Studie"));
     auto* grid = new QGridLayout(this);
     LabelBase = new QLabel;

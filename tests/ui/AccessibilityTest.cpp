@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -113,7 +114,51 @@ private slots:
     void namesTheirCaptionsGive();
     void tabVisitsEveryControlInReadingOrder_data();
     void tabVisitsEveryControlInReadingOrder();
+    void windowsAreFramesOrDialogsNamedByTheirTitles();
+    void aClosedWindowsCellsAreNotShowing();
 };
+
+void AccessibilityTest::windowsAreFramesOrDialogsNamedByTheirTitles() {
+    const struct {
+        QWidget* window;
+        QAccessible::Role role;
+        const char* name;
+    } windows[] = {{Form1, QAccessible::Window, "Zorbel 2"},
+                   {Form2, QAccessible::Dialog, "Willkommen bei Zorbel"},
+                   {Form3, QAccessible::Dialog, "Credits"},
+                   {Form1->FormEvaluation, QAccessible::Window, "Auswertung"},
+                   {Form1->FormStudy, QAccessible::Window, "Studie"},
+                   {Form1->FormStudyOpen, QAccessible::Window, "Studie öffnen"}};
+    for (const auto& expected : windows) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(expected.window);
+        QCOMPARE(face->role(), expected.role);
+        QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(expected.name));
+        // Its controls are still its children.
+        QVERIFY(face->childCount() > 0);
+    }
+}
+
+// Closed, the Auswertung window's figures are not read as on the screen;
+// opened again, they are.
+void AccessibilityTest::aClosedWindowsCellsAreNotShowing() {
+    TFormEvaluation& evaluation = *Form1->FormEvaluation;
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(evaluation.TableFigures)->tableInterface();
+    QVERIFY(table);
+    const auto showing = [table] {
+        int count = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            count += !table->cellAt(row, 1)->state().invisible;
+        return count;
+    };
+    evaluation.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&evaluation));
+    QCOMPARE(showing(), table->rowCount());
+    evaluation.close();
+    QCOMPARE(showing(), 0);
+    evaluation.show();
+    QCOMPARE(showing(), table->rowCount());
+}
 
 void AccessibilityTest::everyControlHasAName() {
     // The stage group shows its controls only in stages mode, with a stage.
@@ -175,14 +220,17 @@ void AccessibilityTest::namesTheirCaptionsGive() {
         {self.CheckBoxSelfFieldVisible, "Feld sichtbar"},
         {trail.EditMaxSteps, "maximale Schrittzahl"},
         {trail.ImageTrail, "Parcoursfeld, Zeile 1, Spalte 1: leer"},
+        // A drop-down list is named by its caption, not by its current item.
+        {param.ComboBoxDocu, "Dokumentation:"},
+        {Form1->FormStudy->ComboParameter, "Parameter"},
+        {Form1->FormStudy->ComboSecondParameter, "zweiter Parameter"},
     };
+    param.ComboBoxDocu->setCurrentIndex(2);
     for (const auto& [widget, expected] : names)
         QCOMPARE(name(widget), QString::fromUtf8(expected));
-    // A drop-down list's name is its current item; its caption labels it.
     const auto labels =
         QAccessible::queryAccessibleInterface(param.ComboBoxDocu)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Dokumentation:"));
     QCOMPARE(QAccessible::queryAccessibleInterface(param.EditNumberEvolRuns)
                  ->text(QAccessible::Description),
              QStringLiteral("gültiger Wert: 1 .. 9999"));

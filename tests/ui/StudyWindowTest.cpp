@@ -424,11 +424,8 @@ void StudyWindowTest::everyControlHasAName() {
     for (const auto& [control, name] : controls) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
         QVERIFY(face);
-        // A combo box's name is its choice; its label is a relation, read first.
-        const auto labels = face->relations(QAccessible::Label);
-        QCOMPARE(labels.isEmpty() ? face->text(QAccessible::Name)
-                                  : labels.front().first->text(QAccessible::Name),
-                 QString::fromUtf8(name));
+        // A combo box too is named by its label, not by its choice.
+        QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(name));
     }
     // Tab goes through those that can be used now in that order.
     std::vector<QWidget*> usable;

@@ -14,6 +14,7 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/Translated.h"
+#include "ui/widgets/WindowAccessibility.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     SetUpPlatform(*this);
@@ -46,6 +47,7 @@ void SetUpPlatform(QApplication& app) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallWindowAccessibility();
     app.setFont(ArialFont(13));
     // The classic button face, on which the raised bevels' light edge shows.
     QPalette palette = app.palette();
