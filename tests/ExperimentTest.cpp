@@ -25,18 +25,6 @@ struct CCase {
     int m_Threads;
 };
 
-CParameterValues Values(int runs, int generations, int population, int parents, int seed,
-                        std::uint8_t docu) {
-    CParameterValues values;
-    values.numberEvolRuns = runs;
-    values.maxNumberGenerations = generations;
-    values.populationSize = population;
-    values.numberParents = parents;
-    values.randomSeed = seed;
-    values.docuLevel = docu;
-    return values;
-}
-
 // Everything an experiment leaves: its reports, its files and its last best genome.
 struct COutcome {
     std::vector<std::string> m_Reports;
@@ -88,11 +76,11 @@ TEST_F(ExperimentTest, ExperimentsOfDifferentSizesRunSideBySideAsEachRunsAlone) 
     const std::string examples = ZORBEL_EXAMPLES_DIR;
     const CCase cases[] = {
         {"four states", std::string(ZORBEL_FIXTURE_DIR) + "/experiment.trl", 4,
-         Values(2, 30, 200, 20, 3, DOCU_STAGE_GENOMES), true, 1},
+         ExperimentValues(2, 30, 200, 20, 3, DOCU_STAGE_GENOMES), true, 1},
         {"thirty-two states", examples + "/serpentine.trl", 32,
-         Values(2, 15, 300, 30, 11, DOCU_MAX_FIT_GENOMES), false, 4},
-        {"blind search", examples + "/gaps.trl", 8, Values(1, 20, 100, 0, 42, DOCU_STATISTICS),
-         false, 1},
+         ExperimentValues(2, 15, 300, 30, 11, DOCU_MAX_FIT_GENOMES), false, 4},
+        {"blind search", examples + "/gaps.trl", 8,
+         ExperimentValues(1, 20, 100, 0, 42, DOCU_STATISTICS), false, 1},
     };
     g_Random.Seed(5);
     const CGenDocument windowGenome = g_Gen.ToDocument();

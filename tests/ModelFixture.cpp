@@ -39,3 +39,15 @@ std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+CParameterValues ExperimentValues(int runs, int generations, int population, int parents, int seed,
+                                  std::uint8_t docu) {
+    CParameterValues values;
+    values.numberEvolRuns = runs;
+    values.maxNumberGenerations = generations;
+    values.populationSize = population;
+    values.numberParents = parents;
+    values.randomSeed = seed;
+    values.docuLevel = docu;
+    return values;
+}

@@ -47,3 +47,8 @@ private:
 CFileDialog ScriptedDialog(const std::string& answer);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
+
+// The standard parameters with these runs, generations, population, parents,
+// seed and documentation level.
+CParameterValues ExperimentValues(int runs, int generations, int population, int parents, int seed,
+                                  std::uint8_t docu);

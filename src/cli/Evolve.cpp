@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/Checkpoint.h"
 #include "cli/Commands.h"
 #include "cli/EvolveOptions.h"
 #include "cli/Output.h"
@@ -18,6 +19,7 @@
 #include "evolution/Documentation.h"
 #include "evolution/Experiment.h"
 #include "evolution/ParameterFile.h"
+#include "evolution/PopulationFile.h"
 #include "lab/figures/ExperimentRecorder.h"
 #include "lab/figures/StatisticsSummary.h"
 #include "lab/study/StatisticsJson.h"
@@ -29,7 +31,8 @@ namespace {
 // The experiment the files describe; the trail's bytes and the genome's file
 // (GenomeJson) are kept for the JSON result.
 std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::string& trailBytes,
-                                           nlohmann::json& genomeFile) {
+                                           nlohmann::json& genomeFile,
+                                           nlohmann::json& populationFile) {
     CFileRead<CTrailDocument> trail = ReadInput<CTrailDocument>(options.m_Trail, ParseTrailFile);
     if (!trail.m_Document)
         return std::nullopt;
@@ -56,11 +59,20 @@ std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::s
     // As the Parameter page does when first shown.
     CExperimentSetup setup =
         FileExperimentSetup(*trail.m_Document, genome, values, options.m_Params.has_value());
-    if (const std::string why = CEvol::RejectParameters(values, setup.m_nStates); !why.empty()) {
+    if (options.m_StartPopulation) {
+        const CFileRead<CPopulationState> read =
+            ReadInput<CPopulationState>(*options.m_StartPopulation, ParsePopulationFile);
+        if (!read.m_Document)
+            return std::nullopt;
+        StartFromPopulation(setup, *read.m_Document);
+        populationFile = GenomeJson(*options.m_StartPopulation, read.m_Bytes);
+    }
+    if (const std::string why = CEvol::RejectParameters(setup.m_Values, setup.m_nStates);
+        !why.empty()) {
         std::cerr << RejectionLine(options.m_Params.value_or(options.m_Trail), why) << '\n';
         return std::nullopt;
     }
-    if (options.m_Genome && values.startGenome != START_CURRENT)
+    if (options.m_Genome && (values.startGenome != START_CURRENT || options.m_StartPopulation))
         std::cerr << RejectionLine(*options.m_Genome,
                                    Tr("nicht als Startgenom verwendet, denn das Startgenom der "
                                       "Parameter ist „Zufallswahl“."))
@@ -91,7 +103,9 @@ private:
 int RunEvolve(const CEvolveOptions& options) {
     std::string trailBytes;
     nlohmann::json genomeFile;
-    std::optional<CExperimentSetup> setup = LoadInputs(options, trailBytes, genomeFile);
+    nlohmann::json populationFile;
+    std::optional<CExperimentSetup> setup =
+        LoadInputs(options, trailBytes, genomeFile, populationFile);
     if (!setup)
         return 1;
     setup->m_DocuDir = WorkingDirectoryPrefix();
@@ -103,16 +117,26 @@ int RunEvolve(const CEvolveOptions& options) {
     }
     setup->m_bMarkRuleUsage = options.m_bMarkRuleUsage;
     const CParameterValues& values = setup->m_Values;
+    std::optional<CPopulationState> resumed;
+    if (options.m_Resume && !(resumed = ReadResumedState(options, *setup)))
+        return 1;
     CExperiment experiment(*setup);
     experiment.Evol().SetThreadCount(options.m_nThreads);
 
     CTrace trace;
-    if (options.m_Trace) {
+    if (options.m_Trace && resumed) {
+        if (!ContinueTrace(*options.m_Trace, *resumed, trace))
+            return 1;
+    } else if (options.m_Trace) {
         if (const CSaveResult created = trace.Create(*options.m_Trace); !created) {
             ReportUnwritten(*options.m_Trace, created);
             return 1;
         }
     }
+    if (options.m_StartPopulation && !options.m_bQuiet)
+        std::cout << Tr("Startpopulation: ") << *options.m_StartPopulation << " ("
+                  << values.populationSize << Tr(" Individuen, ") << setup->m_nStates
+                  << Tr(" Zustände)") << '\n';
 
     CProgress progress(!options.m_bQuiet, experiment.Evol());
     bool unwritten = false;
@@ -138,17 +162,28 @@ int RunEvolve(const CEvolveOptions& options) {
         unwritten = true;
     };
     experiment.AddObserver(observer);
+    CCheckpoint checkpoint(options.m_Checkpoint, options.m_nCheckpointEvery);
     {
         // Between two generations everything written so far is whole.
         const CInterruptCatcher interrupt;
-        experiment.Begin();
-        while (!experiment.IsOver() && !interrupt.Requested())
-            experiment.Step();
+        if (resumed)
+            experiment.Resume(*resumed);
+        else
+            experiment.Begin();
+        while (!experiment.IsOver()) {
+            if (interrupt.Requested()) {
+                checkpoint.Write(experiment, trace);
+                break;
+            }
+            checkpoint.AfterStep(experiment, experiment.Step(), trace);
+        }
     }
     progress.Clear();
     trace.Flush();
     const bool interrupted = !experiment.IsOver();
     experiment.End();
+    if (checkpoint.Failed())
+        unwritten = true;
     if (options.m_Trace && !trace.Result()) {
         ReportUnwritten(*options.m_Trace, trace.Result());
         unwritten = true;
@@ -168,7 +203,8 @@ int RunEvolve(const CEvolveOptions& options) {
     const CRunTable& table = runs.Table();
     if (options.m_Json &&
         !SaveReported(*options.m_Json,
-                      ExperimentResultText(table, values, options.m_Trail, trailBytes, genomeFile)))
+                      ExperimentResultText(table, values, options.m_Trail, trailBytes, genomeFile,
+                                           populationFile)))
         unwritten = true;
 
     std::cout << ExperimentFiguresText(table, ComputeStatistics(table));

@@ -29,6 +29,12 @@ const CFileOption FILE_OPTIONS[] = {
      ToTranslate("Das Genom nach dem letzten Lauf")},
     {"--json", &CEvolveOptions::m_Json, ToTranslate("DATEI.json"),
      ToTranslate("Die Kennzahlen, jeden Lauf und alle Eingaben als ein JSON-Objekt")},
+    {"--checkpoint", &CEvolveOptions::m_Checkpoint, ToTranslate("DATEI.pop"),
+     ToTranslate("Die Population am Ende jedes Laufs und bei Unterbrechung in diese Datei")},
+    {"--resume", &CEvolveOptions::m_Resume, ToTranslate("DATEI.pop"),
+     ToTranslate("Das Experiment dieser Populationsdatei fortsetzen")},
+    {"--start-population", &CEvolveOptions::m_StartPopulation, ToTranslate("DATEI.pop"),
+     ToTranslate("Jeder Lauf beginnt mit der Population dieser Datei")},
 };
 
 // An option whose value is kept only when it is given.
@@ -53,6 +59,12 @@ void AddEvolveOptions(CLI::App& command, CEvolveOptions& options) {
                 Tr("Die Saat des Zufallsgenerators statt der Saat der Parameter"))
         ->type_name(Tr("N"))
         ->transform(DecimalIn(0, MAX_SEED));
+    command
+        .add_option("--checkpoint-every", options.m_nCheckpointEvery,
+                    Tr("Die Population auch alle N Generationen eines Laufs sichern"))
+        ->type_name(Tr("N"))
+        ->transform(DecimalIn(1, MAX_COUNT_VALUE))
+        ->needs("--checkpoint");
     command.add_flag("--mark-rule-usage", options.m_bMarkRuleUsage,
                      Tr("Die benutzten Regeln in den Genomdateien markieren"));
     command.add_option("--threads", options.m_nThreads, Tr("Anzahl der Threads"))

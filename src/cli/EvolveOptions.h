@@ -18,6 +18,11 @@ struct CEvolveOptions {
     std::optional<std::string> m_Trace;
     std::optional<std::string> m_FinalGenome;
     std::optional<std::string> m_Json;
+    std::optional<std::string> m_Checkpoint;
+    std::optional<std::string> m_Resume;
+    std::optional<std::string> m_StartPopulation;
+    // 0: at run ends and interruptions only.
+    int m_nCheckpointEvery = 0;
     // Replaces the parameter set's seed and nothing else.
     std::optional<std::int32_t> m_Seed;
     bool m_bMarkRuleUsage = false;

@@ -10,6 +10,14 @@ CSaveResult CTrace::Create(const std::string& path) {
     return created;
 }
 
+CSaveResult CTrace::Continue(const std::string& path, std::int64_t bytes, bool& longEnough) {
+    const CSaveResult opened = m_File.Continue(path, static_cast<std::uint64_t>(bytes), longEnough);
+    m_Result = opened;
+    m_bOpen = opened && longEnough;
+    m_nWritten = bytes;
+    return opened;
+}
+
 void CTrace::Add(int run, int generation, int fitness) {
     if (m_bOpen)
         m_Pending += std::to_string(run) + ',' + std::to_string(generation) + ',' +
@@ -21,5 +29,6 @@ void CTrace::Flush() {
         return;
     m_Result = m_File.Append(m_Pending);
     m_bOpen = static_cast<bool>(m_Result);
+    m_nWritten += static_cast<std::int64_t>(m_Pending.size());
     m_Pending.clear();
 }

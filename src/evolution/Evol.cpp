@@ -1,6 +1,7 @@
 #include "evolution/Evol.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "evolution/ParameterFile.h"
 #include "evolution/ShortCrossover.h"
@@ -59,7 +60,7 @@ CEvol::CEvol(const CExperimentSetup& setup)
     : m_nPopulationSize(setup.m_Values.populationSize),
       m_nNumberParents(setup.m_Values.numberParents),
       m_Ranking(static_cast<std::size_t>(setup.m_Values.populationSize)), m_Values(setup.m_Values),
-      m_nGenomeLength(ANT_VIEWS * setup.m_nStates),
+      m_StartPopulation(setup.m_StartPopulation), m_nGenomeLength(ANT_VIEWS * setup.m_nStates),
       m_nStages(static_cast<std::int32_t>(setup.m_Trail.m_Stages.size())),
       m_bMarkRuleUsage(setup.m_bMarkRuleUsage) {
     ZORBEL_ASSERT(RejectParameters(setup.m_Values, setup.m_nStates).empty(), "Evol");
@@ -80,6 +81,10 @@ CEvol::CEvol(const CExperimentSetup& setup)
         ZORBEL_ASSERT(UnpackRule(setup.m_StartRules[i]).m_NextState < setup.m_nStates, "Evol");
         m_pCurrentGenome->Genome()[i] = setup.m_StartRules[i];
     }
+    ZORBEL_ASSERT(m_StartPopulation.empty() ||
+                      m_StartPopulation.size() ==
+                          static_cast<std::size_t>(m_nPopulationSize) * m_nGenomeLength,
+                  "Evol");
     m_Trail.TakeDocument(setup.m_Trail);
     m_Tables.Update(m_Trail);
     m_pFitnessCount.assign(static_cast<std::size_t>(m_nStages) + 1, 0);
@@ -89,6 +94,13 @@ CEvol::CEvol(const CExperimentSetup& setup)
 
 void CEvol::InitPopulation() {
     m_bBred = false;
+    if (!m_StartPopulation.empty()) {
+        // Copied, like a start genome: no draws.
+        for (std::size_t i = 0; i < m_pPopulation.size(); ++i)
+            std::memcpy(m_pPopulation[i].Genome(), &m_StartPopulation[i * m_nGenomeLength],
+                        static_cast<std::size_t>(m_nGenomeLength));
+        return;
+    }
     switch (m_Values.startGenome) {
     case START_CURRENT:
         for (CEvAnt& individual : m_pPopulation)
@@ -104,6 +116,41 @@ void CEvol::InitPopulation() {
     default:
         ZORBEL_ASSERT(false, "Evol");
     }
+}
+
+void CEvol::Freeze(CPopulationState& state) const {
+    state.m_RandomState = m_Random.GetState();
+    state.m_FitnessCounts = m_pFitnessCount;
+    state.m_Genomes.resize(m_pPopulation.size() * m_nGenomeLength);
+    state.m_Fitness.resize(m_pPopulation.size());
+    for (std::size_t i = 0; i < m_pPopulation.size(); ++i) {
+        std::memcpy(&state.m_Genomes[i * m_nGenomeLength], m_pPopulation[i].Genome(),
+                    static_cast<std::size_t>(m_nGenomeLength));
+        state.m_Fitness[i] = m_pPopulation[i].m_nFitness;
+    }
+}
+
+void CEvol::Thaw(const CPopulationState& state) {
+    ZORBEL_ASSERT(state.m_Fitness.size() == m_pPopulation.size(), "Evol");
+    ZORBEL_ASSERT(state.m_FitnessCounts.size() == m_pFitnessCount.size(), "Evol");
+    m_Random.SetState(state.m_RandomState);
+    m_pFitnessCount = state.m_FitnessCounts;
+    m_nMaxFitness = 0;
+    m_nBestIndex = 0;
+    for (std::size_t i = 0; i < m_pPopulation.size(); ++i) {
+        CEvAnt& individual = m_pPopulation[i];
+        std::memcpy(individual.Genome(), &state.m_Genomes[i * m_nGenomeLength],
+                    static_cast<std::size_t>(m_nGenomeLength));
+        individual.m_nFitness = state.m_Fitness[i];
+        // The records only spare walks, so the next generation walks whole.
+        individual.m_Walk = {};
+        if (individual.m_nFitness > m_nMaxFitness) {
+            m_nMaxFitness = individual.m_nFitness;
+            m_nBestIndex = static_cast<std::int32_t>(i);
+        }
+    }
+    m_bBred = false;
+    m_bRecorded = false;
 }
 
 void CEvol::NextGeneration() {

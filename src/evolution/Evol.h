@@ -12,6 +12,7 @@
 #include "evolution/FitnessWalk.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParentPair.h"
+#include "evolution/PopulationState.h"
 #include "evolution/WalkRecord.h"
 #include "platform/Random.h"
 #include "platform/WorkerPool.h"
@@ -31,6 +32,12 @@ public:
     CEvol& operator=(const CEvol&) = delete;
 
     void InitPopulation();
+    // The population, the generator and the figures of the documentation at
+    // a generation boundary, into a frozen experiment's state.
+    void Freeze(CPopulationState& state) const;
+    // Takes them back from a state frozen from an experiment of the same
+    // setup: the next generation is the one that experiment would have made.
+    void Thaw(const CPopulationState& state);
     void NextGeneration();
     // Gives the best fitness.
     std::int32_t Evaluate();
@@ -98,6 +105,8 @@ private:
     // The selection's order, kept so that it allocates once.
     CFitnessRanking m_Ranking;
     CParameterValues m_Values;
+    // The setup's start population, empty for none.
+    std::vector<std::uint8_t> m_StartPopulation;
     std::int32_t m_nGenomeLength;
     CRandom m_Random;
     // The literal walk's trail; the fast walk reads its tables.

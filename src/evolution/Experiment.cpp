@@ -1,6 +1,7 @@
 #include "evolution/Experiment.h"
 
-CExperiment::CExperiment(const CExperimentSetup& setup) : m_Evol(setup) {}
+CExperiment::CExperiment(const CExperimentSetup& setup)
+    : m_Evol(setup), m_TrailSha256(TrailDigest(setup)), m_GenomeSha256(StartGenomeDigest(setup)) {}
 
 void CExperiment::AddObserver(CExperimentObserver observer) {
     m_Observers.push_back(std::move(observer));
@@ -8,11 +9,69 @@ void CExperiment::AddObserver(CExperimentObserver observer) {
 
 void CExperiment::Begin() {
     FirstGeneration();
-    if (m_Evol.Values().docuLevel != DOCU_NONE) {
-        auto file = std::make_unique<CAppendFile>();
-        if (m_Evol.DocuFiles().Create(*file, STATISTICS_FILE))
-            m_pStatistics = std::move(file);
+    OpenStatistics();
+}
+
+void CExperiment::OpenStatistics() {
+    if (m_Evol.Values().docuLevel == DOCU_NONE)
+        return;
+    auto file = std::make_unique<CAppendFile>();
+    if (m_Evol.DocuFiles().Create(*file, STATISTICS_FILE))
+        m_pStatistics = std::move(file);
+}
+
+void CExperiment::Resume(const CPopulationState& state) {
+    m_Evol.Thaw(state);
+    m_Evol.SetMarkRuleUsage(state.m_bMarkRuleUsage);
+    m_nCurrentRun = state.m_nRun;
+    m_nCurrentGeneration = state.m_nGeneration;
+    m_nCurrentFitness = state.m_nFitness;
+    m_Runs = state.m_Runs;
+    m_RunStartState = state.m_RunStartState;
+    m_nSuccessfulRuns = 0;
+    std::string lines;
+    for (std::size_t k = 0; k < m_Runs.size(); ++k) {
+        const CFrozenRun& run = m_Runs[k];
+        const auto number = static_cast<std::int32_t>(k + 1);
+        if (run.m_nFitness >= m_Evol.StageCount())
+            ++m_nSuccessfulRuns;
+        for (const CExperimentObserver& observer : m_Observers) {
+            if (observer.m_OnRunStart)
+                observer.m_OnRunStart(number, run.m_StartState);
+            if (observer.m_OnRunEnd)
+                observer.m_OnRunEnd(number, run.m_nGenerations, run.m_nFitness);
+        }
+        lines +=
+            StatisticsLine(number, run.m_nGenerations, run.m_nFitness) + std::string(DOCU_LINE_END);
     }
+    OpenStatistics();
+    if (m_pStatistics && !lines.empty() &&
+        !m_Evol.DocuFiles().Append(*m_pStatistics, STATISTICS_FILE, lines))
+        m_pStatistics.reset();
+    if (state.m_bOver) {
+        Finish();
+        return;
+    }
+    for (const CExperimentObserver& observer : m_Observers)
+        if (observer.m_OnRunStart)
+            observer.m_OnRunStart(m_nCurrentRun, m_RunStartState);
+}
+
+CPopulationState CExperiment::Freeze() const {
+    CPopulationState state;
+    state.m_TrailSha256 = m_TrailSha256;
+    state.m_GenomeSha256 = m_GenomeSha256;
+    state.m_Values = m_Evol.Values();
+    state.m_nStates = m_Evol.States();
+    state.m_bMarkRuleUsage = m_Evol.MarkRuleUsage();
+    state.m_nRun = m_nCurrentRun;
+    state.m_nGeneration = m_nCurrentGeneration;
+    state.m_nFitness = m_nCurrentFitness;
+    state.m_bOver = m_bOver;
+    state.m_RunStartState = m_RunStartState;
+    state.m_Runs = m_Runs;
+    m_Evol.Freeze(state);
+    return state;
 }
 
 CExperiment::EStep CExperiment::Step() {
@@ -47,6 +106,7 @@ void CExperiment::End() {
 
 void CExperiment::FirstGeneration() {
     const std::uint32_t state = m_Evol.Random().GetState();
+    m_RunStartState = state;
     for (const CExperimentObserver& observer : m_Observers)
         if (observer.m_OnRunStart)
             observer.m_OnRunStart(m_nCurrentRun, state);
@@ -66,6 +126,7 @@ void CExperiment::EndRun() {
     for (const CExperimentObserver& observer : m_Observers)
         if (observer.m_OnRunEnd)
             observer.m_OnRunEnd(m_nCurrentRun, m_nCurrentGeneration, m_nCurrentFitness);
+    m_Runs.push_back({m_RunStartState, m_nCurrentGeneration, m_nCurrentFitness});
     if (!m_pStatistics)
         return;
     const std::string line =

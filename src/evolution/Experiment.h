@@ -48,6 +48,12 @@ public:
     void AddObserver(CExperimentObserver observer);
     // The first generation of the first run, and "statistics.txt" opened.
     void Begin();
+    // In place of Begin: goes on from a state frozen from an experiment of the
+    // same setup. Observers see the ended runs start and end again, and the
+    // current one start; "statistics.txt" is written anew up to here.
+    void Resume(const CPopulationState& state);
+    // Everything the next steps depend on, at the boundary after the last one.
+    CPopulationState Freeze() const;
     // Nothing once the experiment is over.
     EStep Step();
     // Reports the documentation files that could not be written, once; no
@@ -68,8 +74,13 @@ private:
     void EndRun();
     void Finish();
     void ReportDocuFailures();
+    void OpenStatistics();
 
     CEvol m_Evol;
+    std::string m_TrailSha256;
+    std::string m_GenomeSha256;
+    std::vector<CFrozenRun> m_Runs;
+    std::uint32_t m_RunStartState = 0;
     std::vector<CExperimentObserver> m_Observers;
     std::unique_ptr<CAppendFile> m_pStatistics;
     std::int32_t m_nCurrentRun = 1;

@@ -216,3 +216,23 @@ CSaveResult CAppendFile::Create(const std::string& path) {
 CSaveResult CAppendFile::Append(std::string_view bytes) {
     return WriteAll(m_File.Get(), bytes) ? CSaveResult{} : Failure();
 }
+
+CSaveResult CAppendFile::Continue(const std::string& path, std::uint64_t size, bool& longEnough) {
+    longEnough = false;
+    if (Injected(EFileStep::Open))
+        return Failure();
+    m_File = CFileDescriptor(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    // A file that is gone holds fewer bytes than it did.
+    if (!m_File.IsOpen())
+        return errno == ENOENT ? CSaveResult{} : Failure();
+    struct stat status;
+    if (::fstat(m_File.Get(), &status) != 0)
+        return Failure();
+    longEnough = static_cast<std::uint64_t>(status.st_size) >= size;
+    if (!longEnough)
+        return {};
+    const auto end = static_cast<off_t>(size);
+    if (::ftruncate(m_File.Get(), end) != 0 || ::lseek(m_File.Get(), end, SEEK_SET) != end)
+        return Failure();
+    return {};
+}

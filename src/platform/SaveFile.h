@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ class CAppendFile {
 public:
     // Creates the file or empties it in place, as a shell redirection would.
     CSaveResult Create(const std::string& path);
+    // Opens a file written so before and cuts it back to its first size
+    // bytes, to go on from there; false in `longEnough` when it is shorter
+    // or gone.
+    CSaveResult Continue(const std::string& path, std::uint64_t size, bool& longEnough);
     CSaveResult Append(std::string_view bytes);
 
 private:

@@ -176,7 +176,11 @@ nlohmann::json GenomeFromJson(const nlohmann::json& source) {
 
 std::string ExperimentResultText(const CRunTable& table, const CParameterValues& values,
                                  const std::string& trailPath, std::string_view trailBytes,
-                                 const nlohmann::json& genome) {
+                                 const nlohmann::json& genome,
+                                 const nlohmann::json& startPopulation) {
     const std::string trailName = std::filesystem::path(trailPath).filename().string();
-    return ExperimentJson(table, values, TrailJson(trailName, trailBytes), genome).dump(2) + '\n';
+    json result = ExperimentJson(table, values, TrailJson(trailName, trailBytes), genome);
+    if (!startPopulation.is_null())
+        result["start_population"] = startPopulation;
+    return result.dump(2) + '\n';
 }

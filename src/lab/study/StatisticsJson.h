@@ -43,6 +43,8 @@ nlohmann::json GenomeFromJson(const nlohmann::json& source);
 // The bytes of an experiment's result file: ExperimentJson as indented text,
 // with the trail's file name without its directory, so that results made
 // elsewhere merge alike.
+// A start population (GenomeJson of its file) shows as "start_population".
 std::string ExperimentResultText(const CRunTable& table, const CParameterValues& values,
                                  const std::string& trailPath, std::string_view trailBytes,
-                                 const nlohmann::json& genome);
+                                 const nlohmann::json& genome,
+                                 const nlohmann::json& startPopulation = nullptr);

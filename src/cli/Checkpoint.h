@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "cli/EvolveOptions.h"
+#include "cli/Trace.h"
+#include "evolution/Experiment.h"
+
+// The population file an evolve command keeps as it goes: every N
+// generations of a run, at the end of each run and when it is interrupted.
+class CCheckpoint {
+public:
+    CCheckpoint(std::optional<std::string> path, int every)
+        : m_Path(std::move(path)), m_nEvery(every) {}
+
+    // After a step, when one of the moments above has come.
+    void AfterStep(const CExperiment& experiment, CExperiment::EStep step, CTrace& trace);
+    // At once; the trace is flushed first, so that the file names its whole length.
+    void Write(const CExperiment& experiment, CTrace& trace);
+    // Whether a write failed, after naming the file on standard error once.
+    bool Failed() const { return m_bFailed; }
+
+private:
+    std::optional<std::string> m_Path;
+    int m_nEvery;
+    bool m_bFailed = false;
+};
+
+// The state of --resume, when it was frozen from the experiment these options
+// and this setup make; without one after naming on standard error what is
+// wrong, be it the file or one of the other inputs.
+std::optional<CPopulationState> ReadResumedState(const CEvolveOptions& options,
+                                                 const CExperimentSetup& setup);
+// The trace of --trace of a resumed experiment, cut back to what the state
+// names; false after naming what is wrong.
+bool ContinueTrace(const std::string& path, const CPopulationState& state, CTrace& trace);
