@@ -15,9 +15,10 @@ evolve() { # directory, arguments...
     exec "$CLI" evolve "$TRAIL" --params "$WORK/long.par" --docu "$dir" --trace "$dir/trace.csv" \
         --final-genome "$dir/final.gen" --json "$dir/result.json" "$@" > "$dir.out"
 }
-# The same directory and standard output as the uninterrupted experiment.
+# The same directory and standard output as the uninterrupted experiment;
+# a save that kill -9 cut short leaves its temporary file beside its target.
 same() { # directory, what
-    diff -r "$WORK/whole" "$1" > /dev/null || fail "$2: the files differ"
+    diff -r -x '*.tmp??????' "$WORK/whole" "$1" > "$WORK/diff" || fail "$2: the files differ: $(head -c 300 "$WORK/diff")"
     cmp -s "$WORK/whole.out" "$1.out" || fail "$2: standard output differs"
 }
 mkdir "$WORK/whole"
