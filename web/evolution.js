@@ -1,21 +1,24 @@
 "use strict";
-// The Evolution page over the experiment in its worker: the numbers, the
-// fitness curve, the population graph, the figures and statistics.txt.
+// The Evolution page over the window's page model in its worker: the labels,
+// buttons and graphs the window shows, the figures and statistics.txt.
 
 const worker = new Worker("worker.js");
 let experimentOver = false;
 // The setup the page shows; a report of one before it comes too late.
 let experimentNumber = 0;
 
+// The labels the page shows of the engine's page, as EEvolLabel numbers them.
+const EVOL_LABELS = { "fitness-max": 0, "fitness-current": 1, "generation": 5, "generation-max": 6,
+  "run": 7, "run-max": 8, "successful-runs": 9 };
+const EVOL_BUTTONS = ["evolve-generation", "evolve-run", "evolve-start", "evolve-halt"];
+
 function NewExperiment() {
   experimentOver = false;
   ++experimentNumber;
   $("figures").textContent = "";
   $("statistics").textContent = "";
-  worker.postMessage({ type: "setup", experiment: experimentNumber, documents: [DOCUMENT.trail, DOCUMENT.genome,
-    DOCUMENT.parameters].map(DocumentBytes) });
-  $("generation-max").value = E._ParameterValue(1);
-  $("run-max").value = E._ParameterValue(0);
+  worker.postMessage({ type: "setup", experiment: experimentNumber, documents: [DOCUMENT.trail,
+    DOCUMENT.genome, DOCUMENT.parameters].map(DocumentBytes) });
 }
 
 let lastStatistics = new Uint8Array(0);
@@ -29,64 +32,26 @@ function TakeBest(best) {
   E._free(start);
 }
 
+// The window's graph, pixel for pixel.
+function DrawGraph(canvas, rgba) {
+  const image = new ImageData(new Uint8ClampedArray(rgba.buffer), canvas.width, canvas.height);
+  canvas.getContext("2d").putImageData(image, 0, 0);
+}
+
 function ShowProgress(report) {
-  $("fitness-max").value = report.stages;
-  $("fitness-current").value = report.fitness;
-  $("generation").value = report.generation;
-  $("run").value = report.run;
-  $("successful-runs").value = report.successfulRuns;
+  for (const [id, label] of Object.entries(EVOL_LABELS))
+    $(id).value = report.captions[label];
   experimentOver = report.over;
-  for (const id of ["evolve-generation", "evolve-run", "evolve-start", "evolve-halt"])
-    $(id).disabled = report.over;
+  for (const id of EVOL_BUTTONS)
+    $(id).disabled = !report.buttons;
   $("evolution-state").textContent = report.over ? T.over : report.running ? T.running : "";
-  DrawFitnessCurve(report);
-  DrawPopulation(report);
+  DrawGraph($("fitness-graph"), report.fitnessGraph);
+  DrawGraph($("population-graph"), report.populationGraph);
   lastStatistics = report.statistics;
   $("statistics").textContent = report.documented ? Decode(report.statistics) : T.noStatistics;
   // The figures are over the whole experiment, as the window's evaluation gives them.
   $("figures").textContent = !report.over ? ""
     : PageLanguage() === "de" ? report.figuresText : EnglishFigures(report.figures);
-}
-
-// Yellow on grey, as the window's graphs.
-function ClearGraph(canvas) {
-  const g = canvas.getContext("2d");
-  g.fillStyle = "#808080";
-  g.fillRect(0, 0, canvas.width, canvas.height);
-  g.strokeStyle = "#ffff00";
-  return g;
-}
-
-function DrawFitnessCurve(report) {
-  const canvas = $("fitness-graph");
-  const g = ClearGraph(canvas);
-  if (!report.stages)
-    return;
-  g.beginPath();
-  report.curve.forEach((fitness, index) => {
-    const x = canvas.width * (index + 1) / report.maxGenerations;
-    const y = (1 - fitness / report.stages) * canvas.height;
-    if (index === 0)
-      g.moveTo(x, y);
-    else
-      g.lineTo(x, y);
-  });
-  g.stroke();
-}
-
-function DrawPopulation(report) {
-  const canvas = $("population-graph");
-  const g = ClearGraph(canvas);
-  if (!report.stages)
-    return;
-  g.beginPath();
-  const size = report.population.length;
-  report.population.forEach((fitness, i) => {
-    const x = Math.floor(canvas.width / size * i) + 0.5;
-    g.moveTo(x, canvas.height);
-    g.lineTo(x, Math.floor((1 - fitness / report.stages) * canvas.height));
-  });
-  g.stroke();
 }
 
 function EnglishFigures(figures) {
@@ -121,7 +86,7 @@ function SetUpEvolution() {
     const report = event.data;
     if (report.type === "rejected") {
       ShowError(Fill(T.rejected, report.why));
-      for (const id of ["evolve-generation", "evolve-run", "evolve-start", "evolve-halt"])
+      for (const id of EVOL_BUTTONS)
         $(id).disabled = true;
     } else if (report.experiment === experimentNumber) {
       if (report.best)

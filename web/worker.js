@@ -4,22 +4,19 @@
 // of the window's buttons; the worker reports after every slice of work.
 importScripts("engine.js");
 
-const STEP = { generation: 0, nextRun: 1, over: 2 };
-const INFO = { run: 0, generation: 1, fitness: 2, successfulRuns: 3, over: 4, stages: 5, population: 6 };
+// CExperiment::EStep::OVER.
+const STEP_OVER = 2;
+const BUTTON = { generation: 0, run: 1, all: 2, halt: 3 };
+const STATE = { running: 0, over: 1, buttons: 2, stepped: 3 };
+const CAPTION_COUNT = 10;
 // Long enough for many generations, short enough that "Halt" is soon seen.
 const SLICE_MS = 50;
 
 const engine = ZorbelEngine();
 let E = null;
-let mode = "halt";
-let curve = [];
-let maxGenerations = 0;
 let pumping = false;
 // Which setup the reports are of, so that the page ignores a late one.
 let experiment = 0;
-// From the first "Generation", "Evolutionslauf" or "Start" on, each report
-// carries the generation's best, which becomes the page's genome.
-let stepped = false;
 
 function Result() {
   const start = E._ResultBytes();
@@ -41,54 +38,58 @@ function Load(kind, bytes) {
   WithBytes(bytes, (start, size) => E._LoadDocument(kind, start, size));
 }
 
+function ResultText() {
+  return new TextDecoder().decode(Result());
+}
+
+// The text an engine call leaves in the result.
+function Text(call) {
+  call();
+  return ResultText();
+}
+
+// What the window's Evolution page shows, from the engine's page.
 function Report() {
-  const size = E._ExperimentInfo(INFO.population);
-  const population = new Int32Array(size);
-  for (let i = 0; i < size; ++i)
-    population[i] = E._IndividualFitness(i);
+  const captions = [];
+  for (let label = 0; label < CAPTION_COUNT; ++label)
+    captions.push(Text(() => E._EvolutionCaption(label)));
+  E._EvolutionGraph(0);
+  const fitnessGraph = Result();
+  E._EvolutionGraph(1);
+  const populationGraph = Result();
   const documented = E._StatisticsBytes() >= 0;
   const statistics = Result();
   // The page shows the figures of a whole experiment only: each costs the
   // statistics over every run.
-  const over = E._ExperimentInfo(INFO.over) === 1;
+  const over = E._EvolutionState(STATE.over) === 1;
   let figuresText = "";
   const figures = {};
   if (over) {
-    E._FiguresText();
-    figuresText = new TextDecoder().decode(Result());
-    for (let i = 0, count = E._FigureCount(); i < count; ++i) {
-      E._FigureName(i);
-      figures[new TextDecoder().decode(Result())] = E._FigureValue(i);
-    }
+    figuresText = Text(() => E._FiguresText());
+    for (let i = 0, count = E._FigureCount(); i < count; ++i)
+      figures[Text(() => E._FigureName(i))] = E._FigureValue(i);
   }
+  // From the first "Generation", "Evolutionslauf" or "Start" on, each report
+  // carries the generation's best, which becomes the page's genome.
   let best = null;
-  if (stepped) {
+  if (E._EvolutionState(STATE.stepped)) {
     E._BestGenome();
     best = { states: E._BestGenomeStates(), rules: Result(), draws: E._ExperimentDraws() };
   }
   postMessage({
-    type: "progress", experiment, best, run: E._ExperimentInfo(INFO.run), generation: E._ExperimentInfo(INFO.generation),
-    fitness: E._ExperimentInfo(INFO.fitness), successfulRuns: E._ExperimentInfo(INFO.successfulRuns),
-    over, stages: E._ExperimentInfo(INFO.stages),
-    running: mode !== "halt", maxGenerations, curve, population, documented, statistics, figuresText,
-    figures,
-  }, [population.buffer, statistics.buffer].concat(best ? [best.rules.buffer] : []));
+    type: "progress", experiment, best, captions, over,
+    buttons: E._EvolutionState(STATE.buttons) === 1, running: E._EvolutionState(STATE.running) === 1,
+    fitnessGraph, populationGraph, documented, statistics, figuresText, figures,
+  }, [fitnessGraph.buffer, populationGraph.buffer, statistics.buffer]
+    .concat(best ? [best.rules.buffer] : []));
 }
 
-// As the window's timer ticks: "Generation" makes one, "Evolutionslauf" ends
-// with its run, "Start" goes on until the experiment is over.
+// As the window's timer ticks while "Generation", "Evolutionslauf" or
+// "Start" goes on.
 function Pump() {
-  const until = performance.now() + SLICE_MS;
-  while (mode !== "halt" && performance.now() < until) {
-    const step = E._StepExperiment();
-    if (step === STEP.nextRun)
-      curve = [];
-    curve.push(E._ExperimentInfo(INFO.fitness));
-    if (mode === "generation" || (mode === "run" && step === STEP.nextRun) || step === STEP.over)
-      mode = "halt";
-  }
+  E._EvolutionTicks(SLICE_MS);
   Report();
-  pumping = mode !== "halt";
+  pumping = E._EvolutionState(STATE.running) === 1;
   if (pumping)
     setTimeout(Pump, 0);
 }
@@ -102,15 +103,14 @@ function RunSeed(message) {
   // As the Parameter page takes a seed typed into its box.
   const seed = new TextEncoder().encode(String(message.seed));
   if (!WithBytes(seed, (start, size) => E._ParameterEnter(SEED_INDEX, start, size))) {
-    E._ParameterRange(SEED_INDEX);
-    postMessage({ type: "rejected", why: new TextDecoder().decode(Result()) });
+    postMessage({ type: "rejected", why: Text(() => E._ParameterRange(SEED_INDEX)) });
     return;
   }
   if (!E._BeginExperiment()) {
-    postMessage({ type: "rejected", why: new TextDecoder().decode(Result()) });
+    postMessage({ type: "rejected", why: ResultText() });
     return;
   }
-  while (E._StepExperiment() !== STEP.over);
+  while (E._StepExperiment() !== STEP_OVER);
   const runs = [];
   for (let i = 0; i < E._RunCount(); ++i) {
     const run = [];
@@ -118,7 +118,7 @@ function RunSeed(message) {
       run.push(E._RunValue(i, field));
     runs.push(run);
   }
-  postMessage({ type: "seed", seed: message.seed, populationSize: E._ExperimentInfo(INFO.population),
+  postMessage({ type: "seed", seed: message.seed, populationSize: E._SeedPopulation(),
     maxGenerations: E._ParameterValue(1), runs });
 }
 
@@ -126,27 +126,21 @@ onmessage = async (event) => {
   E = await engine;
   const message = event.data;
   if (message.type === "setup") {
-    mode = "halt";
     experiment = message.experiment;
-    stepped = false;
     message.documents.forEach((bytes, kind) => Load(kind, bytes));
-    maxGenerations = E._ParameterValue(1);
-    if (!E._BeginExperiment()) {
-      postMessage({ type: "rejected", why: new TextDecoder().decode(Result()) });
+    if (!E._EvolutionShow()) {
+      postMessage({ type: "rejected", why: ResultText() });
       return;
     }
-    curve = [E._ExperimentInfo(INFO.fitness)];
     Report();
   } else if (message.type === "seed") {
     RunSeed(message);
   } else if (message.type === "mode") {
-    mode = message.mode;
-    if (mode !== "halt")
-      stepped = true;
-    if (!pumping && mode !== "halt") {
+    E._EvolutionButton(BUTTON[message.mode]);
+    if (!pumping && E._EvolutionState(STATE.running)) {
       pumping = true;
       Pump();
-    } else if (mode === "halt") {
+    } else if (!pumping) {
       Report();
     }
   }

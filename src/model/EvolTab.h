@@ -39,6 +39,9 @@ public:
     bool IsOver() const { return m_bOver; }
     // "Generation", "Evolutionslauf" or "Start" goes on: TimerEvolve is due.
     bool IsRunning() const { return m_Mode != MODE_IDLE; }
+    // The user pressed "Generation", "Evolutionslauf" or "Start" since the
+    // page was shown: the window's genome follows the experiment.
+    bool UserStepped() const { return m_bStepped; }
     CEvolPage& Page() { return m_Page; }
     // Follows every experiment the page sets up from now on, after the page.
     void AddObserver(CExperimentObserver observer) { m_Observers.push_back(std::move(observer)); }

@@ -1,11 +1,12 @@
-// The experiment of the page's Evolution tab, from the page's trail, genome
-// and parameters, one generation per step, with the figures over its runs.
-// Its documentation files go to the module's own file system.
+// The experiment a worker runs, the Evolution tab's (EvolutionPage.cpp) or a
+// series seed's, with the figures over its runs. Its documentation files go
+// to the module's own file system.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Bridge.h"
+#include "Followed.h"
 #include "core/Gen.h"
 #include "core/Trail.h"
 #include "evolution/Documentation.h"
@@ -16,35 +17,43 @@
 #include "lab/figures/ExperimentStatistics.h"
 #include "lab/figures/FigureTable.h"
 #include "lab/figures/StatisticsSummary.h"
-#include "model/WindowExperiment.h"
 #include "platform/TextFile.h"
 
 namespace {
-constexpr const char* DOCU_DIR = "/docu/";
-
-// The recorder follows the experiment, so it goes first.
-struct CPageExperiment {
-    explicit CPageExperiment(const CExperimentSetup& setup) : m_Experiment(setup) {}
-    CExperiment m_Experiment;
-    CExperimentRecorder m_Recorder{m_Experiment};
-};
-
-std::unique_ptr<CPageExperiment> g_pExperiment;
+std::unique_ptr<CExperimentRecorder> g_pRecorder;
+// A series seed's experiment; the Evolution tab's is g_EvolTab's.
+std::unique_ptr<CExperiment> g_pSeed;
 
 CExperimentStatistics Figures() {
-    return ComputeStatistics(g_pExperiment->m_Recorder.Table());
-}
-void EndExperiment() {
-    if (g_pExperiment)
-        g_pExperiment->m_Experiment.End();
-    g_pExperiment.reset();
+    return ComputeStatistics(g_pRecorder->Table());
 }
 } // namespace
 
-// A new experiment, its first generation made; 0 and why in the result when
-// the parameters cannot run.
+void ClearDocuDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(DOCU_DIR, ignored);
+    std::filesystem::create_directories(DOCU_DIR, ignored);
+}
+
+void FollowExperiment(CExperiment* experiment) {
+    g_pRecorder.reset();
+    if (!experiment)
+        return;
+    experiment->Evol().SetThreadCount(1);
+    g_pRecorder = std::make_unique<CExperimentRecorder>(*experiment);
+}
+
+const CExperimentRecorder* FollowedRecorder() {
+    return g_pRecorder.get();
+}
+
+// A series seed's experiment from the page's trail, genome and parameters,
+// its first generation made; 0 and why in the result when the parameters
+// cannot run.
 ZORBEL_EXPORT int BeginExperiment() {
-    EndExperiment();
+    if (g_pSeed)
+        g_pSeed->End();
+    g_pSeed.reset();
     CExperimentSetup setup =
         FileExperimentSetup(g_Trail.ToDocument(), g_Gen.ToDocument(), g_Param.Values(), true);
     if (const std::string why = CEvol::RejectParameters(setup.m_Values, setup.m_nStates);
@@ -52,86 +61,25 @@ ZORBEL_EXPORT int BeginExperiment() {
         SetResult(why);
         return 0;
     }
-    // No file of the experiment before stays to be taken for this one's.
-    std::error_code ignored;
-    std::filesystem::remove_all(DOCU_DIR, ignored);
-    std::filesystem::create_directories(DOCU_DIR, ignored);
+    ClearDocuDir();
     setup.m_DocuDir = DOCU_DIR;
-    g_pExperiment = std::make_unique<CPageExperiment>(setup);
-    // The page runs one experiment per worker.
-    g_pExperiment->m_Experiment.Evol().SetThreadCount(1);
-    g_pExperiment->m_Experiment.Begin();
+    g_pSeed = std::make_unique<CExperiment>(setup);
+    FollowExperiment(g_pSeed.get());
+    g_pSeed->Begin();
     SetResult({});
     return 1;
 }
 
 // One step, as CExperiment::EStep numbers it; OVER without an experiment.
 ZORBEL_EXPORT int StepExperiment() {
-    if (!g_pExperiment)
+    if (!g_pSeed)
         return static_cast<int>(CExperiment::EStep::OVER);
-    return static_cast<int>(g_pExperiment->m_Experiment.Step());
+    return static_cast<int>(g_pSeed->Step());
 }
 
-enum EExperimentInfo : int {
-    EXPERIMENT_RUN,
-    EXPERIMENT_GENERATION,
-    EXPERIMENT_FITNESS,
-    EXPERIMENT_SUCCESSFUL_RUNS,
-    EXPERIMENT_OVER,
-    EXPERIMENT_STAGES,
-    EXPERIMENT_POPULATION,
-};
-
-ZORBEL_EXPORT int ExperimentInfo(int what) {
-    if (!g_pExperiment)
-        return 0;
-    const CExperiment& experiment = g_pExperiment->m_Experiment;
-    switch (what) {
-    case EXPERIMENT_RUN:
-        return experiment.Run();
-    case EXPERIMENT_GENERATION:
-        return experiment.Generation();
-    case EXPERIMENT_FITNESS:
-        return experiment.Fitness();
-    case EXPERIMENT_SUCCESSFUL_RUNS:
-        return experiment.SuccessfulRuns();
-    case EXPERIMENT_OVER:
-        return experiment.IsOver() ? 1 : 0;
-    case EXPERIMENT_STAGES:
-        return experiment.Evol().StageCount();
-    default:
-        return experiment.Evol().m_nPopulationSize;
-    }
-}
-
-// The fitness of every individual of the last evaluation, in the order the
-// population graph draws them.
-ZORBEL_EXPORT int IndividualFitness(int index) {
-    return g_pExperiment->m_Experiment.Evol()
-        .m_pPopulation[static_cast<std::size_t>(index)]
-        .m_nFitness;
-}
-
-// The best of the last evaluation, packed as the engine keeps a genome, into
-// the result; its states and the experiment's draws go with it.
-ZORBEL_EXPORT int BestGenome() {
-    const CEvol& evol = g_pExperiment->m_Experiment.Evol();
-    const std::uint8_t* genome = evol.Best().Genome();
-    return SetResult(std::string(genome, genome + evol.States() * ANT_VIEWS));
-}
-
-ZORBEL_EXPORT int BestGenomeStates() {
-    return g_pExperiment->m_Experiment.Evol().States();
-}
-
-ZORBEL_EXPORT double ExperimentDraws() {
-    return g_pExperiment->m_Experiment.Evol().Random().GetState();
-}
-
-// In the page's engine: the genome becomes the best the worker reported, as
-// the window's does from the first step on.
-ZORBEL_EXPORT void TakeBestGenome(int states, const std::uint8_t* genome, double draws) {
-    TakeEvolvedGenome(states, genome, static_cast<std::uint32_t>(draws));
+// The population of a series seed's experiment.
+ZORBEL_EXPORT int SeedPopulation() {
+    return g_pSeed ? g_pSeed->Evol().m_nPopulationSize : 0;
 }
 
 // The bytes of "statistics.txt" as far as the experiment has written it;
@@ -147,9 +95,9 @@ ZORBEL_EXPORT int StatisticsBytes() {
 
 // The figures over the runs ended so far, as zorbel-cli evolve prints them.
 ZORBEL_EXPORT int FiguresText() {
-    if (!g_pExperiment)
+    if (!g_pRecorder)
         return SetResult({});
-    return SetResult(ExperimentFiguresText(g_pExperiment->m_Recorder.Table(), Figures()));
+    return SetResult(ExperimentFiguresText(g_pRecorder->Table(), Figures()));
 }
 
 // The figures for a page that words them itself, by the names of the figure
@@ -163,7 +111,7 @@ ZORBEL_EXPORT int FigureName(int index) {
 }
 
 ZORBEL_EXPORT double FigureValue(int index) {
-    if (!g_pExperiment)
+    if (!g_pRecorder)
         return -1;
     return FigureValues()[static_cast<std::size_t>(index)]->m_Get(Figures()).value_or(-1);
 }
@@ -171,12 +119,11 @@ ZORBEL_EXPORT double FigureValue(int index) {
 // The experiment's run table, for a series over seeds: its size, then per
 // run 0 its generations, 1 success, 2 its start state, 3 the draws before it.
 ZORBEL_EXPORT int RunCount() {
-    return g_pExperiment ? static_cast<int>(g_pExperiment->m_Recorder.Table().m_Runs.size()) : 0;
+    return g_pRecorder ? static_cast<int>(g_pRecorder->Table().m_Runs.size()) : 0;
 }
 
 ZORBEL_EXPORT double RunValue(int index, int what) {
-    const CRunRecord& run =
-        g_pExperiment->m_Recorder.Table().m_Runs[static_cast<std::size_t>(index)];
+    const CRunRecord& run = g_pRecorder->Table().m_Runs[static_cast<std::size_t>(index)];
     switch (what) {
     case 0:
         return run.m_nGenerations;
