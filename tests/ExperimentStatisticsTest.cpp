@@ -184,6 +184,16 @@ TEST(StatisticsSummaryTest, SaysTheFiguresInGerman) {
                   "Läufe nach einer ganzen Periode des Zufallsgenerators (2³¹ Zahlen): 2"}));
 }
 
+// Three decimals, more where rounding would carry a p across the level.
+TEST(ExperimentStatisticsTest, APValueNeverShowsOnTheOtherSideOfTheLevel) {
+    const std::pair<double, const char*> cases[] = {
+        {0.0009, "p < 0,001"},  {0.001, "p = 0,001"},     {0.0034, "p = 0,003"},
+        {0.0496, "p = 0,0496"}, {0.04996, "p = 0,04996"}, {0.0504, "p = 0,050"},
+        {0.05, "p = 0,050"},    {0.7, "p = 0,700"}};
+    for (const auto& [p, text] : cases)
+        EXPECT_EQ(GermanPValue(p, 0.05), text) << p;
+}
+
 TEST(ExperimentStatisticsTest, APercentageThatIsNotZeroNeverShowsAsZero) {
     const std::pair<double, const char*> cases[] = {{0, "0 %"},           {0.3, "30 %"},
                                                     {0.108, "10,8 %"},    {1, "100 %"},

@@ -3,22 +3,23 @@
 #include <vector>
 
 #include "lab/study/SignificanceTests.h"
-#include "lab/study/StudyComparison.h"
 
 // Fisher by hand, from the hypergeometric probabilities of the tables with
 // the margins seen: 3 of 10 against 9 of 10 (12 successes in 20) sums the
 // tables no more likely, x <= 3 and x >= 9, to 0.019767; 5 of 5 against 0 of
 // 5 leaves only the two extreme tables, 2 / C(10, 5) = 2 / 252; 1 of 4
 // against 2 of 4 is the likeliest table there is, so every table counts.
+// Unequal run counts, where a margin taken from the wrong side shows: 5 of 24
+// against 9 of 9 (14 successes in 33) leaves x = 5 and the tables below its
+// probability, 5.191e-5; 1 of 6 against 9 of 11 needs tables as likely as
+// the one seen, up to rounding, to count: 0.034502.
 TEST(SignificanceTestsTest, FisherTwoSidedAgreesWithTablesWorkedByHand) {
     const struct {
         std::int64_t a, n, b, m;
         double p;
-    } cases[] = {{3, 10, 9, 10, 0.0197666},
-                 {9, 10, 3, 10, 0.0197666},
-                 {5, 5, 0, 5, 2.0 / 252},
-                 {1, 4, 2, 4, 1.0},
-                 {0, 0, 3, 5, 1.0}};
+    } cases[] = {{3, 10, 9, 10, 0.0197666},  {9, 10, 3, 10, 0.0197666}, {5, 5, 0, 5, 2.0 / 252},
+                 {1, 4, 2, 4, 1.0},          {0, 0, 3, 5, 1.0},         {5, 24, 9, 9, 5.190953e-5},
+                 {9, 9, 5, 24, 5.190953e-5}, {1, 6, 9, 11, 0.0345023},  {9, 11, 1, 6, 0.0345023}};
     for (const auto& c : cases)
         EXPECT_NEAR(FisherExactTwoSided(c.a, c.n, c.b, c.m), c.p, 1e-7)
             << c.a << "/" << c.n << " vs " << c.b << "/" << c.m;
@@ -33,34 +34,6 @@ TEST(SignificanceTestsTest, HolmStepsDownInTheOrderOfThePValues) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(adjusted[i], expected[i], 1e-12) << i;
     EXPECT_EQ(HolmAdjusted({0.6, 0.5}), (std::vector<double>{1.0, 1.0}));
-}
-
-namespace {
-CSettingOutcome Setting(const char* name, std::int64_t successes, std::int64_t runs,
-                        std::optional<std::int64_t> effort) {
-    CSettingOutcome outcome;
-    outcome.m_Name = name;
-    outcome.m_Statistics.m_nSuccessfulRuns = successes;
-    outcome.m_Statistics.m_nRuns = runs;
-    if (effort)
-        outcome.m_Statistics.m_Effort = CEffort{*effort, 1};
-    return outcome;
-}
-} // namespace
-
-// 2 of 4 ties 1 of 2 and wins by its effort, then by coming first; the best
-// has no comparison, the others Holm's over the two of them.
-TEST(SignificanceTestsTest, TheBestIsTheHighestRateThenTheLeastEffortThenTheFirst) {
-    const std::vector<CSettingOutcome> outcomes = {
-        Setting("a", 1, 2, 1400), Setting("b", 2, 4, 700), Setting("c", 2, 4, 700),
-        Setting("d", 3, 10, std::nullopt), Setting("e", 1, 2, std::nullopt)};
-    ASSERT_EQ(BestSetting(outcomes), &outcomes[1]);
-    const auto comparisons = ComparedWithBest(outcomes);
-    EXPECT_FALSE(comparisons[1]);
-    ASSERT_TRUE(comparisons[3]);
-    EXPECT_EQ(comparisons[3]->m_Best, "b");
-    EXPECT_NEAR(comparisons[3]->m_P, FisherExactTwoSided(3, 10, 2, 4), 1e-15);
-    // Equal rates are as alike as tables get.
-    EXPECT_DOUBLE_EQ(comparisons[0]->m_P, 1.0);
-    EXPECT_FALSE(BestSetting({}));
+    // 0.2 x 3, then 0.6 x 2 = 1.2 capped at 1, which 0.7 may not fall below.
+    EXPECT_EQ(HolmAdjusted({0.7, 0.2, 0.6}), (std::vector<double>{1.0, 0.2 * 3, 1.0}));
 }

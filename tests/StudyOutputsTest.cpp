@@ -58,13 +58,13 @@ TEST(StudyOutputsTest, TableHasALinePerSettingInFixedColumns) {
                     {"mutation=16", Unsolved(), CComparison{"mutation=2", 0.001, 0.0034}}});
     EXPECT_EQ(table, "Einstellung   Läufe  Erfolge  Erfolgsrate    95 %-Intervall  Median"
                      "  Rechenaufwand      95 %-Intervall  Generation  Wiederholt"
-                     "  Vergleich mit der besten\n"
+                     "      Vergleich mit der besten\n"
                      "mutation=2        2        1         50 %    9,5 % … 90,5 %       2"
                      "          1 400         400 … 9 400           2           0"
-                     "                     beste\n"
+                     "                         beste\n"
                      "mutation=16       1        0          0 %      0 % … 79,3 %       –"
                      "              –                   –           –           0"
-                     "    schlechter (p = 0,003)\n");
+                     "  schlechter (Holm: p = 0,003)\n");
 }
 
 TEST(StudyOutputsTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {

@@ -68,12 +68,22 @@ TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
                                              {"individuals", 400},
                                              {"generation", 4}}));
     // Against setting 2's 2 of 2, Fisher gives 1 of 2 a p of 1 (either table
-    // has probability 1/2) and 0 of 2 one of 1/6 + 1/6; Holm over three makes that 1.
+    // has probability 1/2) and 0 of 2 one of 1/6 + 1/6; Holm over all six pairs
+    // makes that 1.
     EXPECT_EQ(written["per_setting"][2]["compared_with_best"], nullptr);
     const json& unsolved = written["per_setting"][1]["compared_with_best"];
     EXPECT_EQ(unsolved["setting"], "mutation=8,start-genome=current");
     EXPECT_NEAR(unsolved["p_value"].get<double>(), 1.0 / 3, 1e-12);
     EXPECT_NEAR(unsolved["p_holm"].get<double>(), 1.0, 1e-12);
+    // Four settings, six pairs in order; the best's comparison is its pair's.
+    const json& pairwise = written["pairwise"];
+    ASSERT_EQ(pairwise.size(), 6u);
+    EXPECT_EQ(pairwise[0]["a"], "mutation=2,start-genome=current");
+    EXPECT_EQ(pairwise[0]["b"], "mutation=2,start-genome=random");
+    EXPECT_EQ(pairwise[3]["a"], "mutation=2,start-genome=random");
+    EXPECT_EQ(pairwise[3]["b"], "mutation=8,start-genome=current");
+    EXPECT_EQ(pairwise[3]["p_value"], unsolved["p_value"]);
+    EXPECT_EQ(pairwise[3]["p_holm"], unsolved["p_holm"]);
     EXPECT_EQ(written["per_seed"][5]["setting"],
               (json{{"mutation", 8}, {"start-genome", "current"}}));
     EXPECT_EQ(written["per_seed"][5]["seed"], 4);
@@ -114,7 +124,7 @@ TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
         text.find(
             "\nmutation=2,start-genome=random        2        0          0 %      0 % … 65,8 %"
             "       –              –                   –           –           0"
-            "      nicht unterscheidbar\n"),
+            "          nicht unterscheidbar\n"),
         std::string::npos)
         << text;
     EXPECT_NE(text.find("\nÜber alle 8 Experimente (4 Einstellungen, 8 Läufe):\n"

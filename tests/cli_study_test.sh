@@ -66,6 +66,15 @@ for setting in summary["per_setting"]:
     assert cells[1:3] == [str(setting["runs"]), str(setting["successful_runs"])], cells
     effort = setting["effort"]
     assert str(effort["individuals"]) in cells if effort else "–" in cells, cells
+pairs = summary["pairwise"]
+assert [(p["a"], p["b"]) for p in pairs] == \
+    [(a, b) for i, a in enumerate(names) for b in names[i + 1:]], pairs
+best = [s["name"] for s in summary["per_setting"] if s["compared_with_best"] is None]
+assert len(best) == 1, best
+for setting in summary["per_setting"]:
+    if setting["compared_with_best"]:
+        pair = next(p for p in pairs if {p["a"], p["b"]} == {setting["name"], best[0]})
+        assert pair["p_holm"] == setting["compared_with_best"]["p_holm"], (pair, setting)
 per_setting = list(csv.DictReader(open(f"{whole}/settings.csv", newline="")))
 for row, setting in zip(per_setting, summary["per_setting"], strict=True):
     assert {"mutation": int(row["mutation"]), "documentation": row["documentation"]} == \

@@ -1,5 +1,6 @@
 #include "lab/figures/StatisticsSummary.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "lab/figures/FigureTable.h"
@@ -17,6 +18,11 @@ std::string GermanDecimal(double value, int decimals, char mark) {
             c = mark;
     return result;
 }
+
+double Rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
 } // namespace
 
 std::string GermanDecimal(double value, char mark) {
@@ -33,8 +39,14 @@ std::string GermanPercent(double fraction, char mark) {
     return GermanDecimal(percent, decimals, mark) + " %";
 }
 
-std::string GermanPValue(double p, char mark) {
-    return p < 0.001 ? std::string("p < 0") + mark + "001" : "p = " + GermanDecimal(p, 3, mark);
+std::string GermanPValue(double p, double level, char mark) {
+    if (p < 0.001)
+        return std::string("p < 0") + mark + "001";
+    // 0,0496 must not show as 0,050: as many decimals as keep it on its side.
+    int decimals = 3;
+    while (decimals < 9 && (Rounded(p, decimals) < level) != (p < level))
+        ++decimals;
+    return "p = " + GermanDecimal(p, decimals, mark);
 }
 
 namespace {

@@ -12,8 +12,9 @@ std::string GermanDecimal(double value, char mark = ',');
 // the decimals (up to six) that keep it from showing as 0: "0,04 %".
 std::string GermanPercent(double fraction, char mark = ',');
 
-// A p value as the tables show it: "p = 0,003", "p < 0,001".
-std::string GermanPValue(double p, char mark = ',');
+// A p value as the tables show it: "p = 0,003", "p < 0,001", with the
+// decimals that keep it on its side of level ("p = 0,0496" at 0,05).
+std::string GermanPValue(double p, double level, char mark = ',');
 
 // The German summary lines of an experiment's figures, "–" for what no
 // success gives; the lines on repeated runs only where there are any. An

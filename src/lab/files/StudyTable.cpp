@@ -9,13 +9,14 @@
 
 namespace {
 // Two blanks apart; a figure wider than its column shifts only its own line.
-constexpr std::size_t COMPARISON_WIDTH = 26;
+constexpr std::size_t COMPARISON_WIDTH = 30;
 
 std::string ComparisonText(const std::optional<CComparison>& comparison) {
     if (!comparison)
         return Tr("beste");
-    if (comparison->m_PHolm < COMPARISON_LEVEL)
-        return Tr("schlechter (") + GermanPValue(comparison->m_PHolm, DecimalMark()) + ")";
+    if (Worse(*comparison))
+        return Tr("schlechter (Holm: ") +
+               GermanPValue(comparison->m_PHolm, COMPARISON_LEVEL, DecimalMark()) + ")";
     return Tr("nicht unterscheidbar");
 }
 

@@ -126,7 +126,8 @@ json SeedsFiguresJson(const CStudySummary& summary) {
     return result;
 }
 
-// A study: the success rate over all runs, "vary", "least_effort" and "per_setting".
+// A study: the success rate over all runs, "vary", "least_effort", "per_setting"
+// and "pairwise".
 json SettingsFiguresJson(const CStudySummary& summary) {
     const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
     // Over settings of different populations and generations there is no one effort.
@@ -157,6 +158,13 @@ json SettingsFiguresJson(const CStudySummary& summary) {
         perSetting.push_back(std::move(entry));
     }
     result["per_setting"] = std::move(perSetting);
+    json pairwise = json::array();
+    for (const CPairComparison& pair : PairwiseComparisons(outcomes))
+        pairwise.push_back({{"a", outcomes[pair.m_nA].m_Name},
+                            {"b", outcomes[pair.m_nB].m_Name},
+                            {"p_value", pair.m_P},
+                            {"p_holm", pair.m_PHolm}});
+    result["pairwise"] = std::move(pairwise);
     return result;
 }
 } // namespace

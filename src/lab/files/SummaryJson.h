@@ -14,8 +14,9 @@
 // gives them, without the run records). A study adds "vary" (each varied
 // parameter's name and values in the order given), the success rate over all
 // runs, "least_effort" (the setting of the fewest individuals) and
-// "per_setting" (each setting's values, name and figures), and names each
-// experiment's setting.
+// "per_setting" (each setting's values, name and figures), "pairwise" (every
+// pair of settings by name with Fisher's p and Holm's over all pairs), and
+// names each experiment's setting.
 nlohmann::json SummaryJson(const CStudySummary& summary);
 // Reads what SummaryJson wrote; none after putting what is wrong into error:
 // a part missing or of the wrong kind, a value out of its range, records

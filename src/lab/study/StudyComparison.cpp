@@ -10,6 +10,10 @@ bool HigherRate(const CExperimentStatistics& a, const CExperimentStatistics& b) 
 }
 } // namespace
 
+bool Worse(const CComparison& comparison) {
+    return comparison.m_PHolm < COMPARISON_LEVEL;
+}
+
 const CSettingOutcome* BestSetting(const std::vector<CSettingOutcome>& outcomes) {
     const CSettingOutcome* best = nullptr;
     for (const CSettingOutcome& setting : outcomes) {
@@ -21,24 +25,33 @@ const CSettingOutcome* BestSetting(const std::vector<CSettingOutcome>& outcomes)
     return best;
 }
 
+std::vector<CPairComparison> PairwiseComparisons(const std::vector<CSettingOutcome>& outcomes) {
+    std::vector<CPairComparison> pairs;
+    std::vector<double> pValues;
+    for (std::size_t a = 0; a < outcomes.size(); ++a)
+        for (std::size_t b = a + 1; b < outcomes.size(); ++b) {
+            const CExperimentStatistics& first = outcomes[a].m_Statistics;
+            const CExperimentStatistics& second = outcomes[b].m_Statistics;
+            pValues.push_back(FisherExactTwoSided(first.m_nSuccessfulRuns, first.m_nRuns,
+                                                  second.m_nSuccessfulRuns, second.m_nRuns));
+            pairs.push_back({a, b, pValues.back(), 1});
+        }
+    const std::vector<double> adjusted = HolmAdjusted(pValues);
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+        pairs[k].m_PHolm = adjusted[k];
+    return pairs;
+}
+
 std::vector<std::optional<CComparison>>
 ComparedWithBest(const std::vector<CSettingOutcome>& outcomes) {
     std::vector<std::optional<CComparison>> comparisons(outcomes.size());
     const CSettingOutcome* best = BestSetting(outcomes);
     if (!best)
         return comparisons;
-    std::vector<double> pValues;
-    for (const CSettingOutcome& setting : outcomes)
-        if (&setting != best)
-            pValues.push_back(FisherExactTwoSided(
-                setting.m_Statistics.m_nSuccessfulRuns, setting.m_Statistics.m_nRuns,
-                best->m_Statistics.m_nSuccessfulRuns, best->m_Statistics.m_nRuns));
-    const std::vector<double> adjusted = HolmAdjusted(pValues);
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < outcomes.size(); ++i)
-        if (&outcomes[i] != best) {
-            comparisons[i] = CComparison{best->m_Name, pValues[k], adjusted[k]};
-            ++k;
-        }
+    const auto b = static_cast<std::size_t>(best - outcomes.data());
+    for (const CPairComparison& pair : PairwiseComparisons(outcomes))
+        if (pair.m_nA == b || pair.m_nB == b)
+            comparisons[pair.m_nA == b ? pair.m_nB : pair.m_nA] =
+                CComparison{best->m_Name, pair.m_P, pair.m_PHolm};
     return comparisons;
 }

@@ -1,24 +1,38 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "lab/study/StudyOutcomes.h"
 
-// A setting's success rate against the best setting's.
+// Two settings' success rates: Fisher's exact test, two-sided, and Holm's
+// adjustment of it over all pairs of the study.
+struct CPairComparison {
+    std::size_t m_nA = 0;
+    std::size_t m_nB = 0;
+    double m_P = 1;
+    double m_PHolm = 1;
+};
+// A setting's success rate against the best setting's: their pair's values.
 struct CComparison {
     std::string m_Best;
-    // Fisher's exact test, two-sided, and Holm's adjustment of it.
     double m_P = 1;
     double m_PHolm = 1;
 };
 // Worse where Holm's p is below this.
 constexpr double COMPARISON_LEVEL = 0.05;
+// Whether the table calls the setting worse than the best.
+bool Worse(const CComparison& comparison);
 
 // The highest success rate; among equal rates the least effort (one without
 // counts as the most), then the first. None without settings.
 const CSettingOutcome* BestSetting(const std::vector<CSettingOutcome>& outcomes);
-// Each setting in order compared with the best, Holm's adjustment over all
-// but the best, which has none.
+// Every pair of settings, a before b in the settings' order, the pairs in
+// the order (0, 1), (0, 2), …, (1, 2), …. Holm's adjustment runs over all of
+// them, so that the chance of any false "schlechter" stays at the level
+// though the best is chosen from the same runs.
+std::vector<CPairComparison> PairwiseComparisons(const std::vector<CSettingOutcome>& outcomes);
+// Each setting in order compared with the best, which has none.
 std::vector<std::optional<CComparison>>
 ComparedWithBest(const std::vector<CSettingOutcome>& outcomes);
