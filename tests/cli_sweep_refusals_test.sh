@@ -68,6 +68,16 @@ attack "merge into a shard" 1 "zorbel-cli: $WORK/shard1: Ergebnisse anderer Eing
     "$WORK/shard1" "$CLI" merge "$WORK/shard1" "$WORK/shard2" --out "$WORK/shard1"
 attack "a linked statistics.txt" 1 "zorbel-cli: $WORK/linked/seed-0005/statistics.txt: keine gewöhnliche Datei." \
     "$WORK/merged-linked" "$CLI" merge "$WORK/linked" "$WORK/shard2" --out "$WORK/merged-linked"
+# A summary.json that is a FIFO is refused, not waited for.
+cp -a "$A" "$WORK/fifo"
+rm "$WORK/fifo/summary.json"
+mkfifo "$WORK/fifo/summary.json"
+"$CLI" sweep "$TRL" --params "$PAR" --seeds 1-4 --out "$WORK/fifo" > /dev/null 2> "$WORK/err"
+[ $? -eq 1 ] || fail "a FIFO summary.json: exit 1"
+[ "$(cat "$WORK/err")" = "zorbel-cli: $WORK/fifo: Ergebnisse anderer Eingaben in summary.json (keine gewöhnliche Datei)$REPLACE" ] ||
+    fail "a FIFO summary.json: $(cat "$WORK/err")"
+[ -p "$WORK/fifo/summary.json" ] && diff -r -x summary.json "$A" "$WORK/fifo" > /dev/null ||
+    fail "a FIFO summary.json: the folder changed"
 attack "no jobs" 2 "zorbel-cli: --jobs: 0 liegt außerhalb 1 .. 256
 Hilfe: zorbel-cli sweep --help" "$WORK/none" "$CLI" sweep "$TRL" --seeds 1-2 --jobs 0 --out "$WORK/none"
 attack "100 001 experiments" 2 "zorbel-cli: --vary: 11 Einstellungen × 9091 Saaten sind mehr als 100000 Experimente

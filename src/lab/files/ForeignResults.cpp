@@ -54,9 +54,12 @@ std::optional<CForeignResults> ForeignSummary(const std::string& folder, const C
                                               const CShard& shard) {
     const std::string path = (std::filesystem::path(folder) / "summary.json").string();
     std::error_code error;
-    if (std::filesystem::symlink_status(path, error).type() ==
-        std::filesystem::file_type::not_found)
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+    if (type == std::filesystem::file_type::not_found)
         return std::nullopt;
+    // Never a sweep's, and a FIFO would never end its read.
+    if (type != std::filesystem::file_type::regular)
+        return CForeignResults{folder, "summary.json", Tr("keine gewöhnliche Datei")};
     const CFileRead<CStudySummary> summary = ReadDocumentFile<CStudySummary>(path, ParseSummary);
     if (!summary.m_Document)
         return CForeignResults{folder, "summary.json", summary.m_Error.Describe()};
