@@ -100,6 +100,25 @@ mkdir "$WORK/fullcp"
     fail "full checkpoint: $(cat "$WORK/err")"
 same "$WORK/fullcp" "full checkpoint"
 
+# A sweep killed while its experiments keep their population files, then
+# started again: the partly done ones go on, the folder is the uninterrupted one's.
+sweep() { # directory, arguments...
+    dir=$1
+    shift
+    exec "$CLI" sweep "$TRAIL" --params "$WORK/long.par" --seeds 1-4 --jobs 2 --out "$dir" "$@" \
+        > "$dir.out"
+}
+(sweep "$WORK/sweep") || fail "whole sweep"
+(sweep "$WORK/sweep-kill" --checkpoint-every 50) 2> /dev/null &
+pid=$!
+await_file "$WORK/sweep-kill/seed-0001/population.pop" $pid
+kill -KILL $pid 2> /dev/null
+{ wait $pid; } 2> /dev/null
+(sweep "$WORK/sweep-kill" --checkpoint-every 50) || fail "sweep restarted after kill -9"
+diff -r "$WORK/sweep" "$WORK/sweep-kill" > "$WORK/diff" ||
+    fail "sweep killed: the folders differ: $(head -c 300 "$WORK/diff")"
+cmp -s "$WORK/sweep.out" "$WORK/sweep-kill.out" || fail "sweep killed: standard output differs"
+
 # The frozen population moved to another trail: every run starts from it.
 moved() { # directory, arguments...
     dir=$1

@@ -7,11 +7,7 @@
 #include "platform/Translation.h"
 
 void CCheckpoint::AfterStep(const CExperiment& experiment, CExperiment::EStep step, CTrace& trace) {
-    // Fixed by the run's generation, so that a resumed experiment writes at
-    // the same generations as the one it goes on from.
-    const bool due = step != CExperiment::EStep::GENERATION ||
-                     (m_nEvery > 0 && experiment.Generation() % m_nEvery == 0);
-    if (due)
+    if (IsCheckpointDue(step, experiment.Generation(), m_nEvery))
         Write(experiment, trace);
 }
 

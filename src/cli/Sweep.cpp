@@ -92,6 +92,12 @@ void AddSweepCommand(CLI::App& program, CCommandAction& action) {
         ->type_name(Tr("K/M"))
         ->check(Readable(ParseShard, Tr("von der Form K/M mit 1 <= K <= M")));
     command
+        ->add_option("--checkpoint-every", options->m_Study.m_nCheckpointEvery,
+                     Tr("Jedes laufende Experiment sichert seine Population alle N Generationen "
+                        "in seinem Saatverzeichnis; ein Neustart setzt es dort fort"))
+        ->type_name(Tr("N"))
+        ->transform(DecimalIn(1, MAX_COUNT_VALUE));
+    command
         ->add_option("--out", options->m_Study.m_Out,
                      Tr("Verzeichnis der Ergebnisse (sonst das Arbeitsverzeichnis)"))
         ->type_name(Tr("VERZEICHNIS"))

@@ -217,6 +217,10 @@ void WriteLine(CTextWriter& out, std::string_view keyword,
 }
 } // namespace
 
+bool IsCheckpointDue(CExperiment::EStep step, std::int32_t generation, int every) {
+    return step != CExperiment::EStep::GENERATION || (every > 0 && generation % every == 0);
+}
+
 bool ParsePopulationFile(std::string_view bytes, CPopulationState& state, CReadError& error) {
     CPopulationReader in(bytes, error);
     CPopulationState read;

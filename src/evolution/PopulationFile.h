@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "evolution/Experiment.h"
 #include "evolution/PopulationState.h"
 #include "files/ReadError.h"
 
@@ -10,3 +11,9 @@
 // Read whole or not at all, like the other formats.
 bool ParsePopulationFile(std::string_view bytes, CPopulationState& state, CReadError& error);
 std::string FormatPopulationFile(const CPopulationState& state);
+
+// Whether an experiment that keeps its population file every `every`
+// generations (0: never) saves it after a step that made this: at the end of
+// every run too. Fixed by the run's generation, so that a resumed experiment
+// saves at the generations the one it goes on from would have.
+bool IsCheckpointDue(CExperiment::EStep step, std::int32_t generation, int every);

@@ -7,6 +7,10 @@
 
 #include "lab/study/SeedRange.h"
 
+namespace {
+constexpr const char* POPULATION_FILE = "population.pop";
+} // namespace
+
 std::string SettingDirectory(const std::string& out, const std::string& name) {
     return name.empty() ? out : (std::filesystem::path(out) / name).string();
 }
@@ -23,8 +27,13 @@ std::string SeedResultPath(const std::string& out, std::int32_t seed) {
     return (std::filesystem::path(SeedDirectory(out, seed)) / "result.json").string();
 }
 
+std::string SeedPopulationPath(const std::string& out, std::int32_t seed) {
+    return (std::filesystem::path(SeedDirectory(out, seed)) / POPULATION_FILE).string();
+}
+
 bool IsSeedFile(const std::string& name) {
-    if (name == "result.json" || name == STATISTICS_FILE || name == BLIND_HITS_FILE)
+    if (name == "result.json" || name == STATISTICS_FILE || name == BLIND_HITS_FILE ||
+        name == POPULATION_FILE)
         return true;
     // Runs and stages number at most four digits.
     return name.size() == 12 && name.starts_with("evol") && name.ends_with(".gen") &&

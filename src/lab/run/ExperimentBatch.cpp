@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "evolution/PopulationFile.h"
 #include "lab/figures/ExperimentRecorder.h"
 #include "lab/study/StatisticsJson.h"
 #include "platform/SaveFile.h"
@@ -26,12 +27,33 @@ CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::s
     experiment.AddObserver({.m_OnDocuFailures = [&](const std::vector<CDocuFailure>& failed) {
         outcome.m_Unwritten = failed;
     }});
-    experiment.Begin();
+    if (item.m_Resume)
+        experiment.Resume(*item.m_Resume);
+    else
+        experiment.Begin();
+    bool checkpoints = item.m_nCheckpointEvery > 0;
+    std::optional<CDocuFailure> unsaved;
+    const auto checkpoint = [&] {
+        const CSaveResult saved =
+            SaveFileReplacing(item.m_PopulationPath, FormatPopulationFile(experiment.Freeze()));
+        if (!saved) {
+            unsaved = CDocuFailure{item.m_PopulationPath, saved};
+            checkpoints = false;
+        }
+    };
     // Asked after the last generation too, so that no experiment ends while paused.
-    while (control.MayStep() && !experiment.IsOver())
-        experiment.Step();
+    while (control.MayStep() && !experiment.IsOver()) {
+        const CExperiment::EStep step = experiment.Step();
+        if (checkpoints && step != CExperiment::EStep::OVER &&
+            IsCheckpointDue(step, experiment.Generation(), item.m_nCheckpointEvery))
+            checkpoint();
+    }
     const bool over = experiment.IsOver();
+    if (!over && checkpoints)
+        checkpoint();
     experiment.End();
+    if (unsaved)
+        outcome.m_Unwritten.push_back(*unsaved);
     if (!over)
         return outcome;
     const CSaveResult saved = SaveFileReplacing(
@@ -39,6 +61,9 @@ CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::s
                                                 trailBytes, item.m_Genome));
     if (!saved)
         outcome.m_Unwritten.push_back({item.m_ResultPath, saved});
+    // The result holds all an ended experiment leaves to go on from.
+    if (saved && !item.m_PopulationPath.empty())
+        std::filesystem::remove(item.m_PopulationPath, ignored);
     outcome.m_bFinished = outcome.m_Unwritten.empty();
     return outcome;
 }

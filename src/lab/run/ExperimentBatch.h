@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,12 @@ struct CBatchExperiment {
     CExperimentSetup m_Setup;
     std::string m_ResultPath;
     nlohmann::json m_Genome;
+    // The population file it saves every m_nCheckpointEvery generations
+    // (0: never), at its runs' ends and when the batch stops, and removes
+    // once its result is written; the state it goes on from, if any.
+    std::string m_PopulationPath;
+    int m_nCheckpointEvery = 0;
+    std::optional<CPopulationState> m_Resume;
 };
 
 // How an experiment of a batch ended.

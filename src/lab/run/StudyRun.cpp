@@ -5,6 +5,7 @@
 
 #include "evolution/ExperimentSetup.h"
 #include "evolution/ParameterFile.h"
+#include "evolution/PopulationFile.h"
 #include "lab/files/SweepLayout.h"
 #include "lab/files/SweepOutputs.h"
 #include "lab/study/StudySettings.h"
@@ -40,7 +41,24 @@ CBatchExperiment SeedExperiment(const CSettingRun& run, const CSweepInputsRead& 
     experiment.m_Genome = run.m_Inputs.m_Genome;
     experiment.m_Setup.m_DocuDir = DocuDirPrefix(SeedDirectory(run.m_Directory, seed));
     experiment.m_ResultPath = SeedResultPath(run.m_Directory, seed);
+    experiment.m_PopulationPath = SeedPopulationPath(run.m_Directory, seed);
     return experiment;
+}
+
+// The state the seed's population file holds when it is one of this
+// experiment; a damaged or foreign one is as good as none.
+std::optional<CPopulationState> ResumedState(const CSettingRun& run, const CSweepInputsRead& inputs,
+                                             std::int32_t seed) {
+    const std::string path = SeedPopulationPath(run.m_Directory, seed);
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() != fs::file_type::regular)
+        return std::nullopt;
+    CFileRead<CPopulationState> read =
+        ReadDocumentFile<CPopulationState>(path, ParsePopulationFile);
+    if (!read.m_Document || FirstForeignInput(SeedExperiment(run, inputs, seed).m_Setup,
+                                              *read.m_Document) != EForeignInput::NONE)
+        return std::nullopt;
+    return std::move(read.m_Document);
 }
 
 std::optional<CStudyFault> SaveFault(const std::string& path, std::string_view bytes) {
@@ -78,6 +96,7 @@ std::optional<CStudyFault> CStudyRun::Prepare() {
     m_Settings = SettingRuns(m_Request, *m_Read.m_Inputs, m_Read.m_Values);
     m_Work = ShardWork(m_Settings.size(), m_Request.m_Seeds, m_Request.m_Shard);
     m_Missing.clear();
+    m_Resumed.clear();
     for (const CWorkItem& item : m_Work) {
         const CSettingRun& run = m_Settings[item.m_nSetting];
         CSeedFolder folder = ReadSeedFolder(run.m_Directory, item.m_nSeed, run.m_Inputs);
@@ -106,6 +125,14 @@ std::optional<CStudyFault> CStudyRun::Prepare() {
                                                              FormatParameterFile(run.m_Values)))
                 return fault;
         }
+        // A partly done experiment keeps what it wrote and goes on.
+        m_Resumed.push_back(ResumedState(run, m_Read, item.m_nSeed));
+        if (m_Resumed.back()) {
+            if (std::optional<CStudyFault> fault =
+                    RemoveSeedTemporaries(SeedDirectory(run.m_Directory, item.m_nSeed)))
+                return fault;
+            continue;
+        }
         // Made here, so that a folder that cannot be made is named once.
         if (std::optional<CStudyFault> fault =
                 EmptySeedDirectory(SeedDirectory(run.m_Directory, item.m_nSeed)))
@@ -121,8 +148,14 @@ std::vector<CBatchOutcome> CStudyRun::RunMissing(CBatchControl& control,
     // The cores are shared out among the experiments; the results do not depend on it.
     const int walkThreads = std::max(1, UsableCpuCount() / control.Jobs());
     std::vector<CBatchExperiment> experiments;
-    for (const CWorkItem& item : m_Missing)
-        experiments.push_back(SeedExperiment(m_Settings[item.m_nSetting], m_Read, item.m_nSeed));
+    for (std::size_t k = 0; k < m_Missing.size(); ++k) {
+        const CWorkItem& item = m_Missing[k];
+        CBatchExperiment experiment =
+            SeedExperiment(m_Settings[item.m_nSetting], m_Read, item.m_nSeed);
+        experiment.m_nCheckpointEvery = m_Request.m_nCheckpointEvery;
+        experiment.m_Resume = std::move(m_Resumed[k]);
+        experiments.push_back(std::move(experiment));
+    }
     CExperimentBatch batch(std::move(experiments), m_Request.m_Trail, m_Read.m_TrailBytes);
     batch.OnFinished(finished);
     return batch.Run(control, walkThreads, stop, tick);
@@ -153,17 +186,17 @@ std::optional<CFileRejection> MakeDirectory(const std::string& dir) {
     return CFileRejection{dir, Tr("Verzeichnis kann nicht angelegt werden.")};
 }
 
-std::optional<CStudyFault> EmptySeedDirectory(const std::string& dir) {
-    if (std::optional<CFileRejection> unmade = MakeDirectory(dir))
-        return *unmade;
+namespace {
+// Removes the files (and links) of the directory whose names `remove` picks.
+std::optional<CStudyFault> RemoveSeedFiles(const std::string& dir,
+                                           bool (*remove)(const std::string&)) {
     std::error_code error;
     std::vector<fs::path> left;
     for (fs::directory_iterator entry(dir, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
         const fs::file_type type = entry->symlink_status(error).type();
         const std::string name = entry->path().filename().string();
-        if ((IsSeedFile(name) || IsSeedTemporary(name)) &&
-            (type == fs::file_type::regular || type == fs::file_type::symlink))
+        if (remove(name) && (type == fs::file_type::regular || type == fs::file_type::symlink))
             left.push_back(entry->path());
     }
     if (error)
@@ -173,6 +206,18 @@ std::optional<CStudyFault> EmptySeedDirectory(const std::string& dir) {
         if (!fs::remove(file, error) && error)
             return CDocuFailure{file.string(), CSaveResult::FromErrno(error.value())};
     return std::nullopt;
+}
+} // namespace
+
+std::optional<CStudyFault> RemoveSeedTemporaries(const std::string& dir) {
+    return RemoveSeedFiles(dir, IsSeedTemporary);
+}
+
+std::optional<CStudyFault> EmptySeedDirectory(const std::string& dir) {
+    if (std::optional<CFileRejection> unmade = MakeDirectory(dir))
+        return *unmade;
+    return RemoveSeedFiles(
+        dir, [](const std::string& name) { return IsSeedFile(name) || IsSeedTemporary(name); });
 }
 
 std::vector<CDocuFailure> SaveSweepFiles(const std::string& dir, const CStudySummary& summary) {

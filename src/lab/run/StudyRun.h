@@ -30,6 +30,10 @@ struct CStudyRequest {
     CShard m_Shard;
     std::string m_Out = ".";
     bool m_bReplace = false;
+    // Each running experiment keeps its population file in its seed folder
+    // every so many generations (0: never); a partly done one goes on from
+    // the file it left.
+    int m_nCheckpointEvery = 0;
 };
 
 // What stops a study: a file that is not as it should be, one that cannot
@@ -90,6 +94,8 @@ private:
     std::vector<CSettingRun> m_Settings;
     std::vector<CWorkItem> m_Work;
     std::vector<CWorkItem> m_Missing;
+    // Per missing experiment the state its population file left, if any.
+    std::vector<std::optional<CPopulationState>> m_Resumed;
 };
 
 // The directory with its missing parents, or why it cannot be made.
@@ -98,6 +104,8 @@ std::optional<CFileRejection> MakeDirectory(const std::string& dir);
 // there and of their temporary files (IsSeedFile, IsSeedTemporary; links of
 // those names too): anything else stays.
 std::optional<CStudyFault> EmptySeedDirectory(const std::string& dir);
+// The temporary files of those a killed experiment left, for one that goes on.
+std::optional<CStudyFault> RemoveSeedTemporaries(const std::string& dir);
 
 // Writes the files SweepOutputs gives into dir, each attempted: those that
 // could not be written.
