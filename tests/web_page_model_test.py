@@ -4,7 +4,7 @@ window refuses, with the window's reason, and never saves a set that cannot
 be opened again; showing "Evolution" changes no genome; the seeded
 experiments give zorbel-cli evolve's statistics.txt and final genome, which
 becomes the page's genome (Genom, Test, "Genom speichern"); the Test page
-always says how many stages were reached.
+always says how many stages were reached, and its buttons act as the window's.
 
 Usage: web_page_model_test.py PAGE_DIR ZORBEL_CLI CHROMIUM EXAMPLES_DIR FIXTURE_DIR
 """
@@ -118,7 +118,7 @@ def check_seeded_experiments(session, cli, fixtures):
                 fail(f"{name}: on the page {tab} the genome is not zorbel-cli's final one")
         # The Test page walks it as far as zorbel-cli scores it: the count stays
         # once a budget is exceeded, long before the last of these steps.
-        page.evaluate("for (let k = 0; k < 20000 && !E._TestStep(); ++k) {} ShowTest()")
+        page.evaluate("for (let k = 0; k < 20000; ++k) E._TestPressStep(); ShowTest()")
         scored = subprocess.run([cli, "score", os.path.join(out, "final.gen"), trail],
                                 check=True, capture_output=True, text=True).stdout
         reached = re.search(r"Etappen (\d+) von (\d+)", scored)
@@ -134,7 +134,15 @@ def check_complete_walk(session, examples):
     show_tab(page, "test")
     if page.evaluate("document.getElementById('test-reached').value") != "erreicht: 0 von 20":
         fail("the Test page does not say what was reached before the first step")
-    page.evaluate("for (let k = 0; k < 5000 && !E._TestStep(); ++k) {} ShowTest()")
+    # "Schritt" during a run stops it, as in the window.
+    page.evaluate("document.getElementById('test-run').click();"
+                  "document.getElementById('test-step').click()")
+    if page.evaluate("document.getElementById('test-run').getAttribute('aria-pressed')") != "false":
+        fail("Schritt did not stop the run")
+    # "Laufen" stops at the last target.
+    page.evaluate("document.getElementById('test-run').click()")
+    wait_for("the end of the walk", lambda: page.evaluate(
+        "document.getElementById('test-run').getAttribute('aria-pressed') === 'false'"))
     shown = page.evaluate("document.getElementById('test-reached').value")
     if shown != "erreicht: 20 von 20":
         fail(f"after a complete walk the Test page shows {shown!r}")

@@ -55,34 +55,45 @@ function ShowTest() {
 
 let testTimer = null;
 
+// The timer ticks while the engine's run goes on.
+function FollowTestRun() {
+  const running = E._TestRunning() === 1;
+  if (running && testTimer === null) {
+    testTimer = setInterval(TickTest, E._TestRunInterval());
+  } else if (!running && testTimer !== null) {
+    clearInterval(testTimer);
+    testTimer = null;
+  }
+  $("test-run").setAttribute("aria-pressed", String(running));
+}
+
 function StopTestRun() {
-  clearInterval(testTimer);
-  testTimer = null;
-  $("test-run").setAttribute("aria-pressed", "false");
+  E._TestStopRun();
+  FollowTestRun();
 }
 
 function ResetTest() {
-  StopTestRun();
   E._TestShow();
+  FollowTestRun();
   ShowTest();
 }
 
-function StepTest() {
-  if (E._TestStep())
-    StopTestRun();
+function TickTest() {
+  E._TestTick();
+  FollowTestRun();
   ShowTest();
 }
 
 function SetUpTest() {
   $("test-back").addEventListener("click", ResetTest);
-  $("test-step").addEventListener("click", StepTest);
+  $("test-step").addEventListener("click", () => {
+    E._TestPressStep();
+    FollowTestRun();
+    ShowTest();
+  });
   $("test-run").addEventListener("click", () => {
-    if (testTimer !== null) {
-      StopTestRun();
-      return;
-    }
-    $("test-run").setAttribute("aria-pressed", "true");
-    testTimer = setInterval(StepTest, 100);
+    E._TestPressRun();
+    FollowTestRun();
   });
 }
 

@@ -12,6 +12,11 @@ const CRule& NextRule() {
 }
 } // namespace
 
+void CTestPage::Show() {
+    m_bRunning = false;
+    Reset();
+}
+
 void CTestPage::Reset() {
     g_Ant.Init();
     g_Trail.ResetAntTrace();
@@ -24,6 +29,16 @@ bool CTestPage::Step() {
     if (g_MarkRuleUsage)
         g_Gen.MarkModified();
     return m_Walk.CountStep(g_Trail, g_Ant.m_Row, g_Ant.m_Col);
+}
+
+void CTestPage::PressStep() {
+    m_bRunning = false;
+    Step();
+}
+
+void CTestPage::Tick() {
+    if (m_bRunning && Step())
+        m_bRunning = false;
 }
 
 std::string CTestPage::ReachedText() const {

@@ -8,11 +8,26 @@
 // the step it made and of the one it makes next.
 class CTestPage {
 public:
-    // The walk from the trail's start, the rules' used marks cleared.
+    // "Laufen": one step per this many milliseconds.
+    static constexpr int RUN_INTERVAL_MS = 10;
+
+    // The page shown or "Zurück": a run stops, the walk starts over.
+    void Show();
+    // The walk from the trail's start, the rules' used marks cleared; a run
+    // goes on from there.
     void Reset();
     // One step under the rule of the ant's state and view; true when it
     // reached the last stage's target, where "Laufen" stops.
     bool Step();
+    // "Schritt": stops a run and makes one step.
+    void PressStep();
+    // "Laufen": a run, one step per tick; pressed during a run it changes nothing.
+    void PressRun() { m_bRunning = true; }
+    // One tick of the run's timer.
+    void Tick();
+    // A page that stops the run was shown.
+    void StopRun() { m_bRunning = false; }
+    bool IsRunning() const { return m_bRunning; }
 
     const CStageWalk& Walk() const { return m_Walk; }
     // "erreicht: 14 von 38": the stages the fitness walk would count so far,
@@ -26,6 +41,7 @@ public:
 
 private:
     CStageWalk m_Walk;
+    bool m_bRunning = false;
 };
 
 extern CTestPage g_TestPage;

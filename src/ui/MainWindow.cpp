@@ -27,6 +27,7 @@
 #include "model/EvolTab.h"
 #include "model/GenTab.h"
 #include "model/SelfTab.h"
+#include "model/TestPage.h"
 #include "model/TrailTab.h"
 #include "model/WindowExperiment.h"
 #include "ui/CreditsWindow.h"
@@ -118,8 +119,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     InstallQtFileDialog(SaveFileDialog, EFileDialogKind::Save, this);
     InstallQtFileDialog(FolderDialog, EFileDialogKind::Folder, this);
     TimerTest = new QTimer(this);
-    TimerTest->setInterval(10);
-    connect(TimerTest, &QTimer::timeout, this, [] { g_Test.Step(); });
+    TimerTest->setInterval(CTestPage::RUN_INTERVAL_MS);
+    connect(TimerTest, &QTimer::timeout, this, [] { g_Test.Tick(); });
     TimerEvolve = new QTimer(this);
     TimerEvolve->setInterval(5);
     BindEvolutionPage();
@@ -392,8 +393,8 @@ void TForm1::BindGenomePage() {
 void TForm1::BindTestPage() {
     TTabSheetTest* page = TabSheetTest;
     connect(page->ButtonTestBack, &QPushButton::clicked, this, &TForm1::TabSheetTestShow);
-    connect(page->ButtonTestStep, &QPushButton::clicked, this, &TForm1::ButtonTestStepClick);
-    connect(page->ButtonTestRun, &QPushButton::clicked, this, &TForm1::ButtonTestRunClick);
+    connect(page->ButtonTestStep, &QPushButton::clicked, this, [] { g_Test.PressStep(); });
+    connect(page->ButtonTestRun, &QPushButton::clicked, this, [] { g_Test.PressRun(); });
 }
 
 void TForm1::BindSelfPage() {
@@ -451,7 +452,7 @@ void TForm1::FormShow() {
 
 void TForm1::TabSheetTrailShow() {
     g_TrailTab.Show(&TabSheetTrail->ImageTrail->Canvas());
-    TimerTest->stop();
+    g_Test.StopRun();
 }
 
 // The experiment ends when another page becomes the current one.
@@ -466,23 +467,11 @@ void TForm1::TabSheetEvolutionExit() {
 }
 
 void TForm1::TabSheetTestShow() {
-    TimerTest->stop();
     g_Test.Show(&TabSheetTest->ImageTest->Canvas());
 }
 
-void TForm1::ButtonTestStepClick() {
-    TimerTest->stop();
-    g_Test.Step();
-}
-
-void TForm1::ButtonTestRunClick() {
-    // Pressed during a run it changes nothing, not even the tick's phase.
-    if (!TimerTest->isActive())
-        TimerTest->start();
-}
-
 void TForm1::TabSheetSelfShow() {
-    TimerTest->stop();
+    g_Test.StopRun();
     g_Self.Show(&TabSheetSelf->ImageSelber->Canvas());
 }
 

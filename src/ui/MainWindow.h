@@ -114,8 +114,6 @@ private:
     void FormShow();
     void TabSheetTrailShow();
     void TabSheetTestShow();
-    void ButtonTestStepClick();
-    void ButtonTestRunClick();
     void TabSheetSelfShow();
     void TabSheetEvolutionExit();
     void CheckBoxSelfFieldVisibleClick();

@@ -21,7 +21,9 @@ TTabSheetTest& Page() {
 
 void CTest::Show(CCanvas* canvas) {
     g_Trail.AttachCanvas(canvas);
-    Reset();
+    g_TestPage.Show();
+    FollowRun();
+    Refresh();
 }
 
 void CTest::Reset() {
@@ -29,10 +31,35 @@ void CTest::Reset() {
     Refresh();
 }
 
-void CTest::Step() {
-    if (g_TestPage.Step())
-        Form1->TimerTest->stop();
+void CTest::PressStep() {
+    g_TestPage.PressStep();
+    FollowRun();
     Refresh();
+}
+
+void CTest::PressRun() {
+    g_TestPage.PressRun();
+    FollowRun();
+}
+
+void CTest::Tick() {
+    g_TestPage.Tick();
+    FollowRun();
+    Refresh();
+}
+
+void CTest::StopRun() {
+    g_TestPage.StopRun();
+    FollowRun();
+}
+
+// Started only when it is not running: a run's ticks keep their phase.
+void CTest::FollowRun() {
+    QTimer* timer = Form1->TimerTest;
+    if (g_TestPage.IsRunning() && !timer->isActive())
+        timer->start();
+    else if (!g_TestPage.IsRunning())
+        timer->stop();
 }
 
 void CTest::Refresh() {

@@ -4,13 +4,35 @@
 #include "model/StageTexts.h"
 #include "model/TestPage.h"
 
+// The page shown or "Zurück".
 ZORBEL_EXPORT void TestShow() {
-    g_TestPage.Reset();
+    g_TestPage.Show();
 }
 
-// One step; 1 when it reached the last stage's target, where "Laufen" stops.
-ZORBEL_EXPORT int TestStep() {
-    return g_TestPage.Step() ? 1 : 0;
+ZORBEL_EXPORT void TestPressStep() {
+    g_TestPage.PressStep();
+}
+
+ZORBEL_EXPORT void TestPressRun() {
+    g_TestPage.PressRun();
+}
+
+// One tick of "Laufen"'s timer.
+ZORBEL_EXPORT void TestTick() {
+    g_TestPage.Tick();
+}
+
+// 1 while "Laufen" goes on: the page's timer ticks.
+ZORBEL_EXPORT int TestRunning() {
+    return g_TestPage.IsRunning() ? 1 : 0;
+}
+
+ZORBEL_EXPORT void TestStopRun() {
+    g_TestPage.StopRun();
+}
+
+ZORBEL_EXPORT int TestRunInterval() {
+    return CTestPage::RUN_INTERVAL_MS;
 }
 
 enum ETestText : int {
