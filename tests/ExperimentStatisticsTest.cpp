@@ -169,8 +169,9 @@ TEST(StatisticsSummaryTest, SaysTheFiguresInGerman) {
         (std::vector<std::string>{"Erfolgsrate: 40 % (4 von 10, 95 %-Intervall 16,8 % … 68,7 %)",
                                   "Generationen der Erfolge: min 3, Median 5,5, max 8",
                                   "Rechenaufwand: 39000 Individuen (Generation 6, 95 %-Intervall "
-                                  "13 500 … 104 000), unzuverlässig: unter 10 Erfolgen oder 30 "
-                                  "Läufen unterschätzt er den wahren Aufwand oft um 25 % und mehr "
+                                  "13 500 … 104 000), unzuverlässig (unter 10 Erfolgen oder 30 "
+                                  "Läufen): mit wenigen Läufen unterschätzt er den wahren Aufwand "
+                                  "oft, bei üblichen Parametern und Laufzahlen um 25 % und mehr "
                                   "(Christensen und Oppacher 2002)"}));
     CExperimentStatistics none = ComputeStatistics(Table(100, 5, {{5, false}, {5, false}}));
     none.m_nRepeatedRuns = 1;

@@ -73,7 +73,7 @@ function EnglishFigures(figures) {
     let effort = `Computational effort: ${figures.effort_individuals} individuals (generation ${figures.effort_generation}, ` +
       `95 % interval ${end(figures.effort_interval95_low)} … ${end(figures.effort_interval95_high)})`;
     if (figures.effort_few_runs)
-      effort += ", unreliable: with fewer than 10 successes or 30 runs it often underestimates the true effort by 25 % and more (Christensen and Oppacher 2002)";
+      effort += ", unreliable (below 10 successes or 30 runs): with few runs it often underestimates the true effort, by 25 % or more for commonly used parameters and run sizes (Christensen and Oppacher 2002)";
     lines.push(effort);
   } else {
     lines.push("Computational effort: –");

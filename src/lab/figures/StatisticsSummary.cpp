@@ -57,10 +57,11 @@ std::string Shown(std::string_view figure, const CExperimentStatistics& statisti
 }
 
 std::string FewRunsWarning() {
-    return Tr(", unzuverlässig: unter ") + std::to_string(FEW_SUCCESSFUL_RUNS) +
+    // The thresholds are the program's; the underestimate is the source's.
+    return Tr(", unzuverlässig (unter ") + std::to_string(FEW_SUCCESSFUL_RUNS) +
            Tr(" Erfolgen oder ") + std::to_string(FEW_RUNS) +
-           Tr(" Läufen unterschätzt er den wahren Aufwand oft um 25 % und mehr (Christensen und "
-              "Oppacher 2002)");
+           Tr(" Läufen): mit wenigen Läufen unterschätzt er den wahren Aufwand oft, bei üblichen "
+              "Parametern und Laufzahlen um 25 % und mehr (Christensen und Oppacher 2002)");
 }
 } // namespace
 
