@@ -67,6 +67,14 @@ SLOW="$FIXTURES/sweep-slow.par"
 GAPS="$EXAMPLES/gaps.trl"
 "$CLI" sweep "$GAPS" --params "$SLOW" --seeds 1-8 --out "$WORK/clean" > "$WORK/clean.out" ||
     fail "slow sweep"
+# The last seed's statistics.txt a FIFO that nobody reads: its experiment waits
+# at its start until it is read, so the sweep cannot end before the signal,
+# however fast its threads run.
+hold_last_seed() {
+    mkdir -p "$1/seed-0008"
+    mkfifo "$1/seed-0008/statistics.txt"
+}
+hold_last_seed "$WORK/killed"
 setsid "$CLI" sweep "$GAPS" --params "$SLOW" --seeds 1-8 --jobs 2 --out "$WORK/killed" \
     > /dev/null 2>&1 &
 pid=$!
@@ -78,6 +86,7 @@ kill -9 -$pid
 wait $pid 2> /dev/null
 done_before=$(ls "$WORK"/killed/seed-*/result.json | wc -l)
 [ "$done_before" -lt 8 ] || fail "killed sweep had finished"
+rm "$WORK/killed/seed-0008/statistics.txt"
 first=$(ls "$WORK"/killed/seed-*/result.json | head -n 1)
 inode=$(ls -i "$first" | cut -d' ' -f1)
 "$CLI" sweep "$GAPS" --params "$SLOW" --seeds 1-8 --jobs 2 --out "$WORK/killed" \
@@ -89,6 +98,7 @@ diff -r "$WORK/clean" "$WORK/killed" > /dev/null || fail "restarted sweep: seed 
 # Interrupted (SIGINT or SIGTERM): every experiment ends at its next generation,
 # status 130, and the same call completes it as an uninterrupted sweep.
 for signal in INT TERM; do
+    hold_last_seed "$WORK/stopped-$signal"
     "$CLI" sweep "$GAPS" --params "$SLOW" --seeds 1-8 --jobs 2 --out "$WORK/stopped-$signal" \
         > /dev/null 2> "$WORK/stopped.err" &
     pid=$!
@@ -97,11 +107,16 @@ for signal in INT TERM; do
         sleep 0.02
     done
     kill -$signal $pid
+    # Opened for reading (and writing, so that this waits for no writer), the
+    # held experiment starts, if it was taken, and ends at its next generation.
+    exec 3<> "$WORK/stopped-$signal/seed-0008/statistics.txt"
     wait $pid
     [ $? -eq 130 ] || fail "$signal: exit 130"
     grep -q "^zorbel-cli: unterbrochen; derselbe Aufruf setzt den Sweep fort.$" "$WORK/stopped.err" ||
         fail "$signal: $(cat "$WORK/stopped.err")"
     [ ! -e "$WORK/stopped-$signal/summary.json" ] || fail "$signal: wrote a summary"
+    exec 3<&-
+    rm "$WORK/stopped-$signal/seed-0008/statistics.txt"
     "$CLI" sweep "$GAPS" --params "$SLOW" --seeds 1-8 --jobs 2 --out "$WORK/stopped-$signal" \
         > /dev/null || fail "$signal: restarted sweep"
     diff -r "$WORK/clean" "$WORK/stopped-$signal" > /dev/null ||
