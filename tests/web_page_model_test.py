@@ -62,6 +62,7 @@ def check_refused_entries(session, cli, fixtures):
     inspected = subprocess.run([cli, "inspect", saved], capture_output=True, text=True)
     if inspected.returncode != 0:
         fail(f"zorbel-cli inspect refuses the saved parameters: {inspected.stderr}")
+    session.open_file("#open-parameters", saved)
     # Shown again, every box holds the value that runs.
     show_tab(page, "trail")
     show_tab(page, "parameters")
