@@ -5,6 +5,7 @@
 async function Start() {
   ApplyTexts();
   E = await ZorbelEngine();
+  E._UseLanguage(PageLanguage() === "en" ? 1 : 0);
   SetUpFiles();
   SetUpTrailPage();
   SetUpParameters();
@@ -13,7 +14,9 @@ async function Start() {
   SetUpTest();
   SetUpSelf();
   SetUpGenome();
+  RestoreDocuments();
   SetUpTabs();
+  SetUpKeeping();
   await SetUpLessons();
   document.body.dataset.ready = "true";
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))

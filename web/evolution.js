@@ -2,7 +2,7 @@
 // The Evolution page over the window's page model in its worker: the labels,
 // buttons and graphs the window shows, the figures and statistics.txt.
 
-const worker = new Worker("worker.js");
+const worker = EngineWorker();
 let experimentOver = false;
 // The setup the page shows; a report of one before it comes too late.
 let experimentNumber = 0;

@@ -1,8 +1,19 @@
 "use strict";
-// Opening and saving the three documents, all or nothing, and the lessons.
+// Opening and saving the three documents, all or nothing, and the lessons;
+// unsaved changes are asked about first, as in the window.
 
 const EXTENSIONS = [".trl", ".gen", ".par"];
-const fileNames = ["parcours.trl", "genom.gen", "parameter.par"];
+// What a download is called before the page opened or saved a file of its kind.
+const FIRST_NAMES = ["parcours.trl", "genom.gen", "parameter.par"];
+
+function FileName(kind) {
+  return EngineText(() => E._DocumentFileName(kind));
+}
+
+// The window's question before unsaved changes are lost; true to go on.
+function MayDiscard(kind) {
+  return !E._DocumentModified(kind) || confirm(EngineText(() => E._DiscardQuestion(kind)));
+}
 
 function TakeFile(kind, name, bytes) {
   const why = LoadBytes(kind, bytes);
@@ -10,7 +21,7 @@ function TakeFile(kind, name, bytes) {
     ShowError(Fill(T.notRead, name, why));
     return false;
   }
-  fileNames[kind] = name;
+  WithString(name, (text) => E._NameDocument(kind, text, 0));
   ShowMessage(Fill(T.loaded, name));
   DocumentsChanged();
   return true;
@@ -18,18 +29,29 @@ function TakeFile(kind, name, bytes) {
 
 function SetUpFiles() {
   for (const input of document.querySelectorAll("input[type=file]")) {
+    const kind = Number(input.dataset.kind);
+    // Asked before the file is chosen, as the window asks before its dialog.
+    input.addEventListener("click", (event) => {
+      if (!MayDiscard(kind))
+        event.preventDefault();
+    });
     input.addEventListener("change", async () => {
       const file = input.files[0];
       if (!file)
         return;
-      TakeFile(Number(input.dataset.kind), file.name, new Uint8Array(await file.arrayBuffer()));
+      TakeFile(kind, file.name, new Uint8Array(await file.arrayBuffer()));
       input.value = "";
     });
   }
   const saves = [["save-trail", DOCUMENT.trail], ["save-genome", DOCUMENT.genome],
     ["save-parameters", DOCUMENT.parameters]];
   for (const [id, kind] of saves)
-    $(id).addEventListener("click", () => Download(fileNames[kind], DocumentBytes(kind)));
+    $(id).addEventListener("click", () => {
+      const name = FileName(kind) || FIRST_NAMES[kind];
+      Download(name, DocumentBytes(kind));
+      WithString(name, (text) => E._NameDocument(kind, text, 0));
+      DocumentsEdited();
+    });
 }
 
 async function SetUpLessons() {
@@ -47,6 +69,8 @@ async function SetUpLessons() {
     button.type = "button";
     button.textContent = name;
     button.addEventListener("click", async () => {
+      if (!MayDiscard(kind))
+        return;
       const bytes = new Uint8Array(await (await fetch("examples/" + name)).arrayBuffer());
       TakeFile(kind, name, bytes);
     });
@@ -54,9 +78,14 @@ async function SetUpLessons() {
   }
 }
 
-// Every view shows the documents anew; an experiment shown starts over, as
-// the window's Evolution page does when it is shown.
+// Every view shows the documents anew; the page shown starts over as the
+// window's does after a load: the trail in marks mode, the genome from its
+// first state, an experiment anew.
 function DocumentsChanged() {
+  if (CurrentTab() === "trail")
+    E._TrailShow();
+  if (CurrentTab() === "genome")
+    E._GenomeShow();
   ShowTrailPage();
   ShowParameters();
   ShowGenome();
@@ -66,4 +95,5 @@ function DocumentsChanged() {
     ResetTest();
   if (CurrentTab() === "self")
     ResetSelf();
+  DocumentsEdited();
 }

@@ -18,6 +18,25 @@ function Decode(bytes) {
   return new TextDecoder("utf-8").decode(bytes);
 }
 
+// The text an engine call leaves in the result.
+function EngineText(call) {
+  call();
+  return Decode(ResultBytes());
+}
+
+// An engine call over a text, such as a key's name.
+function WithString(text, call) {
+  const bytes = new TextEncoder().encode(text);
+  const pointer = E._malloc(bytes.length + 1);
+  E.HEAPU8.set(bytes, pointer);
+  E.HEAPU8[pointer + bytes.length] = 0;
+  try {
+    return call(pointer);
+  } finally {
+    E._free(pointer);
+  }
+}
+
 // Null when the engine took the document whole, otherwise why not.
 function LoadBytes(kind, bytes) {
   const start = E._malloc(Math.max(1, bytes.length));
@@ -30,6 +49,13 @@ function LoadBytes(kind, bytes) {
 function DocumentBytes(kind) {
   E._SaveDocument(kind, 1);
   return ResultBytes();
+}
+
+// A worker's own engine, writing its texts in the page's language.
+function EngineWorker() {
+  const worker = new Worker("worker.js");
+  worker.postMessage({ type: "language", english: PageLanguage() === "en" });
+  return worker;
 }
 
 function ApplyTexts() {
@@ -82,8 +108,10 @@ function SelectTab(tab) {
     StopTestRun();
   if (previous && previous.id === "tab-evolution")
     worker.postMessage({ type: "mode", mode: "halt" });
-  const shown = { trail: ShowTrailPage, parameters: ShowParameters, evolution: NewExperiment,
-    test: ResetTest, genome: ShowGenome, self: ResetSelf };
+  const shown = {
+    trail: () => { E._TrailShow(); ShowTrailPage(); }, parameters: ShowParameters,
+    evolution: NewExperiment, test: ResetTest,
+    genome: () => { E._GenomeShow(); ShowGenome(); }, self: ResetSelf };
   shown[tab.id.slice(4)]();
 }
 

@@ -43,7 +43,7 @@ function StartSeries() {
   $("series-stop").disabled = false;
   progress();
   for (let i = 0; i < count; ++i) {
-    const seriesWorker = new Worker("worker.js");
+    const seriesWorker = EngineWorker();
     seriesWorker.onmessage = (event) => {
       const report = event.data;
       if (!seriesRunning)

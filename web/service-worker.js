@@ -1,8 +1,8 @@
 "use strict";
 // The page's few files, kept for when the school's network is gone: the
 // network first, so that a new version is seen, the kept copy without it.
-const CACHE = "zorbel-web-1";
-const FILES = ["./", "index.html", "style.css", "texts.js", "page.js", "files.js", "trail.js",
+const CACHE = "zorbel-web-2";
+const FILES = ["./", "index.html", "style.css", "texts.js", "page.js", "files.js", "keep.js", "trail.js",
   "parameters.js", "evolution.js", "series.js", "walks.js", "genome.js", "app.js", "worker.js", "engine.js",
   "engine.wasm", "examples/lessons.json"];
 

@@ -1,5 +1,6 @@
 "use strict";
-// The trail on the torus: drawn, and edited by mouse and by a cell cursor.
+// The trail on the torus, drawn; the page "Parcours" over the engine's, which
+// takes the clicks and keys and says what the page shows.
 
 const SIZE = 32;
 const CELL = 16;
@@ -37,37 +38,33 @@ function DrawTrail(canvas) {
   return g;
 }
 
-const cursor = { row: 0, col: 0 };
-
-function CellDescription(row, col) {
-  const cell = E._TrailCell(row, col);
-  const parts = [Fill(T.cell, row + 1, col + 1)];
-  if (cell & 1)
-    parts.push(T.marked);
-  if (cell & 2)
-    parts.push(Fill(T.stage, E._TrailStage(row, col) + 1));
-  return parts.join(", ");
-}
+// What the engine's page "Parcours" holds, as bridge/Trail.cpp numbers it.
+const TRAIL_TEXT = { help: 0, stages: 1, currentStage: 2, maxSteps: 3, field: 4 };
+const TRAIL_VALUE = { markMode: 0, stageGroup: 1, stageUpDown: 2, maxStepsUpDown: 3,
+  cursorRow: 4, cursorCol: 5 };
 
 function ShowTrailPage() {
   const g = DrawTrail($("trail-field"));
+  const row = E._TrailValue(TRAIL_VALUE.cursorRow);
+  const col = E._TrailValue(TRAIL_VALUE.cursorCol);
   g.strokeStyle = COLORS.cursor;
   g.lineWidth = 2;
   g.setLineDash([3, 2]);
-  g.strokeRect(cursor.col * CELL + 1, cursor.row * CELL + 1, CELL - 1, CELL - 1);
+  g.strokeRect(col * CELL + 1, row * CELL + 1, CELL - 1, CELL - 1);
   g.setLineDash([]);
-  $("selected-stage").value = E._StageInfo(0);
-  $("max-steps").value = E._StageInfo(1);
-  $("total-stages").value = E._StageInfo(2);
-  $("cursor-cell").textContent = CellDescription(cursor.row, cursor.col);
-}
-
-function ToggleAt(row, col) {
-  if (document.querySelector("input[name=trail-mode]:checked").value === "marks")
-    E._ToggleMark(row, col);
-  else
-    E._ToggleStage(row, col);
-  ShowTrailPage();
+  const text = (what) => EngineText(() => E._TrailText(what));
+  document.querySelector(`input[name=trail-mode][value=${
+    E._TrailValue(TRAIL_VALUE.markMode) ? "marks" : "stages"}]`).checked = true;
+  $("trail-help").textContent = text(TRAIL_TEXT.help);
+  $("stage-group").hidden = !E._TrailValue(TRAIL_VALUE.stageGroup);
+  $("selected-stage").value = text(TRAIL_TEXT.currentStage);
+  $("max-steps").value = text(TRAIL_TEXT.maxSteps);
+  $("total-stages").value = text(TRAIL_TEXT.stages);
+  for (const id of ["previous-stage", "next-stage"])
+    $(id).disabled = !E._TrailValue(TRAIL_VALUE.stageUpDown);
+  for (const id of ["fewer-steps", "more-steps"])
+    $(id).disabled = !E._TrailValue(TRAIL_VALUE.maxStepsUpDown);
+  $("cursor-cell").textContent = text(TRAIL_TEXT.field);
 }
 
 function SetUpTrailPage() {
@@ -78,27 +75,26 @@ function SetUpTrailPage() {
     const row = Math.floor((event.clientY - box.top) * field.height / box.height / CELL);
     if (row < 0 || row >= SIZE || col < 0 || col >= SIZE)
       return;
-    cursor.row = row;
-    cursor.col = col;
-    ToggleAt(row, col);
+    E._TrailPressCell(row, col);
+    ShowTrailPage();
   });
   field.addEventListener("keydown", (event) => {
-    const moves = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
-    if (event.key in moves) {
-      const [dr, dc] = moves[event.key];
-      cursor.row = (cursor.row + dr + SIZE) % SIZE;
-      cursor.col = (cursor.col + dc + SIZE) % SIZE;
-      ShowTrailPage();
-    } else if (event.key === " " || event.key === "Enter") {
-      ToggleAt(cursor.row, cursor.col);
-    } else {
+    if (!WithString(event.key, (name) => E._TrailKey(name)))
       return;
-    }
     event.preventDefault();
+    ShowTrailPage();
   });
-  const actions = [["clear-trail", () => E._ClearTrail()], ["invert-marks", () => E._InvertMarks()],
-    ["previous-stage", () => E._SelectStage(0)], ["next-stage", () => E._SelectStage(1)],
-    ["fewer-steps", () => E._ChangeBudget(0)], ["more-steps", () => E._ChangeBudget(1)]];
+  for (const radio of document.querySelectorAll("input[name=trail-mode]"))
+    radio.addEventListener("click", () => {
+      E._TrailSetMode(radio.value === "stages" ? 1 : 0);
+      ShowTrailPage();
+    });
+  const actions = [
+    // As the window's "Alles Löschen", which asks before unsaved changes go.
+    ["clear-trail", () => MayDiscard(DOCUMENT.trail) && E._TrailClear()],
+    ["invert-marks", () => E._TrailInvert()],
+    ["previous-stage", () => E._TrailUpDown(0, 0)], ["next-stage", () => E._TrailUpDown(0, 1)],
+    ["fewer-steps", () => E._TrailUpDown(1, 0)], ["more-steps", () => E._TrailUpDown(1, 1)]];
   for (const [id, action] of actions)
     $(id).addEventListener("click", () => {
       action();

@@ -1,5 +1,6 @@
 "use strict";
-// The walks: "Test" under the genome, "Selber Ameise" steered by the user.
+// The walks: "Test" under the genome, "Selber Ameise" steered by the user
+// over the engine's page.
 
 const WALK = { row: 0, col: 1, heading: 2, state: 3, view: 4, nextTurn: 5, nextState: 6,
   hasStage: 7, stageNumber: 8, stepsNow: 9, maxSteps: 10, overBudget: 11, reached: 12 };
@@ -97,15 +98,20 @@ function SetUpTest() {
   });
 }
 
+// What the engine's page "Selber Ameise" holds, as bridge/Self.cpp numbers it.
+const SELF_VALUE = { heading: 0, view: 1, overBudget: 2 };
+
 function ShowSelf() {
   DrawAnt($("self-field"));
-  $("self-heading").value = T.headings[E._WalkInfo(WALK.heading)];
-  $("self-view").value = E._WalkInfo(WALK.view);
-  ShowStageWalk("self");
+  $("self-heading").value = T.headings[E._SelfValue(SELF_VALUE.heading)];
+  $("self-view").value = E._SelfValue(SELF_VALUE.view);
+  const ids = ["self-stage", "self-steps", "self-allowed"];
+  ids.forEach((id, what) => { $(id).value = EngineText(() => E._SelfText(what)); });
+  $("self-steps").classList.toggle("over", E._SelfValue(SELF_VALUE.overBudget) === 1);
 }
 
 function ResetSelf() {
-  E._ResetWalk();
+  E._SelfShow();
   ShowSelf();
 }
 
@@ -116,19 +122,22 @@ function SetUpSelf() {
     button.type = "button";
     button.textContent = TURN_ARROWS[turn] + " " + word;
     button.addEventListener("click", () => {
-      E._TurnWalk(turn);
+      E._SelfMove(turn);
       ShowSelf();
     });
     turns.appendChild(button);
   });
-  const keys = { ArrowUp: 0, ArrowLeft: 1, ArrowDown: 2, ArrowRight: 3 };
-  $("page-self").addEventListener("keydown", (event) => {
-    if (!(event.key in keys) || event.target.tagName === "INPUT")
+  // As the window's: the arrow keys steer while the page is shown, wherever
+  // the focus is, but in a box that takes them itself.
+  document.addEventListener("keydown", (event) => {
+    if (CurrentTab() !== "self" || event.target.tagName === "INPUT" && event.target.type !== "checkbox")
+      return;
+    if (!WithString(event.key, (name) => E._SelfKey(name)))
       return;
     event.preventDefault();
-    E._TurnWalk(keys[event.key]);
+    event.stopPropagation();
     ShowSelf();
-  });
+  }, true);
   $("self-back").addEventListener("click", ResetSelf);
   $("self-visible").addEventListener("change", () => {
     $("self-field").style.visibility = $("self-visible").checked ? "visible" : "hidden";

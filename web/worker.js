@@ -125,7 +125,10 @@ function RunSeed(message) {
 onmessage = async (event) => {
   E = await engine;
   const message = event.data;
-  if (message.type === "setup") {
+  if (message.type === "language") {
+    // The engine writes its texts in the page's language.
+    E._UseLanguage(message.english ? 1 : 0);
+  } else if (message.type === "setup") {
     experiment = message.experiment;
     message.documents.forEach((bytes, kind) => Load(kind, bytes));
     if (!E._EvolutionShow()) {

@@ -21,6 +21,11 @@ public:
     std::string DocumentName() const;
     // Takes directory and name from a full name, as a dialog's answer does.
     void SplitFullName(const std::string& fullName);
+    // A name without a folder, as a browser gives it.
+    void TakeFileName(const std::string& name) {
+        m_Dir.clear();
+        m_FileName = name;
+    }
 
     const std::string& Dir() const { return m_Dir; }
     const std::string& FileName() const { return m_FileName; }

@@ -9,9 +9,14 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/MoCatalogue.h"
+
 namespace {
 const char* const DOMAIN = "zorbel";
 ELanguage g_Language = ELanguage::German;
+// Taken instead of the C library's when it holds any.
+CMoCatalogue g_Catalogue;
+bool g_bOwnCatalogue = false;
 
 std::optional<ELanguage> LanguageOf(std::string_view name) {
     if (name.starts_with("en"))
@@ -52,7 +57,12 @@ ELanguage ChosenLanguage() {
 } // namespace
 
 const char* Tr(const char* german) {
-    return g_Language == ELanguage::English ? dgettext(DOMAIN, german) : german;
+    if (g_Language == ELanguage::German)
+        return german;
+    if (!g_bOwnCatalogue)
+        return dgettext(DOMAIN, german);
+    const char* english = g_Catalogue.Find(german);
+    return english ? english : german;
 }
 
 std::string Tr(const std::string& german) {
@@ -70,6 +80,11 @@ void StartTranslation() {
     std::setlocale(LC_MESSAGES, "C.UTF-8");
     bindtextdomain(DOMAIN, LocaleDir().c_str());
     bind_textdomain_codeset(DOMAIN, "UTF-8");
+}
+
+void StartTranslation(ELanguage language, std::string catalogue) {
+    g_Language = language;
+    g_bOwnCatalogue = g_Catalogue.Take(std::move(catalogue));
 }
 
 char DecimalMark() {

@@ -37,4 +37,7 @@ enum class ELanguage { German, English };
 // it, else the installed one. Leaves every other part of the C locale alone,
 // the numbers' above all.
 void StartTranslation();
+// For a program without the C library's catalogues: the language, and for
+// English the bytes of the catalogue msgfmt compiled.
+void StartTranslation(ELanguage language, std::string catalogue);
 ELanguage CurrentLanguage();

@@ -24,6 +24,7 @@
 #include "core/Trail.h"
 #include "evolution/Documentation.h"
 #include "evolution/Parameter.h"
+#include "model/DocumentSlots.h"
 #include "model/EvolTab.h"
 #include "model/GenTab.h"
 #include "model/SelfTab.h"
@@ -605,7 +606,7 @@ void TForm1::Ende1Click() {
 bool TForm1::MayDiscard(const CElFile& slot, void (TForm1::*save)()) {
     if (!slot.IsModified())
         return true;
-    switch (AskDiscard(this, QString::fromStdString(slot.DocumentName()), save != nullptr)) {
+    switch (AskDiscard(this, QString::fromStdString(DiscardQuestion(slot)), save != nullptr)) {
     case EAnswer::Proceed:
         return true;
     case EAnswer::Save:

@@ -68,12 +68,12 @@ void SetMessageSink(MessageSink sink) {
     Sink() = std::move(sink);
 }
 
-EAnswer AskDiscard(QWidget* parent, const QString& name, bool offerSave) {
+EAnswer AskDiscard(QWidget* parent, const QString& question, bool offerSave) {
     std::vector<CChoice> choices;
     if (offerSave)
         choices.push_back({TrQ("Speichern"), QMessageBox::AcceptRole, EAnswer::Save});
     choices.push_back({TrQ("Verwerfen"), QMessageBox::DestructiveRole, EAnswer::Proceed});
-    return Ask(parent, TrQ("Änderungen an %1 verwerfen?").arg(name), choices);
+    return Ask(parent, question, choices);
 }
 
 bool AskReplace(QWidget* parent, const QString& name) {

@@ -15,8 +15,9 @@ void SetMessageSink(MessageSink sink);
 // The answer to a question before work is lost: Proceed is "Verwerfen" or
 // "Ersetzen".
 enum class EAnswer { Proceed, Save, Cancel };
-// "Änderungen an NAME verwerfen?" with Verwerfen / Abbrechen, and Speichern when offered.
-EAnswer AskDiscard(QWidget* parent, const QString& name, bool offerSave);
+// The question whether to discard changes (DiscardQuestion) with Verwerfen /
+// Abbrechen, and Speichern when offered.
+EAnswer AskDiscard(QWidget* parent, const QString& question, bool offerSave);
 // "„NAME“ existiert bereits. Ersetzen?" with Ersetzen / Abbrechen.
 bool AskReplace(QWidget* parent, const QString& name);
 // "TEXT.\nErsetzen und neu rechnen?" with Ersetzen / Abbrechen: TEXT names
