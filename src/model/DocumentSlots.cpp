@@ -3,7 +3,6 @@
 #include "core/Gen.h"
 #include "core/Trail.h"
 #include "evolution/Parameter.h"
-#include "platform/TextArgs.h"
 #include "platform/Translation.h"
 
 CElFile& DocumentSlot(EDocumentKind kind) {
@@ -18,7 +17,7 @@ CElFile& DocumentSlot(EDocumentKind kind) {
 }
 
 std::string DiscardQuestion(const CElFile& slot) {
-    return WithArgs(Tr("Änderungen an %1 verwerfen?"), {slot.DocumentName()});
+    return FillPlaceholders(Tr("Änderungen an %1 verwerfen?"), {slot.DocumentName()});
 }
 
 void NameDocument(CElFile& slot, const std::string& name, bool modified) {

@@ -8,7 +8,6 @@
 #include "model/TurnNames.h"
 #include "platform/Assert.h"
 #include "platform/Random.h"
-#include "platform/TextArgs.h"
 #include "platform/Translation.h"
 
 namespace {
@@ -145,9 +144,10 @@ void CGenTab::Announce() {
     const int n = m_Page.m_Cursor;
     if (const CRule* rule = CellRule(n, m_TopState)) {
         const int state = m_TopState + (n - 1) / ANT_VIEWS, view = (n - 1) % ANT_VIEWS;
-        m_Page.GridName = WithArgs(Tr("Zustand %1, Sicht %2: %3, Folgezustand %4"),
-                                   {std::to_string(state), std::to_string(view),
-                                    TurnName(rule->m_Turn), std::to_string(rule->m_NextState)});
+        m_Page.GridName =
+            FillPlaceholders(Tr("Zustand %1, Sicht %2: %3, Folgezustand %4"),
+                             {std::to_string(state), std::to_string(view), TurnName(rule->m_Turn),
+                              std::to_string(rule->m_NextState)});
     }
     Changed();
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/Trail.h"
-#include "platform/TextArgs.h"
 #include "platform/Translation.h"
 
 void CTrailTab::Show(CCanvas* canvas) {
@@ -110,14 +109,14 @@ void CTrailTab::Announce() {
     if (g_Trail.IsMarked(row, col))
         content.emplace_back(Tr("Marke"));
     if (const int stage = g_Trail.FindStage(row, col); stage >= 0)
-        content.push_back(WithArgs(Tr("Etappe %1"), {std::to_string(stage + 1)}));
+        content.push_back(FillPlaceholders(Tr("Etappe %1"), {std::to_string(stage + 1)}));
     if (content.empty())
         content.emplace_back(Tr("leer"));
     std::string joined;
     for (const std::string& part : content)
         joined += (joined.empty() ? "" : ", ") + part;
-    m_Page.FieldName = WithArgs(Tr("Parcoursfeld, Zeile %1, Spalte %2: %3"),
-                                {std::to_string(row + 1), std::to_string(col + 1), joined});
+    m_Page.FieldName = FillPlaceholders(Tr("Parcoursfeld, Zeile %1, Spalte %2: %3"),
+                                        {std::to_string(row + 1), std::to_string(col + 1), joined});
     Changed();
 }
 
