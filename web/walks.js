@@ -2,8 +2,8 @@
 // The walks: "Test" under the genome, "Selber Ameise" steered by the user
 // over the engine's page.
 
-const WALK = { row: 0, col: 1, heading: 2, state: 3, view: 4, nextTurn: 5, nextState: 6,
-  hasStage: 7, stageNumber: 8, stepsNow: 9, maxSteps: 10, overBudget: 11, reached: 12 };
+// The ant as bridge/Walk.cpp numbers what it says of it.
+const WALK = { row: 0, col: 1, heading: 2, state: 3, view: 4 };
 
 function DrawAnt(canvas) {
   const g = DrawTrail(canvas);
@@ -22,13 +22,6 @@ function DrawAnt(canvas) {
   g.lineTo(...point(-5, 5));
   g.closePath();
   g.fill();
-}
-
-function ShowStageWalk(prefix) {
-  const hasStage = E._WalkInfo(WALK.hasStage);
-  $(prefix + "-stage").value = hasStage ? E._WalkInfo(WALK.stageNumber) : "";
-  $(prefix + "-steps").value = hasStage ? E._WalkInfo(WALK.stepsNow) : "";
-  $(prefix + "-allowed").value = hasStage ? E._WalkInfo(WALK.maxSteps) : "";
 }
 
 // What the engine's page "Test" shows, as bridge/Test.cpp numbers it.
