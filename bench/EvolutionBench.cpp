@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "Workloads.h"
 #include "core/Gen.h"
 #include "core/Trail.h"
 #include "core/TrailFile.h"
@@ -21,15 +22,6 @@
 #include "platform/Random.h"
 
 namespace {
-struct CWorkload {
-    const char* m_Name;
-    std::int32_t m_Population;
-    std::int32_t m_Parents;
-    int m_States;
-};
-
-const CWorkload STANDARD{"standard", 200, 20, 4};
-const CWorkload LARGE{"pop2000_states32", 2000, 200, 32};
 // The hard example with every budget 300 times as long: ants that miss a
 // stage walk thousands of steps, enough to share out over threads.
 const CWorkload LONG_WALKS{"long_walks", 2000, 200, 32};

@@ -62,10 +62,10 @@ if [[ "$mode" == test ]]; then
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBEL_TSAN=ON \
         -DZORBEL_GUI=OFF -DZORBEL_BENCH=OFF >/dev/null || die "cmake (ThreadSanitizer) failed"
     cmake --build build/tsan -j "$(nproc)" || die "the ThreadSanitizer build failed"
-    step "running the threaded walk, the worker pool, experiments side by side, the batch control's waits, a batch of them paused and given other jobs, the study runner and an 8-thread experiment under ThreadSanitizer"
+    step "running the threaded walk, the worker pool, experiments side by side, the batch control's waits, a batch of them paused and given other jobs, the study runner, an 8-thread experiment, background saves and resumed experiments under ThreadSanitizer"
     TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure --no-tests=error \
         -j "$(nproc)" \
-        -R 'ThreadsGiveBitIdenticalResults|WalkQueue|WorkerPool|ExperimentTest|BatchControlTest|ExperimentBatchTest|cli_evolve' ||
+        -R 'ThreadsGiveBitIdenticalResults|WalkQueue|WorkerPool|ExperimentTest|ExperimentResumeTest|BackgroundSaves|BatchControlTest|ExperimentBatchTest|cli_evolve' ||
         die "a thread test failed under ThreadSanitizer"
 
     step "building the reader fuzz targets"

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ModelFixture.h"
+#include "platform/BackgroundSave.h"
 #include "platform/FileDescriptor.h"
 #include "platform/FileFaults.h"
 #include "platform/SaveFile.h"
@@ -286,4 +287,27 @@ TEST(SaveFileTest, ReasonsReadTheSameInTheWindowAndOnTheCommandLine) {
     };
     for (const auto& [error, message] : cases)
         EXPECT_STREQ(CSaveResult::FromErrno(error).Message(), message) << error;
+}
+
+TEST(SaveFileTest, BackgroundSavesEndWithTheLatestBytesOrTheFirstFailure) {
+    const TempDir dir;
+    const std::string path = dir.File("population.pop");
+    {
+        CBackgroundSave save(path);
+        for (int i = 0; i < 50; ++i)
+            save.Save([i] { return "version " + std::to_string(i) + "\r\n"; });
+        EXPECT_TRUE(save.Wait());
+        EXPECT_EQ(ReadBytes(path), "version 49\r\n");
+        // Destroyed with a save given last: it is written before the thread ends.
+        save.Save([] { return std::string("last\r\n"); });
+    }
+    EXPECT_EQ(ReadBytes(path), "last\r\n");
+
+    CBackgroundSave unmade(dir.File("missing/population.pop"));
+    unmade.Save([] { return std::string("a"); });
+    EXPECT_EQ(unmade.Wait().m_Status, ESaveStatus::NoDirectory);
+    std::filesystem::create_directory(dir.File("missing"));
+    unmade.Save([] { return std::string("b"); });
+    EXPECT_EQ(unmade.Wait().m_Status, ESaveStatus::NoDirectory);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing/population.pop")));
 }

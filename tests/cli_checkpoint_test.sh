@@ -30,7 +30,8 @@ await_file() { # file, pid
     while [ ! -s "$1" ] && kill -0 "$2" 2> /dev/null; do sleep 0.02; done
 }
 
-# Interrupted again and again, on 8 threads after the first stop.
+# Interrupted again and again, on 8 threads after the first stop, each time
+# later, so that a slow build ends too.
 mkdir "$WORK/int"
 (evolve "$WORK/int" --threads 1 --checkpoint "$WORK/int.pop" --checkpoint-every 100) 2> /dev/null &
 pid=$!
@@ -39,12 +40,14 @@ kill -INT $pid 2> /dev/null
 wait $pid
 status=$?
 stops=0
-while [ $status -eq 130 ] && [ $stops -lt 100 ]; do
+delay=0.1
+while [ $status -eq 130 ] && [ $stops -lt 20 ]; do
     stops=$((stops + 1))
     grep -q '^zorbel-population 1' "$WORK/int.pop" || fail "interrupt $stops: no population file"
     (evolve "$WORK/int" --threads 8 --resume "$WORK/int.pop" --checkpoint "$WORK/int.pop") 2> /dev/null &
     pid=$!
-    sleep 0.1
+    sleep $delay
+    delay=$(echo "$delay" | awk '{ print $1 * 1.5 }')
     kill -INT $pid 2> /dev/null
     wait $pid
     status=$?

@@ -47,4 +47,22 @@ from_follower=$(generations "$EX/climb-from-current.par")
 from_random=$(generations "$WORK/climb-random.par")
 [ $((4 * from_follower)) -lt $((3 * from_random)) ] ||
     fail "climb: $from_follower generations from the follower, $from_random from random genomes"
+# Umweltwechsel: a population frozen after climb.trl is solved, moved to
+# luck.trl (the same trail changed), needs fewer than half the generations
+# that random genomes need there, over the seeds 1 to 20 (a run that fails
+# counts its 200).
+moved=0
+fresh=0
+for seed in $(seq 1 20); do
+    "$CLI" evolve "$EX/climb.trl" --seed "$seed" --docu "$WORK" --quiet \
+        --checkpoint "$WORK/climb.pop" > /dev/null || fail "Umweltwechsel: evolve on climb"
+    line=$("$CLI" evolve "$EX/luck.trl" --start-population "$WORK/climb.pop" --seed "$seed" \
+        --docu "$WORK" --quiet) || fail "Umweltwechsel: evolve from the frozen population"
+    moved=$((moved + $(echo "$line" | sed -n 's/^Generationen je Lauf: //p')))
+    line=$("$CLI" evolve "$EX/luck.trl" --seed "$seed" --docu "$WORK" --quiet) ||
+        fail "Umweltwechsel: evolve from random genomes"
+    fresh=$((fresh + $(echo "$line" | sed -n 's/^Generationen je Lauf: //p')))
+done
+[ $((2 * moved)) -lt "$fresh" ] ||
+    fail "Umweltwechsel: $moved generations from the frozen population, $fresh from random genomes"
 echo "lessons: ok"

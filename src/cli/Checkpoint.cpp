@@ -6,19 +6,30 @@
 #include "evolution/PopulationFile.h"
 #include "platform/Translation.h"
 
+CCheckpoint::CCheckpoint(const std::optional<std::string>& path, int every)
+    : m_pSave(path ? std::make_unique<CBackgroundSave>(*path) : nullptr), m_nEvery(every) {}
+
 void CCheckpoint::AfterStep(const CExperiment& experiment, CExperiment::EStep step, CTrace& trace) {
     if (IsCheckpointDue(step, experiment.Generation(), m_nEvery))
         Write(experiment, trace);
 }
 
 void CCheckpoint::Write(const CExperiment& experiment, CTrace& trace) {
-    if (!m_Path || m_bFailed)
+    if (!m_pSave)
         return;
     trace.Flush();
-    CPopulationState state = experiment.Freeze();
-    state.m_nTraceBytes = trace.WrittenBytes();
-    if (!SaveReported(*m_Path, FormatPopulationFile(state)))
-        m_bFailed = true;
+    auto state = std::make_shared<CPopulationState>(experiment.Freeze());
+    state->m_nTraceBytes = trace.WrittenBytes();
+    m_pSave->Save([state] { return FormatPopulationFile(*state); });
+}
+
+bool CCheckpoint::Finish() {
+    if (!m_pSave)
+        return true;
+    const CSaveResult saved = m_pSave->Wait();
+    if (!saved)
+        ReportUnwritten(m_pSave->Path(), saved);
+    return static_cast<bool>(saved);
 }
 
 namespace {

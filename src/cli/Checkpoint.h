@@ -1,29 +1,30 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/EvolveOptions.h"
 #include "cli/Trace.h"
 #include "evolution/Experiment.h"
+#include "platform/BackgroundSave.h"
 
 // The population file an evolve command keeps as it goes: every N
 // generations of a run, at the end of each run and when it is interrupted.
+// Written beside the experiment, which only freezes its state for it.
 class CCheckpoint {
 public:
-    CCheckpoint(std::optional<std::string> path, int every)
-        : m_Path(std::move(path)), m_nEvery(every) {}
+    CCheckpoint(const std::optional<std::string>& path, int every);
 
     // After a step, when one of the moments above has come.
     void AfterStep(const CExperiment& experiment, CExperiment::EStep step, CTrace& trace);
-    // At once; the trace is flushed first, so that the file names its whole length.
+    // Now; the trace is flushed first, so that the file names its whole length.
     void Write(const CExperiment& experiment, CTrace& trace);
-    // Whether a write failed, after naming the file on standard error once.
-    bool Failed() const { return m_bFailed; }
+    // Waits for the last file; false after naming it on standard error.
+    bool Finish();
 
 private:
-    std::optional<std::string> m_Path;
+    std::unique_ptr<CBackgroundSave> m_pSave;
     int m_nEvery;
-    bool m_bFailed = false;
 };
 
 // The state of --resume, when it was frozen from the experiment these options

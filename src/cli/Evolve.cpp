@@ -182,7 +182,7 @@ int RunEvolve(const CEvolveOptions& options) {
     trace.Flush();
     const bool interrupted = !experiment.IsOver();
     experiment.End();
-    if (checkpoint.Failed())
+    if (!checkpoint.Finish())
         unwritten = true;
     if (options.m_Trace && !trace.Result()) {
         ReportUnwritten(*options.m_Trace, trace.Result());

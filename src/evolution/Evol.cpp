@@ -121,12 +121,15 @@ void CEvol::InitPopulation() {
 void CEvol::Freeze(CPopulationState& state) const {
     state.m_RandomState = m_Random.GetState();
     state.m_FitnessCounts = m_pFitnessCount;
-    state.m_Genomes.resize(m_pPopulation.size() * m_nGenomeLength);
-    state.m_Fitness.resize(m_pPopulation.size());
-    for (std::size_t i = 0; i < m_pPopulation.size(); ++i) {
-        std::memcpy(&state.m_Genomes[i * m_nGenomeLength], m_pPopulation[i].Genome(),
-                    static_cast<std::size_t>(m_nGenomeLength));
-        state.m_Fitness[i] = m_pPopulation[i].m_nFitness;
+    // Appended, not zeroed first: a population file must cost the experiment little.
+    state.m_Genomes.clear();
+    state.m_Genomes.reserve(m_pPopulation.size() * m_nGenomeLength);
+    state.m_Fitness.clear();
+    state.m_Fitness.reserve(m_pPopulation.size());
+    for (const CEvAnt& individual : m_pPopulation) {
+        state.m_Genomes.insert(state.m_Genomes.end(), individual.Genome(),
+                               individual.Genome() + m_nGenomeLength);
+        state.m_Fitness.push_back(individual.m_nFitness);
     }
 }
 

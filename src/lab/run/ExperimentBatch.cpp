@@ -5,12 +5,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "evolution/PopulationFile.h"
 #include "lab/figures/ExperimentRecorder.h"
 #include "lab/study/StatisticsJson.h"
+#include "platform/BackgroundSave.h"
 #include "platform/SaveFile.h"
 
 namespace {
@@ -31,15 +33,14 @@ CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::s
         experiment.Resume(*item.m_Resume);
     else
         experiment.Begin();
-    bool checkpoints = item.m_nCheckpointEvery > 0;
-    std::optional<CDocuFailure> unsaved;
+    const bool checkpoints = item.m_nCheckpointEvery > 0;
+    // Written beside the experiment, which only freezes its state for it.
+    std::optional<CBackgroundSave> population;
+    if (checkpoints)
+        population.emplace(item.m_PopulationPath);
     const auto checkpoint = [&] {
-        const CSaveResult saved =
-            SaveFileReplacing(item.m_PopulationPath, FormatPopulationFile(experiment.Freeze()));
-        if (!saved) {
-            unsaved = CDocuFailure{item.m_PopulationPath, saved};
-            checkpoints = false;
-        }
+        auto state = std::make_shared<CPopulationState>(experiment.Freeze());
+        population->Save([state] { return FormatPopulationFile(*state); });
     };
     // Asked after the last generation too, so that no experiment ends while paused.
     while (control.MayStep() && !experiment.IsOver()) {
@@ -52,8 +53,9 @@ CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::s
     if (!over && checkpoints)
         checkpoint();
     experiment.End();
-    if (unsaved)
-        outcome.m_Unwritten.push_back(*unsaved);
+    if (population)
+        if (const CSaveResult saved = population->Wait(); !saved)
+            outcome.m_Unwritten.push_back({item.m_PopulationPath, saved});
     if (!over)
         return outcome;
     const CSaveResult saved = SaveFileReplacing(
