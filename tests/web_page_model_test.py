@@ -39,6 +39,10 @@ def check_refused_entries(session, cli, fixtures):
     page.evaluate("E._StandardParameters()")
     standard = page.evaluate("[...Array(9).keys()].map((i) => E._ParameterValue(i))")
     show_tab(page, "parameters")
+    # The window's captions, from the engine.
+    caption = page.evaluate("document.querySelector('label[for=parameter-2]').textContent")
+    if caption != "Anzahl der  inneren Zustände einer Ameise":
+        fail(f"the states' box is captioned {caption!r}")
     for entry in entries:
         box = f"document.getElementById('parameter-{entry['row']}')"
         page.evaluate(f"{box}.value = {js(entry['text'])};"

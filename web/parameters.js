@@ -5,6 +5,8 @@
 const PARAMETER_COUNT = 7;
 const START_GENOME_INDEX = 7;
 const DOCU_LEVEL_INDEX = 8;
+// The engine's captions, as bridge/Parameters.cpp numbers them.
+const CAPTION = { row: 0, startGenome: 1, docuLevel: 2 };
 // As many characters as the window's boxes take.
 const PARAMETER_LENGTH = 4;
 
@@ -35,7 +37,7 @@ function SetUpParameters() {
     const row = document.createElement("p");
     const label = document.createElement("label");
     label.htmlFor = "parameter-" + i;
-    label.textContent = T.captions[i];
+    label.textContent = ParameterResult(() => E._ParameterCaption(CAPTION.row, i));
     const input = document.createElement("input");
     input.type = "text";
     input.inputMode = "numeric";
@@ -50,10 +52,15 @@ function SetUpParameters() {
     row.append(label, " ", input, " ", range);
     rows.appendChild(row);
   }
-  for (const radio of document.querySelectorAll("input[name=start-genome]"))
+  for (const radio of document.querySelectorAll("input[name=start-genome]")) {
+    radio.nextElementSibling.textContent =
+      ParameterResult(() => E._ParameterCaption(CAPTION.startGenome, Number(radio.value)));
     radio.addEventListener("change", () => E._ParameterStartGenome(Number(radio.value)));
+  }
   const docu = $("docu-level");
-  T.docuLevels.forEach((caption, level) => docu.add(new Option(caption, String(level))));
+  for (let level = 0, count = E._DocuLevelCount(); level < count; ++level)
+    docu.add(new Option(ParameterResult(() => E._ParameterCaption(CAPTION.docuLevel, level)),
+      String(level)));
   docu.addEventListener("change", () => E._ParameterDocuLevel(Number(docu.value)));
   $("standard-values").addEventListener("click", () => {
     E._StandardParameters();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Gen.h"
+#include "evolution/ParameterKeywords.h"
 #include "platform/Beep.h"
 #include "platform/NumberConversion.h"
 #include "platform/Translation.h"
@@ -14,6 +15,18 @@ std::string CParamPage::RangeText(int row) {
     const std::string max =
         parameter.m_bAtMostPopulation ? Tr("Pop'größe") : std::to_string(parameter.m_Max);
     return FillPlaceholders(Tr("gültiger Wert: %1 .. %2"), {min, max});
+}
+
+std::string CParamPage::RowCaption(int row) {
+    return Tr(NUMBER_PARAMETERS[static_cast<std::size_t>(row)].m_Caption);
+}
+
+std::string CParamPage::StartGenomeCaption(int index) {
+    return Tr(START_GENOME_NAMES[static_cast<std::size_t>(index)].m_Caption);
+}
+
+std::string CParamPage::DocuLevelCaption(int index) {
+    return Tr(DOCU_LEVEL_NAMES[static_cast<std::size_t>(index)].m_Caption);
 }
 
 // Population and parents are checked against each other's stored value, not

@@ -18,6 +18,11 @@ public:
     // What the box takes, beside it and as the reason of a refusal:
     // "gültiger Wert: 1 .. 9999"; the population and the parents bound each other.
     static std::string RangeText(int row);
+    // The captions in the program's language: a number box's, and the items
+    // of "Startgenom" and "Dokumentation" in the order of their numbers.
+    static std::string RowCaption(int row);
+    static std::string StartGenomeCaption(int index);
+    static std::string DocuLevelCaption(int index);
 
     // A new text in a box: a number in its range goes into the record; any
     // other text is refused (a beep, unless the box was emptied to type anew).

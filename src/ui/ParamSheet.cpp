@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <span>
 
 #include "evolution/Parameter.h"
 #include "evolution/ParameterKeywords.h"
@@ -28,10 +27,10 @@ QLabel* MakeRowCaption(QWidget* parent, const QString& text, int top, int height
     return label;
 }
 
-QLineEdit* MakeNumberRow(QWidget* parent, int row, const CNumberParameter& parameter,
-                         const QString& initial) {
+QLineEdit* MakeNumberRow(QWidget* parent, int row, const QString& initial) {
     const int top = ROW_TOP + row * ROW_PITCH;
-    QLabel* caption = MakeRowCaption(parent, TrQ(parameter.m_Caption) + ':', top, 27);
+    QLabel* caption =
+        MakeRowCaption(parent, QString::fromStdString(CParamPage::RowCaption(row)) + ':', top, 27);
     const QString range = QString::fromStdString(CParamPage::RangeText(row));
     auto* box = new QLineEdit(initial, parent);
     box->setGeometry(BOX_LEFT, top, 45, 27);
@@ -44,11 +43,11 @@ QLineEdit* MakeNumberRow(QWidget* parent, int row, const CNumberParameter& param
     box->setAccessibleDescription(range);
     return box;
 }
-// The kinds' captions in the order of their numbers, which are the items' indexes.
-QStringList Captions(std::span<const CKindNames> kinds) {
+// The items' captions in the order of their numbers, which are their indexes.
+QStringList Captions(std::size_t count, std::string (*caption)(int)) {
     QStringList captions;
-    for (const CKindNames& kind : kinds)
-        captions.append(TrQ(kind.m_Caption));
+    for (std::size_t index = 0; index < count; ++index)
+        captions.append(QString::fromStdString(caption(static_cast<int>(index))));
     return captions;
 }
 } // namespace
@@ -57,8 +56,8 @@ TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
     // The boxes show "0" until the first showing refreshes them; the first one "0000".
     std::array<QLineEdit*, NUMBER_PARAMETER_COUNT> boxes{};
     for (int row = 0; row < NUMBER_PARAMETER_COUNT; ++row)
-        boxes[row] = MakeNumberRow(this, row, NUMBER_PARAMETERS[row],
-                                   row == 0 ? QStringLiteral("0000") : QStringLiteral("0"));
+        boxes[row] =
+            MakeNumberRow(this, row, row == 0 ? QStringLiteral("0000") : QStringLiteral("0"));
     EditNumberEvolRuns = boxes[PARAM_EVOL_RUNS];
     EditMaxNumberGenerations = boxes[PARAM_MAX_GENERATIONS];
     EditNumberAntStates = boxes[PARAM_ANT_STATES];
@@ -69,8 +68,9 @@ TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
 
     const int startTop = ROW_TOP + 7 * ROW_PITCH;
     QLabel* startCaption = MakeRowCaption(this, TrQ("Startgenom:"), startTop, 61);
-    RadioGroupStartGenome = new TRadioGroup(this, Captions(START_GENOME_NAMES), BOX_LEFT, startTop,
-                                            153, 61, ArialFont(13, true));
+    RadioGroupStartGenome =
+        new TRadioGroup(this, Captions(START_GENOME_NAMES.size(), CParamPage::StartGenomeCaption),
+                        BOX_LEFT, startTop, 153, 61, ArialFont(13, true));
     startCaption->setBuddy(RadioGroupStartGenome);
 
     const int docuTop = startTop + 68;
@@ -79,7 +79,7 @@ TTabSheetParameter::TTabSheetParameter(QWidget* parent) : QWidget(parent) {
     docuCaption->setBuddy(ComboBoxDocu);
     ComboBoxDocu->setGeometry(BOX_LEFT, docuTop, 245, 27);
     ComboBoxDocu->setFont(ArialFont(16, true));
-    ComboBoxDocu->addItems(Captions(DOCU_LEVEL_NAMES));
+    ComboBoxDocu->addItems(Captions(DOCU_LEVEL_NAMES.size(), CParamPage::DocuLevelCaption));
     ComboBoxDocu->setCurrentIndex(-1);
     SetColors(ComboBoxDocu, YELLOW_ON_GRAY);
     // A closed drop-down list paints its face in the button colours.

@@ -4,6 +4,7 @@
 
 #include "Bridge.h"
 #include "evolution/Parameter.h"
+#include "evolution/ParameterKeywords.h"
 #include "model/ParamPage.h"
 
 // The parameters in the order of the file's lines: the seven numbers, the
@@ -37,6 +38,25 @@ ZORBEL_EXPORT int ParameterText(int row) {
 // "gültiger Wert: 1 .. 9999", beside the box and the reason of a refusal.
 ZORBEL_EXPORT int ParameterRange(int row) {
     return SetResult(CParamPage::RangeText(row));
+}
+
+enum ECaption : int { CAPTION_ROW, CAPTION_START_GENOME, CAPTION_DOCU_LEVEL };
+
+// The caption of a number box, or of an item of "Startgenom" or
+// "Dokumentation", into the result.
+ZORBEL_EXPORT int ParameterCaption(int what, int index) {
+    switch (what) {
+    case CAPTION_ROW:
+        return SetResult(CParamPage::RowCaption(index));
+    case CAPTION_START_GENOME:
+        return SetResult(CParamPage::StartGenomeCaption(index));
+    default:
+        return SetResult(CParamPage::DocuLevelCaption(index));
+    }
+}
+
+ZORBEL_EXPORT int DocuLevelCount() {
+    return static_cast<int>(DOCU_LEVEL_NAMES.size());
 }
 
 ZORBEL_EXPORT void ParameterStartGenome(int index) {
