@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "VariedFixture.h"
+#include "lab/figures/FewRunsMark.h"
 #include "lab/figures/FigureTable.h"
 #include "lab/files/StudyTable.h"
 #include "lab/files/SummaryText.h"
@@ -78,7 +79,11 @@ TEST(FigureTableTest, TheTerminalsTableHasAColumnPerFigureWithOne) {
             continue;
         ASSERT_LT(column, titles.size());
         EXPECT_EQ(titles[column], Tr(figure.m_Column));
-        EXPECT_EQ(cells[column], ScreenText(figure, statistics)) << figure.m_Name;
+        std::string expected = ScreenText(figure, statistics);
+        // These few runs' effort carries the mark.
+        if (std::string_view(figure.m_Name) == "effort_individuals")
+            expected += FEW_RUNS_MARK;
+        EXPECT_EQ(cells[column], expected) << figure.m_Name;
         ++column;
     }
     EXPECT_EQ(titles.size(), column + 1) << "and the comparison with the best";

@@ -60,11 +60,12 @@ TEST(StudyOutputsTest, TableHasALinePerSettingInFixedColumns) {
                      "  Rechenaufwand      95 %-Intervall  Generation  Wiederholt"
                      "      Vergleich mit der besten\n"
                      "mutation=2        2        1         50 %    9,5 % … 90,5 %       2"
-                     "          1 400         400 … 9 400           2           0"
+                     "         1 400*         400 … 9 400           2           0"
                      "                         beste\n"
                      "mutation=16       1        0          0 %      0 % … 79,3 %       –"
                      "              –                   –           –           0"
-                     "  schlechter (Holm: p = 0,003)\n");
+                     "  schlechter (Holm: p = 0,003)\n"
+                     "* Rechenaufwand unzuverlässig: unter 10 Erfolgen oder 30 Läufen\n");
 }
 
 TEST(StudyOutputsTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {
@@ -73,7 +74,8 @@ TEST(StudyOutputsTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {
     EXPECT_TRUE(WellFormed(svg)) << svg;
     for (const char* part : {"<svg xmlns=\"http://www.w3.org/2000/svg\"", ">Mutationsrate in %<",
                              ">Erfolgsrate mit 95 %-Intervall<", ">Rechenaufwand (Individuen)<",
-                             ">2<", ">4<", ">8<", ">1 400<", ">kein Erfolg<", ">fehlt<"})
+                             ">2<", ">4<", ">8<", ">1 400*<", ">kein Erfolg<", ">fehlt<",
+                             ">* Rechenaufwand unzuverlässig: unter 10 Erfolgen oder 30 Läufen<"})
         EXPECT_NE(svg.find(part), std::string::npos) << part;
     // Bars for the two settings there are, each with its whisker and two caps.
     EXPECT_EQ(Count(svg, "class=\"rate\""), 2u);
@@ -89,7 +91,8 @@ TEST(StudyOutputsTest, TwoParametersGiveAGridColouredBySuccessRate) {
     const std::string svg = StudySvg({mutation, population}, figures);
     EXPECT_TRUE(WellFormed(svg)) << svg;
     for (const char* part : {">Mutationsrate in %<", ">Populationsgröße<", ">100<", ">400<",
-                             ">1 400<", ">300<", ">fehlt<", ">50 %<", ">Erfolgsrate<"})
+                             ">1 400*<", ">300*<", ">fehlt<", ">50 %<", ">Erfolgsrate<",
+                             ">* Rechenaufwand unzuverlässig: unter 10 Erfolgen oder 30 Läufen<"})
         EXPECT_NE(svg.find(part), std::string::npos) << part;
     EXPECT_EQ(Count(svg, "class=\"cell\""), 6u);
     // The last setting is the second row's third cell; all its runs succeeded.

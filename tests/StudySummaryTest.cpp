@@ -129,7 +129,7 @@ TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
         << text;
     EXPECT_NE(text.find("\nÜber alle 8 Experimente (4 Einstellungen, 8 Läufe):\n"
                         "Erfolgsrate: 50 % (4 von 8, 95 %-Intervall 21,5 % … 78,5 %)\n"
-                        "Geringster Rechenaufwand: 400 Individuen (Generation 4) bei "
+                        "Geringster Rechenaufwand: 400* Individuen (Generation 4) bei "
                         "mutation=8,start-genome=current\nWiederholte Läufe: 1 "),
               std::string::npos)
         << text;

@@ -48,7 +48,9 @@ names = ["mutation=2,documentation=statistics", "mutation=2,documentation=stage_
 lines = open(out, encoding="utf-8").read().splitlines()
 assert lines[0].split()[:3] == ["Einstellung", "Läufe", "Erfolge"], lines[0]
 assert [line.split()[0] for line in lines[1:5]] == names, lines
-assert lines[5] == "" and lines[6] == "Über alle 8 Experimente (4 Einstellungen, 32 Läufe):", lines
+# Efforts of 8 runs are marked, and the mark explained under the table.
+assert lines[5] == "* Rechenaufwand unzuverlässig: unter 10 Erfolgen oder 30 Läufen", lines
+assert lines[6] == "" and lines[7] == "Über alle 8 Experimente (4 Einstellungen, 32 Läufe):", lines
 rows = list(csv.DictReader(open(f"{whole}/summary.csv", newline="")))
 assert [(r["mutation"], r["documentation"], r["seed"]) for r in rows] == [
     (m, d, s) for m in ("2", "8") for d in ("statistics", "stage_genomes") for s in ("3", "4")]
@@ -65,7 +67,7 @@ for setting in summary["per_setting"]:
     cells = next(l for l in lines if l.startswith(setting["name"] + " ")).split()
     assert cells[1:3] == [str(setting["runs"]), str(setting["successful_runs"])], cells
     effort = setting["effort"]
-    assert str(effort["individuals"]) in cells if effort else "–" in cells, cells
+    assert str(effort["individuals"]) + "*" in cells if effort else "–" in cells, cells
 pairs = summary["pairwise"]
 assert [(p["a"], p["b"]) for p in pairs] == \
     [(a, b) for i, a in enumerate(names) for b in names[i + 1:]], pairs

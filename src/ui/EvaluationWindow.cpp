@@ -20,6 +20,7 @@
 
 #include "evolution/Experiment.h"
 #include "lab/figures/ExperimentRecorder.h"
+#include "lab/figures/FewRunsMark.h"
 #include "lab/figures/FigureTable.h"
 #include "lab/files/SweepOutputs.h"
 #include "lab/pictures/EffortSvg.h"
@@ -83,6 +84,8 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
                                TableFigures->horizontalHeader()->sizeHint().height() +
                                    TableFigures->verticalHeader()->length() + frame);
     LabelFigures->setBuddy(TableFigures);
+    LabelFewRuns = new QLabel(Text(FewRunsNote(Tr)), this);
+    LabelFewRuns->hide();
     HideCellsWhileHidden(TableFigures);
     ImageEffort = new QSvgWidget(this);
     ImageEffort->setAccessibleName(TrQ("Aufwandskurven P(M, i) und I(M, i, z)"));
@@ -101,6 +104,7 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     auto* figures = new QVBoxLayout;
     figures->addWidget(LabelFigures);
     figures->addWidget(TableFigures);
+    figures->addWidget(LabelFewRuns);
     figures->addStretch();
     auto* body = new QHBoxLayout;
     body->addLayout(figures);
@@ -201,7 +205,8 @@ void TFormEvaluation::Refresh() {
     const std::vector<const CFigure*> shown = ShownFigures();
     for (std::size_t row = 0; row < shown.size(); ++row)
         TableFigures->item(static_cast<int>(row), 1)
-            ->setText(Text(ScreenText(*shown[row], statistics)));
+            ->setText(Text(MarkedScreenText(*shown[row], statistics)));
+    LabelFewRuns->setVisible(FewRunsEffort(statistics));
     // effort.svg as the files hold it, but in the window's language.
     ImageEffort->load(
         QByteArray::fromStdString(EffortSvg(EffortCurve(table), statistics.m_Effort, Tr)));

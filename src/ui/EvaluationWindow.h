@@ -44,6 +44,7 @@ public:
     QLabel* LabelSource;
     QLabel* LabelFigures;
     QTableWidget* TableFigures;
+    QLabel* LabelFewRuns;
     QSvgWidget* ImageEffort;
     QPushButton* ButtonSave;
     QPushButton* ButtonClose;

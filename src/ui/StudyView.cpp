@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "lab/figures/FewRunsMark.h"
 #include "lab/files/StudyTable.h"
 #include "lab/pictures/StudyPicture.h"
 #include "ui/widgets/Translated.h"
@@ -75,14 +76,17 @@ TStudyView::TStudyView(QWidget* parent) : QWidget(parent) {
                        "Erfolgsrate zur besten Einstellung; gleich gut heißt das nicht."));
     LabelComparison->setWordWrap(true);
     LabelComparison->hide();
+    LabelFewRuns = new QLabel(Text(FewRunsNote(Tr)));
+    LabelFewRuns->hide();
     ButtonEvaluation = new QPushButton(TrQ("Auswer&tung"));
     ButtonEvaluation->setEnabled(false);
     grid->addWidget(LabelTable, 0, 0);
     grid->addWidget(Table, 1, 0, 1, 2);
     grid->addWidget(LabelComparison, 2, 0, 1, 2);
-    grid->addWidget(ButtonEvaluation, 3, 0, Qt::AlignLeft);
-    grid->addWidget(LabelPicture, 4, 0);
-    grid->addWidget(Picture, 5, 0, 1, 2);
+    grid->addWidget(LabelFewRuns, 3, 0, 1, 2);
+    grid->addWidget(ButtonEvaluation, 4, 0, Qt::AlignLeft);
+    grid->addWidget(LabelPicture, 5, 0);
+    grid->addWidget(Picture, 6, 0, 1, 2);
     connect(Table, &QTableWidget::itemSelectionChanged, this,
             [this] { ButtonEvaluation->setEnabled(Table->currentRow() >= 0); });
     connect(ButtonEvaluation, &QPushButton::clicked, this, &TStudyView::EvaluateChosen);
@@ -105,6 +109,7 @@ void TStudyView::Show(const CStudySummary& summary) {
     }
     FitTableWidth();
     LabelComparison->setVisible(rows.size() > 1);
+    LabelFewRuns->setVisible(AnyFewRuns(rows));
     if (chosen >= 0 && chosen < Table->rowCount())
         Table->selectRow(chosen);
     ButtonEvaluation->setEnabled(Table->currentRow() >= 0 && !m_Outcomes.empty());

@@ -26,6 +26,7 @@ public:
     QTableWidget* Table;
     // What "nicht unterscheidbar" in the last column means, once settings are compared.
     QLabel* LabelComparison;
+    QLabel* LabelFewRuns;
     QLabel* LabelPicture;
     // The SVG drawn at its own size, so that it keeps its proportions.
     QLabel* Picture;

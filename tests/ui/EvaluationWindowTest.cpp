@@ -22,6 +22,7 @@
 #include "core/Trail.h"
 #include "evolution/Parameter.h"
 #include "evolution/ParameterFile.h"
+#include "lab/figures/FewRunsMark.h"
 #include "lab/figures/StatisticsSummary.h"
 #include "lab/figures/SvgText.h"
 #include "lab/study/SeedResult.h"
@@ -209,9 +210,12 @@ void EvaluationWindowTest::savesWhatTheCommandLineWrites() {
     QCOMPARE(Window().Figure("runs"), QString::number(statistics.m_nRuns));
     QCOMPARE(Window().Figure("success_rate"),
              QString::fromStdString(GermanPercent(statistics.m_SuccessRate)));
+    // An effort of few runs is marked, and the mark explained.
     if (statistics.m_Effort)
         QCOMPARE(Window().Figure("effort_individuals"),
-                 QString::fromStdString(Grouped(statistics.m_Effort->m_nIndividuals)));
+                 QString::fromStdString(Grouped(statistics.m_Effort->m_nIndividuals) +
+                                        (FewRuns(statistics) ? "*" : "")));
+    QCOMPARE(Window().LabelFewRuns->isVisibleTo(&Window()), FewRunsEffort(statistics));
 
     QTemporaryDir saved;
     QCOMPARE(SaveInto(m_Ui->m_Folder, saved.path()), CommandLineFiles(cli));

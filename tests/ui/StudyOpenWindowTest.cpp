@@ -55,9 +55,14 @@ void StudyOpenWindowTest::aMergedFolderShowsTheTableSweepPrints() {
     folders.Answer(merged.toStdString());
     Form1->Studieoeffnen1->trigger();
     const QTableWidget& table = *Form1->FormStudyOpen->View->Table;
-    // The table is sweep's first lines, up to the blank one; its columns two blanks apart.
+    // The table is sweep's first lines, up to the note on the marked efforts;
+    // its columns two blanks apart.
     const QStringList lines = sweep.m_Out.split(QLatin1Char('\n'));
-    const int rows = static_cast<int>(lines.indexOf(QString())) - 1;
+    int end = 1;
+    while (!lines[end].isEmpty() && !lines[end].startsWith(QLatin1Char('*')))
+        ++end;
+    const int rows = end - 1;
+    QCOMPARE(Form1->FormStudyOpen->View->LabelFewRuns->text(), lines[end]);
     QCOMPARE(table.rowCount(), 4);
     QCOMPARE(rows, 4);
     const QRegularExpression gap(QStringLiteral(" {2,}"));

@@ -140,6 +140,11 @@ void StudyWindowTest::aStudyWritesTheFolderSweepWrites() {
                     table.columnWidth(column));
     QVERIFY(study.View->LabelComparison->isVisibleTo(&study));
     QVERIFY(study.View->LabelComparison->text().contains(QStringLiteral("nicht unterscheidbar")));
+    // Efforts of so few runs are marked, and the mark explained.
+    QVERIFY(table.item(0, 6)->text().endsWith(QStringLiteral("*")));
+    QVERIFY(study.View->LabelFewRuns->isVisibleTo(&study));
+    QVERIFY(study.View->LabelFewRuns->text().startsWith(
+        QStringLiteral("* Rechenaufwand unzuverlässig")));
 }
 
 // A list of a few values shows whole in its box.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lab/figures/FewRunsMark.h"
 #include "lab/figures/FigureTable.h"
 #include "lab/figures/StatisticsSummary.h"
 #include "lab/files/TextColumns.h"
@@ -26,7 +27,7 @@ std::vector<std::string> StudyCells(const CStudyRow& row) {
     std::vector<std::string> cells;
     for (const CFigure& figure : FIGURES)
         if (figure.m_Column)
-            cells.push_back(ScreenText(figure, row.m_Statistics));
+            cells.push_back(MarkedScreenText(figure, row.m_Statistics));
     cells.push_back(ComparisonText(row.m_ComparedWithBest));
     return cells;
 }
@@ -59,7 +60,14 @@ std::string StudyTable(const std::vector<CStudyRow>& rows) {
     std::string table = Line(title, nameWidth, StudyColumnTitles());
     for (const CStudyRow& row : rows)
         table += Line(row.m_Name, nameWidth, StudyCells(row));
+    if (AnyFewRuns(rows))
+        table += FewRunsNote(Tr) + '\n';
     return table;
+}
+
+bool AnyFewRuns(const std::vector<CStudyRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const CStudyRow& row) { return FewRunsEffort(row.m_Statistics); });
 }
 
 std::vector<CStudyRow> StudyRows(const std::vector<CSettingOutcome>& outcomes) {

@@ -18,9 +18,12 @@ struct CStudyRow {
 // its runs, successful runs, success rate and its 95 % Wilson interval, the
 // median generations of the successes, the effort and the generation of its
 // minimum with its interval, the repeated runs and whether the success rate is
-// worse than the best setting's; "–" where no success gives a figure. The
-// columns depend on nothing but the rows.
+// worse than the best setting's; "–" where no success gives a figure. An
+// effort of few runs is marked, and a line under the table says what the mark
+// means. The columns depend on nothing but the rows.
 std::string StudyTable(const std::vector<CStudyRow>& rows);
+// Whether any row's effort rests on few runs.
+bool AnyFewRuns(const std::vector<CStudyRow>& rows);
 
 // A row per setting, compared with the best one.
 std::vector<CStudyRow> StudyRows(const std::vector<CSettingOutcome>& outcomes);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lab/figures/FewRunsMark.h"
 #include "lab/figures/StatisticsSummary.h"
 #include "lab/files/StudyTable.h"
 #include "lab/files/TextColumns.h"
@@ -58,7 +59,8 @@ std::string SettingsText(const CStudySummary& summary) {
             std::to_string(overall.m_nRuns) + Tr(" Läufe):\n") + SuccessRateLine(overall) + '\n';
     text += Tr("Geringster Rechenaufwand: ");
     if (const CSettingOutcome* least = LeastEffort(outcomes))
-        text += std::to_string(least->m_Statistics.m_Effort->m_nIndividuals) +
+        text += FewRunsMarked(std::to_string(least->m_Statistics.m_Effort->m_nIndividuals),
+                              least->m_Statistics) +
                 Tr(" Individuen (Generation ") +
                 std::to_string(least->m_Statistics.m_Effort->m_nGeneration) + Tr(") bei ") +
                 least->m_Name + '\n';

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "lab/figures/FewRunsMark.h"
 #include "lab/figures/SvgText.h"
 #include "lab/pictures/LabelLayout.h"
 #include "lab/pictures/StudySvg.h"
@@ -224,7 +225,7 @@ std::string Labels(const CBarPlot& plot, const CSettingFigures& figures, CLabelL
         const CBox near = CBox::Of(
             std::max(LEFT, x - LABEL_REACH_X), std::max(TOP, y - LABEL_REACH_Y),
             std::min(LEFT + PLOT_W, x + LABEL_REACH_X), std::min(TOP + PLOT_H, y + LABEL_REACH_Y));
-        const CLabelText text{Grouped(individuals), 11};
+        const CLabelText text{FewRunsMarked(Grouped(individuals), *figures[k]), 11};
         if (const auto at = layout.PlaceFree(text, x, y, near))
             svg += SvgText(at->m_X, at->m_Y, "start", text.m_Content,
                            SvgFill(INDIVIDUALS_COLOUR) + " font-size=\"11\"" + HALO);
@@ -255,7 +256,9 @@ std::string StudyBarsSvg(const CVaried& varied, const CSettingFigures& figures, 
         if (figures[k])
             bars += Bar(plot, k, *figures[k], layout);
     const CEffortMarks effort = Effort(plot, figures, layout);
-    return SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend(effort.m_bOpenEnd, words) +
-           Axes(plot, varied, words) + bars + effort.m_Svg + Labels(plot, figures, layout, words) +
-           "</svg>\n";
+    const bool fewRuns = AnyFewRuns(figures);
+    return SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT + (fewRuns ? FOOTNOTE_H : 0)) +
+           Legend(effort.m_bOpenEnd, words) + Axes(plot, varied, words) + bars + effort.m_Svg +
+           Labels(plot, figures, layout, words) +
+           (fewRuns ? FewRunsFootnote(CTwoAxes::HEIGHT, words) : "") + "</svg>\n";
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "lab/figures/FewRunsMark.h"
 #include "lab/figures/StatisticsSummary.h"
 #include "lab/figures/SvgText.h"
 #include "lab/pictures/StudySvg.h"
@@ -59,7 +60,8 @@ std::string Cell(double x, double y, const std::optional<CExperimentStatistics>&
     const auto& effort = figures->m_Effort;
     return Rect(x, y, CELL_W, CELL_H,
                 "class=\"cell\" fill=\"" + RateColour(rate) + "\" stroke=\"white\"") +
-           SvgText(cx, y + CELL_H / 2 - 2, "middle", effort ? Grouped(effort->m_nIndividuals) : "–",
+           SvgText(cx, y + CELL_H / 2 - 2, "middle",
+                   effort ? FewRunsMarked(Grouped(effort->m_nIndividuals), *figures) : "–",
                    ink + " font-size=\"15\" font-weight=\"bold\"") +
            SvgText(cx, y + CELL_H / 2 + 16, "middle", GermanPercent(rate, DecimalMark(words)),
                    ink + " font-size=\"11\"");
@@ -104,7 +106,10 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
     const double scaleH = std::max(gridH, SCALE_MIN_H);
     const double width = std::max(LEFT + gridW + SCALE_W, MIN_WIDTH);
     const double height = TOP + scaleH + BOTTOM;
-    std::string svg = SvgStart(width, height);
+    const bool fewRuns = AnyFewRuns(figures);
+    std::string svg = SvgStart(width, height + (fewRuns ? FOOTNOTE_H : 0));
+    if (fewRuns)
+        svg += FewRunsFootnote(height, words);
     svg += SvgText(20, 30, "start",
                    words(ToTranslate("Rechenaufwand je Einstellung (Individuen für z = 99 %), "
                                      "Farbe: Erfolgsrate")),

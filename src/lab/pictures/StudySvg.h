@@ -14,6 +14,12 @@
 std::string StudySvg(const std::vector<CVaried>& varied, const CSettingFigures& figures,
                      CWording words = AsWritten);
 
+// Whether any setting's effort rests on few runs; then a picture grows by
+// FOOTNOTE_H for a line at its foot that says what the efforts' mark means.
+bool AnyFewRuns(const CSettingFigures& figures);
+constexpr double FOOTNOTE_H = 24;
+std::string FewRunsFootnote(double height, CWording words);
+
 std::string StudyBarsSvg(const CVaried& varied, const CSettingFigures& figures,
                          CWording words = AsWritten);
 // The first parameter's values are the rows, the second's the columns.
