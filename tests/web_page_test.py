@@ -62,16 +62,30 @@ class DevTools:
         self.next_id = 0
 
     def call(self, method, quiet=False, **params):
+        return self.call_answering(method, None, quiet, **params)[0]
+
+    def call_answering(self, method, accept, quiet=False, **params):
+        """A command during which the page may ask (confirm, or the question
+        on leaving): accepted or not as told. Gives the result and what was
+        asked, None when nothing was."""
         self.next_id += 1
-        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        sent = self.next_id
+        self.socket.send(json.dumps({"id": sent, "method": method, "params": params}))
+        asked = None
         while True:
             message = json.loads(self.socket.recv())
-            if message.get("id") == self.next_id:
+            if message.get("method") == "Page.javascriptDialogOpening" and accept is not None:
+                asked = message["params"]["message"]
+                self.next_id += 1
+                self.socket.send(json.dumps({"id": self.next_id,
+                                             "method": "Page.handleJavaScriptDialog",
+                                             "params": {"accept": accept}}))
+            elif message.get("id") == sent:
                 if "error" in message:
                     if quiet:
-                        return None
+                        return None, asked
                     fail(f"{method}: {message['error']}")
-                return message.get("result", {})
+                return message.get("result", {}), asked
 
     def evaluate(self, expression, quiet=False):
         """quiet: None instead of a failure, while a page may still be loading."""
@@ -144,12 +158,14 @@ def unnamed_controls(page):
 
 
 class PageSession:
-    """The page served from 127.0.0.1 in headless Chromium, in German, with
-    downloads into the folder `downloads` of a private work folder."""
+    """The page served from 127.0.0.1 in headless Chromium, in German unless
+    told otherwise, with downloads into the folder `downloads` of a private
+    work folder."""
 
-    def __init__(self, page_dir, chromium):
+    def __init__(self, page_dir, chromium, language="de-DE"):
         self.page_dir = page_dir
         self.chromium = chromium
+        self.language = language
 
     def __enter__(self):
         if not os.path.isfile(os.path.join(self.page_dir, "engine.wasm")):
@@ -171,19 +187,29 @@ class PageSession:
                                   downloadPath=self.downloads)
         page = DevTools(page_socket(browser_url))
         page.call("Page.enable")
-        # The German page, whatever the machine's language.
+        # The page's language, whatever the machine's.
         agent = page.call("Browser.getVersion")["userAgent"]
-        page.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage="de-DE")
+        page.call("Emulation.setUserAgentOverride", userAgent=agent,
+                  acceptLanguage=self.language)
         url = f"http://127.0.0.1:{port}/index.html"
+        self.url = url
         wait_for("the server", lambda: subprocess.run(
             [sys.executable, "-c", f"import urllib.request; urllib.request.urlopen('{url}')"],
             capture_output=True).returncode == 0)
-        page.call("Page.navigate", url=url)
-        # On a busy machine the document may not have its body yet.
-        wait_for("the page", lambda: page.evaluate("document.body.dataset.ready === 'true'",
-                                                   quiet=True))
         self.page = page
+        self.load()
         return self
+
+    def load(self):
+        """Navigates to the page, or loads it again, and waits until it is ready."""
+        # Marks the document before, so that its readiness is not taken for the new one's.
+        self.page.evaluate("window.zorbelLeft = true", quiet=True)
+        # Leaving with unsaved changes asks; the test goes.
+        self.page.call_answering("Page.navigate", True, url=self.url)
+        # On a busy machine the document may not have its body yet.
+        wait_for("the page", lambda: self.page.evaluate(
+            "!window.zorbelLeft && document.body && document.body.dataset.ready === 'true'",
+            quiet=True))
 
     def __exit__(self, *exception):
         if self.browser:

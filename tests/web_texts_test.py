@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """The web page's English is the window's: every German text of web/texts.js
-that the window also shows has the English of po/en.po.
+that the window also shows has the English of po/en.po, and no English text
+of web/texts.js is one of the program's German texts. (The texts the engine
+writes come from the catalogue itself: web_page_keep_test.py looks at the
+English page whole.)
 Usage: web_texts_test.py SOURCE_DIR"""
 import json
 import re
@@ -41,9 +44,16 @@ def main(source):
             if wanted is not None and english.get(key, [])[k:k + 1] != [wanted]:
                 faults.append('%s: "%s" is "%s" in the window, not %s' %
                               (key, text, wanted, english.get(key, [])[k:k + 1]))
+    # A German text of the program's left in the English words.
+    for key, texts in english.items():
+        for text in texts:
+            if catalogue.get(text, text) != text:
+                faults.append('%s: the English page says "%s", which is "%s" in English' %
+                              (key, text, catalogue[text]))
     for fault in faults:
         print("FAIL:", fault)
     return 1 if faults else 0
 
 
-sys.exit(main(sys.argv[1]))
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""No work lost in the page, and its English is the program's: unsaved changes
+are asked about with the window's question before a lesson replaces them; the
+documents come back after a reload, with a note; leaving with unsaved changes
+asks; the English page shows no German text of the program's catalogue on any
+page, the engine's help texts, names and refusals included.
+
+Usage: web_page_keep_test.py PAGE_DIR CHROMIUM SOURCE_DIR
+"""
+import json
+import re
+import sys
+
+sys.dont_write_bytecode = True
+from web_page_test import PageSession, fail, wait_for  # noqa: E402
+from web_texts_test import Catalogue  # noqa: E402
+
+LESSON = "serpentine.trl"
+
+
+def click_answering(page, expression, accept):
+    """Runs a click that may ask confirm(); gives the question asked, or None."""
+    return page.call_answering("Runtime.evaluate", accept, expression=expression)[1]
+
+
+def lesson_button(name):
+    return ("[...document.querySelectorAll('#lessons button')]"
+            f".find((b) => b.textContent === {json.dumps(name)}).click()")
+
+
+def check_nothing_lost(chromium, page_dir):
+    with PageSession(page_dir, chromium) as session:
+        page = session.page
+        status = "document.getElementById('status').textContent"
+        page.evaluate("document.getElementById('trail-field').focus()")
+        page.key("ArrowDown", "ArrowDown")
+        page.key(" ", "Space", " ")
+        if "Parcours: *" not in page.evaluate(status):
+            fail(f"an unsaved trail shows {page.evaluate(status)!r}")
+        leaving = ("(() => { const e = new Event('beforeunload', {cancelable: true});"
+                   " window.dispatchEvent(e); return e.defaultPrevented; })()")
+        if not page.evaluate(leaving):
+            fail("leaving with an unsaved trail does not ask")
+        wait_for("the lessons", lambda: page.evaluate(
+            "document.querySelectorAll('#lessons button').length > 0"))
+
+        # A lesson over the unsaved trail asks first; "no" keeps the trail.
+        question = click_answering(page, lesson_button(LESSON), False)
+        if question != "Änderungen an Parcours verwerfen?":
+            fail(f"a lesson over unsaved changes asks {question!r}")
+        if page.evaluate("E._TrailCell(1, 0) & 1") != 1:
+            fail("the answer no still replaced the trail")
+
+        # After a reload the drawn trail is back, unsaved, with a note.
+        session.load()
+        if page.evaluate("E._TrailCell(1, 0) & 1") != 1:
+            fail("the drawn trail did not survive a reload")
+        note = session.message()
+        if not note.startswith("Aus der letzten Sitzung wiederhergestellt: "):
+            fail(f"the restored trail is noted as {note!r}")
+        if "Parcours: *" not in page.evaluate(status):
+            fail("the restored trail lost its unsaved sign")
+
+        # "yes" replaces it; the lesson's name shows, without "*", and stays after a reload.
+        if click_answering(page, lesson_button(LESSON), True) is None:
+            fail("the restored unsaved trail was replaced without a question")
+        wait_for("the lesson", lambda: session.message() == f"{LESSON} geöffnet.")
+        session.load()
+        if f"Parcours: {LESSON}" not in page.evaluate(status) or "*" in page.evaluate(status):
+            fail(f"after the lesson and a reload the status is {page.evaluate(status)!r}")
+        if click_answering(page, lesson_button(LESSON), True) is not None:
+            fail("a saved trail was asked about")
+
+
+def german_texts(source):
+    """The catalogue's German texts whose English differs, as fragments long
+    enough to be sentences or captions of their own."""
+    with open(source + "/po/en.po", encoding="utf-8") as f:
+        catalogue = Catalogue(f.read())
+    fragments = set()
+    for german, english in catalogue.items():
+        if german == english:
+            continue
+        for part in re.split(r"%\d", german):
+            part = part.strip(" :,.")
+            if len(part) >= 10 and " " in part:
+                fragments.add(part)
+    return fragments
+
+
+def check_english(chromium, page_dir, source):
+    fragments = german_texts(source)
+    with PageSession(page_dir, chromium, "en-US") as session:
+        page = session.page
+        shown = []
+        # Each page, with something done on it that makes the engine write.
+        actions = {
+            "trail": "E._TrailSetMode(1); ShowTrailPage();",
+            "parameters": "",
+            "evolution": "",
+            "test": "document.getElementById('test-step').click();",
+            "genome": "",
+            "self": "document.getElementById('self-turns').firstChild.click();",
+        }
+        texts = ("document.body.innerText + '\\n' + [...document.querySelectorAll("
+                 "'[aria-label],[title]')].map((e) => (e.getAttribute('aria-label') || '') + ' ' +"
+                 " (e.getAttribute('title') || '')).join('\\n')")
+        for tab, action in actions.items():
+            page.evaluate(f"document.getElementById('tab-{tab}').click(); {action}")
+            shown.append(page.evaluate(texts))
+        whole = "\n".join(shown)
+        german = sorted(fragment for fragment in fragments if fragment in whole)
+        if german:
+            fail(f"the English page shows German texts: {german}")
+        if "Click the first stage target" not in whole:
+            fail("the English trail page lacks the engine's English help")
+
+
+def main():
+    page_dir, chromium, source = sys.argv[1:4]
+    check_nothing_lost(chromium, page_dir)
+    check_english(chromium, page_dir, source)
+    print("no work lost, and English throughout: ok")
+
+
+if __name__ == "__main__":
+    main()
