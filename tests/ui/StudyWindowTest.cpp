@@ -17,7 +17,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "StudyCli.h"
 #include "UiFixture.h"
@@ -191,13 +194,26 @@ void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
 void StudyWindowTest::abortThenStartAgainCompletesTheStudy() {
     const QString folder = m_Dir->filePath(QStringLiteral("window"));
     TFormStudy& study = SetUp(folder, LONGER);
+    // The second experiment's statistics.txt a FIFO that nobody reads: it
+    // waits at its start, so that the study cannot end before it is stopped,
+    // however fast its threads run.
+    const QString held =
+        QDir(folder).filePath(QStringLiteral("mutation=2,population=20/seed-0002"));
+    QVERIFY(QDir().mkpath(held));
+    const QByteArray fifo = QDir(held).filePath(QStringLiteral("statistics.txt")).toLocal8Bit();
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
     QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
     WaitForAResult(study);
-    // Paused first, so that the study cannot end before it is stopped.
     QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
+    // Opened for reading (and writing, so that this waits for no writer), the
+    // held experiment goes on to its first generation, where the pause holds it.
+    const int reader = ::open(fifo.constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(reader >= 0);
     QTRY_VERIFY_WITH_TIMEOUT(study.Runner()->Control().IsHeld(), STUDY_WAIT);
     QTest::mouseClick(study.ButtonAbort, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
+    ::close(reader);
+    QVERIFY(QFile::remove(QString::fromLocal8Bit(fifo)));
     QCOMPARE(study.LabelMessage->text(),
              QStringLiteral("Abgebrochen; Start setzt die Studie fort."));
     QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("summary.json"))));
