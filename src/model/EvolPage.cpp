@@ -36,6 +36,19 @@ void CEvolPage::SetTimerEnabled(bool enabled) {
 }
 
 void CEvolPage::Changed() {
-    if (m_OnChange)
+    if (m_nBatches > 0)
+        m_bChangedInBatch = true;
+    else if (m_OnChange)
         m_OnChange();
+}
+
+CEvolPage::CBatch::CBatch(CEvolPage& page) : m_Page(page) {
+    ++m_Page.m_nBatches;
+}
+
+CEvolPage::CBatch::~CBatch() {
+    if (--m_Page.m_nBatches == 0 && m_Page.m_bChangedInBatch) {
+        m_Page.m_bChangedInBatch = false;
+        m_Page.Changed();
+    }
 }

@@ -54,6 +54,20 @@ public:
     bool TimerEnabled() const { return m_bTimerEnabled; }
     void SetChangeHandler(std::function<void()> handler) { m_OnChange = std::move(handler); }
 
+    // For its lifetime the page's changes are gathered, and the window
+    // mirrors them once at its end: a batch of generations costs the window
+    // one update, not one per label and generation.
+    class CBatch {
+    public:
+        explicit CBatch(CEvolPage& page);
+        ~CBatch();
+        CBatch(const CBatch&) = delete;
+        CBatch& operator=(const CBatch&) = delete;
+
+    private:
+        CEvolPage& m_Page;
+    };
+
     CCanvas ImageEvolFitness;
     CCanvas ImageEvolPop;
 
@@ -65,5 +79,7 @@ private:
     bool m_bButtonsEnabled = true;
     bool m_bLabelPopGraphicsVisible = false;
     bool m_bTimerEnabled = false;
+    int m_nBatches = 0;
+    bool m_bChangedInBatch = false;
     std::function<void()> m_OnChange;
 };

@@ -67,7 +67,11 @@ void CEvolTab::Show() {
 CExperimentObserver CEvolTab::WindowObserver() {
     CExperimentObserver observer;
     observer.m_OnGeneration = [this](int, int, int) {
-        if (m_bStepped)
+        if (!m_bStepped)
+            return;
+        if (m_bInBatch)
+            m_bWindowBehind = true;
+        else
             ShowInWindow(m_pExperiment->Evol());
     };
     return observer;
@@ -150,12 +154,19 @@ void CEvolTab::Tick() {
 
 int CEvolTab::TickFor(std::chrono::steady_clock::duration budget) {
     const auto start = std::chrono::steady_clock::now();
+    const CEvolPage::CBatch batch(m_Page);
+    m_bInBatch = true;
     int ticks = 0;
     do {
         Tick();
         ++ticks;
     } while ((m_Mode == MODE_RUN || m_Mode == MODE_ALL) && m_pExperiment &&
              std::chrono::steady_clock::now() - start < budget);
+    m_bInBatch = false;
+    if (m_bWindowBehind && m_pExperiment) {
+        m_bWindowBehind = false;
+        ShowInWindow(m_pExperiment->Evol());
+    }
     return ticks;
 }
 

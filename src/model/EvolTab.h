@@ -85,6 +85,10 @@ private:
     bool m_bOver = false;
     // "Generation", "Evolutionslauf" or "Start" was pressed since the page was shown.
     bool m_bStepped = false;
+    // Within TickFor the window's genome, ant and trail wait for the batch's
+    // last generation: nobody sees them in between.
+    bool m_bInBatch = false;
+    bool m_bWindowBehind = false;
 };
 
 extern CEvolTab g_EvolTab;

@@ -80,21 +80,29 @@ TStatusBar::~TStatusBar() {
 
 // A new text can take room from its neighbours, or give it back.
 void TStatusBar::ShowAll() {
+    // A document shows its status at every change, mostly with the same text.
+    std::array<QString, CStatusBar::PANEL_COUNT> texts, paths;
+    for (int i = 0; i < CStatusBar::PANEL_COUNT; ++i) {
+        texts[i] = QString::fromStdString(g_StatusBar.PanelText(i));
+        paths[i] = QString::fromStdString(g_StatusBar.PanelPath(i));
+    }
+    if (texts == m_Texts && paths == m_Paths)
+        return;
+    m_Texts = texts;
+    m_Paths = paths;
     CWidths needs{};
     for (int i = 0; i < CStatusBar::PANEL_COUNT; ++i) {
         const QLabel& label = *m_Panels[i];
         const int edges = label.width() - label.contentsRect().width() + 2 * label.indent();
-        needs[i] = label.fontMetrics().horizontalAdvance(
-                       QString::fromStdString(g_StatusBar.PanelText(i))) +
-                   std::max(edges, 0);
+        needs[i] = label.fontMetrics().horizontalAdvance(texts[i]) + std::max(edges, 0);
     }
     const CWidths widths = PanelWidths(needs, width());
     int left = 0;
     for (int i = 0; i < CStatusBar::PANEL_COUNT; ++i) {
         QLabel& label = *m_Panels[i];
         label.setGeometry(left, 0, widths[i], height());
-        label.setText(FittedText(label, QString::fromStdString(g_StatusBar.PanelText(i))));
-        label.setToolTip(QString::fromStdString(g_StatusBar.PanelPath(i)));
+        label.setText(FittedText(label, texts[i]));
+        label.setToolTip(paths[i]);
         left += widths[i];
     }
 }

@@ -30,4 +30,6 @@ private:
     void ShowAll();
 
     std::array<QLabel*, CStatusBar::PANEL_COUNT> m_Panels{};
+    // The model's texts and paths the panels were last laid out for.
+    std::array<QString, CStatusBar::PANEL_COUNT> m_Texts, m_Paths;
 };
