@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
@@ -66,7 +67,6 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     // The label does not name a table for a screen reader; the name is its text.
     TableFigures->setAccessibleName(TrQ("Kennzahlen"));
     TableFigures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TableFigures->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < TableFigures->rowCount(); ++row) {
         TableFigures->setItem(
             row, 0, new QTableWidgetItem(TrQ(shown[static_cast<std::size_t>(row)]->m_Caption)));
@@ -79,10 +79,17 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
                                         QStringLiteral("000 000 000 … 000 000 000")) +
                                         12);
     TableFigures->resizeRowsToContents();
+    // On a low screen (a large size) the figures scroll; the room for the
+    // scroll bar is kept, so that no column is covered.
     const int frame = 2 * TableFigures->frameWidth();
-    TableFigures->setFixedSize(TableFigures->horizontalHeader()->length() + frame,
-                               TableFigures->horizontalHeader()->sizeHint().height() +
-                                   TableFigures->verticalHeader()->length() + frame);
+    const int whole = TableFigures->horizontalHeader()->sizeHint().height() +
+                      TableFigures->verticalHeader()->length() + frame;
+    TableFigures->setFixedWidth(TableFigures->horizontalHeader()->length() + frame +
+                                TableFigures->verticalScrollBar()->sizeHint().width());
+    TableFigures->setMinimumHeight(whole / 3);
+    TableFigures->verticalScrollBar()->setAccessibleName(TrQ("Kennzahlen senkrecht verschieben"));
+    TableFigures->setMaximumHeight(whole);
+    TableFigures->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     LabelFigures->setBuddy(TableFigures);
     LabelFewRuns = new QLabel(Text(FewRunsNote(Tr)), this);
     LabelFewRuns->hide();
@@ -122,7 +129,7 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     // Opens at the picture's three quarters, or as large as the screen has room for.
     ImageEffort->setFixedSize(645, 390);
     const QSize wanted = sizeHint();
-    ImageEffort->setMinimumSize(430, 260);
+    ImageEffort->setMinimumSize(240, 145);
     ImageEffort->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(screen() ? wanted.boundedTo(screen()->availableGeometry().size()) : wanted);
 }

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -267,6 +268,15 @@ void TForm1::BuildPages() {
     }
     PageControl1->setCurrentIndex(0);
     m_PreviousPage = PageControl1->currentWidget();
+    // Ctrl+Tab changes the page wherever the focus is, also when it has none
+    // because the button it was on was disabled (Start at an experiment's end).
+    const std::pair<QKeySequence::StandardKey, int> pageKeys[] = {
+        {QKeySequence::NextChild, 1}, {QKeySequence::PreviousChild, -1}};
+    for (const auto& [key, step] : pageKeys)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step = step] {
+            const int count = PageControl1->count();
+            PageControl1->setCurrentIndex((PageControl1->currentIndex() + step + count) % count);
+        });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
     BindTrailPage();
     BindParameterPage();

@@ -107,10 +107,23 @@ private slots:
     void anUnsavedTrailIsSavedBesideTheResult();
     void theStartGenomesFileIsNamed();
     void everyControlHasANameAndTabReachesThemInOrder();
+    void fitsAWideScreenAtTwiceTheSize();
 
 private:
     std::unique_ptr<QTemporaryDir> m_Dir;
 };
+
+// A screen of 1600 × 900 at 200 % has 800 × 450 for the window with its frame
+// (a title bar and edges of about 30 and 4): the figures then scroll, and the
+// picture shrinks, but "Schließen" stays on the screen.
+void EvaluationWindowTest::fitsAWideScreenAtTwiceTheSize() {
+    const QSize least = Window().minimumSizeHint().expandedTo(Window().minimumSize());
+    QVERIFY2(least.width() + 8 <= 800 && least.height() + 34 <= 450,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    Window().resize(least);
+    QVERIFY(QTest::qWaitForWindowExposed(&Window()));
+    QVERIFY(Window().rect().contains(Window().ButtonClose->geometry()));
+}
 
 void EvaluationWindowTest::init() {
     CUiTest::init();

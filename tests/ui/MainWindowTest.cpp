@@ -29,6 +29,7 @@ private slots:
     void creditsOpenBesideTheSplashAndReopen();
     void mainWindowLayout();
     void fileMenuEntries();
+    void ctrlTabChangesThePageWithoutAFocus();
     void extrasTogglesFollowTheirFlags();
     void endAndCloseEndTheProcess();
     void hiddenPicturesAreDrawn();
@@ -105,6 +106,23 @@ void MainWindowTest::mainWindowLayout() {
     QVERIFY(!Form1->TimerTest->isActive());
     QVERIFY(!Form1->TimerEvolve->isActive());
     QCOMPARE(ui.TrailPage().ImageTrail->geometry(), QRect(16, 32, 321, 321));
+}
+
+// A finished experiment disables the button the focus was on; the keys still
+// change the page, both ways round.
+void MainWindowTest::ctrlTabChangesThePageWithoutAFocus() {
+    CUiFixture ui;
+    ui.Start();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->PageControl1->setCurrentIndex(2);
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    QTest::keyClick(Form1, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(Form1->PageControl1->currentIndex(), 3);
+    QTest::keyClick(Form1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Form1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Form1->PageControl1->currentIndex(), 1);
 }
 
 void MainWindowTest::fileMenuEntries() {
