@@ -36,7 +36,7 @@ std::map<std::string, CFigures> g_Figures;
 // An experiment on gaps.trl that does not end within the generations timed.
 CExperimentSetup Setup(const CWorkload& workload) {
     std::string bytes;
-    ReadWholeFile(std::string(ZORBEL_EXAMPLES_DIR) + "/gaps.trl", bytes);
+    ReadWholeFile(std::string(ZORBEL_EXAMPLES_DIR) + "/gaps.trl", MAX_TRAIL_FILE_BYTES, bytes);
     CTrailDocument trail;
     CReadError error;
     ParseTrailFile(bytes, trail, error);

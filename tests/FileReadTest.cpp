@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "ModelFixture.h"
@@ -39,7 +41,7 @@ TEST(FileReadTest, GivesTheDocumentOrNamesTheFileAndTheLine) {
         if (c.m_Bytes)
             WriteBytes(path, *c.m_Bytes);
         const CFileRead<CParameterValues> read =
-            ReadDocumentFile<CParameterValues>(path, ParseParameterFile);
+            ReadDocumentFile<CParameterValues>(path, ParseParameterFile, MAX_PARAMETER_FILE_BYTES);
         EXPECT_EQ(read.m_File, path) << c.m_Why;
         EXPECT_EQ(read.m_Document.has_value(), c.m_bRead) << c.m_Why;
         if (c.m_bRead) {
@@ -51,5 +53,51 @@ TEST(FileReadTest, GivesTheDocumentOrNamesTheFileAndTheLine) {
         EXPECT_EQ(read.Rejection().m_Reason, c.m_Reason) << c.m_Why;
         EXPECT_EQ(RejectionLine(read.Rejection()), "zorbel-cli: " + path + ": " + c.m_Reason)
             << c.m_Why;
+    }
+}
+
+TEST(FileReadTest, ReadsOnlyARegularFileUpToTheLimitOfItsKind) {
+    const TempDir dir;
+    const std::string standard = FormatParameterFile(CParameterValues{});
+    // Past the limit by blank lines after the nine, which the reader would accept.
+    const std::string padded =
+        standard + std::string(MAX_PARAMETER_FILE_BYTES - standard.size(), '\n');
+    const struct {
+        const char* m_Why;
+        void (*m_Make)(const std::string& path, const std::string& padded);
+        const char* m_Reason; // empty where the file is read
+    } cases[] = {
+        {"a FIFO, which a plain open would wait on for a writer",
+         [](const std::string& path, const std::string&) {
+             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         },
+         "keine gewöhnliche Datei."},
+        {"a link to /dev/zero, which never ends",
+         [](const std::string& path, const std::string&) {
+             std::filesystem::create_symlink("/dev/zero", path);
+         },
+         "keine gewöhnliche Datei."},
+        {"a directory",
+         [](const std::string& path, const std::string&) {
+             std::filesystem::create_directory(path);
+         },
+         "keine gewöhnliche Datei."},
+        {"a file of exactly the limit",
+         [](const std::string& path, const std::string& bytes) { WriteBytes(path, bytes); }, ""},
+        {"a file one byte past the limit",
+         [](const std::string& path, const std::string& bytes) { WriteBytes(path, bytes + "\n"); },
+         "größer als 64 KiB."},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.File("case.par");
+        std::filesystem::remove_all(path);
+        c.m_Make(path, padded);
+        const CFileRead<CParameterValues> read =
+            ReadDocumentFile<CParameterValues>(path, ParseParameterFile, MAX_PARAMETER_FILE_BYTES);
+        EXPECT_EQ(read.m_Document.has_value(), *c.m_Reason == '\0') << c.m_Why;
+        if (read.m_Document)
+            EXPECT_EQ(read.m_Bytes, padded) << c.m_Why;
+        else
+            EXPECT_EQ(read.Rejection().m_Reason, c.m_Reason) << c.m_Why;
     }
 }

@@ -42,7 +42,8 @@ bool OnlySeedDiffers(CParameterValues given, const CParameterValues& frozen) {
 std::optional<CPopulationState> ReadResumedState(const CEvolveOptions& options,
                                                  const CExperimentSetup& setup) {
     const std::string& path = *options.m_Resume;
-    CFileRead<CPopulationState> read = ReadInput<CPopulationState>(path, ParsePopulationFile);
+    CFileRead<CPopulationState> read =
+        ReadInput<CPopulationState>(path, ParsePopulationFile, MAX_POPULATION_FILE_BYTES);
     if (!read.m_Document)
         return std::nullopt;
     std::string input;

@@ -33,14 +33,15 @@ namespace {
 std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::string& trailBytes,
                                            nlohmann::json& genomeFile,
                                            nlohmann::json& populationFile) {
-    CFileRead<CTrailDocument> trail = ReadInput<CTrailDocument>(options.m_Trail, ParseTrailFile);
+    CFileRead<CTrailDocument> trail =
+        ReadInput<CTrailDocument>(options.m_Trail, ParseTrailFile, MAX_TRAIL_FILE_BYTES);
     if (!trail.m_Document)
         return std::nullopt;
     trailBytes = std::move(trail.m_Bytes);
     CGenDocument genome;
     if (options.m_Genome) {
         const CFileRead<CGenDocument> read =
-            ReadInput<CGenDocument>(*options.m_Genome, ParseGenFile);
+            ReadInput<CGenDocument>(*options.m_Genome, ParseGenFile, MAX_GEN_FILE_BYTES);
         if (!read.m_Document)
             return std::nullopt;
         genome = *read.m_Document;
@@ -48,8 +49,8 @@ std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::s
     }
     CParameterValues values;
     if (options.m_Params) {
-        const CFileRead<CParameterValues> read =
-            ReadInput<CParameterValues>(*options.m_Params, ParseParameterFile);
+        const CFileRead<CParameterValues> read = ReadInput<CParameterValues>(
+            *options.m_Params, ParseParameterFile, MAX_PARAMETER_FILE_BYTES);
         if (!read.m_Document)
             return std::nullopt;
         values = *read.m_Document;
@@ -60,8 +61,8 @@ std::optional<CExperimentSetup> LoadInputs(const CEvolveOptions& options, std::s
     CExperimentSetup setup =
         FileExperimentSetup(*trail.m_Document, genome, values, options.m_Params.has_value());
     if (options.m_StartPopulation) {
-        const CFileRead<CPopulationState> read =
-            ReadInput<CPopulationState>(*options.m_StartPopulation, ParsePopulationFile);
+        const CFileRead<CPopulationState> read = ReadInput<CPopulationState>(
+            *options.m_StartPopulation, ParsePopulationFile, MAX_POPULATION_FILE_BYTES);
         if (!read.m_Document)
             return std::nullopt;
         StartFromPopulation(setup, *read.m_Document);

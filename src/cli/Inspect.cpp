@@ -28,8 +28,8 @@ std::string LowerExtension(const std::string& path) {
 // The file through the reader, then the document through the writer to
 // standard output; 1 after saying why the reader refused it.
 template <class Document, class Parse, class Format>
-int Reformat(const std::string& path, Parse parse, Format format) {
-    const CFileRead<Document> read = ReadInput<Document>(path, parse);
+int Reformat(const std::string& path, Parse parse, std::size_t maxBytes, Format format) {
+    const CFileRead<Document> read = ReadInput<Document>(path, parse, maxBytes);
     if (!read.m_Document)
         return 1;
     const std::string out = format(*read.m_Document);
@@ -40,11 +40,13 @@ int Reformat(const std::string& path, Parse parse, Format format) {
 int RunInspect(const std::string& path) {
     const std::string ext = LowerExtension(path);
     if (ext == "trl")
-        return Reformat<CTrailDocument>(path, ParseTrailFile, FormatTrailFile);
+        return Reformat<CTrailDocument>(path, ParseTrailFile, MAX_TRAIL_FILE_BYTES,
+                                        FormatTrailFile);
     if (ext == "gen")
-        return Reformat<CGenDocument>(path, ParseGenFile,
+        return Reformat<CGenDocument>(path, ParseGenFile, MAX_GEN_FILE_BYTES,
                                       [](const CGenDocument& d) { return FormatGenFile(d); });
-    return Reformat<CParameterValues>(path, ParseParameterFile, FormatParameterFile);
+    return Reformat<CParameterValues>(path, ParseParameterFile, MAX_PARAMETER_FILE_BYTES,
+                                      FormatParameterFile);
 }
 } // namespace
 

@@ -11,8 +11,8 @@ void ReportRejected(const CFileRejection& rejection);
 // A whole input file through one of the program's readers; without a
 // document after naming the file and why on standard error.
 template <class Document, class Parse>
-CFileRead<Document> ReadInput(const std::string& path, Parse parse) {
-    CFileRead<Document> read = ReadDocumentFile<Document>(path, parse);
+CFileRead<Document> ReadInput(const std::string& path, Parse parse, std::size_t maxBytes) {
+    CFileRead<Document> read = ReadDocumentFile<Document>(path, parse, maxBytes);
     if (!read.m_Document)
         ReportRejected(read.Rejection());
     return read;

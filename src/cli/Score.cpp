@@ -21,14 +21,15 @@ struct CScoreArguments {
 
 int RunScore(const CScoreArguments& arguments) {
     const CFileRead<CGenDocument> genome =
-        ReadInput<CGenDocument>(arguments.m_Genome, ParseGenFile);
+        ReadInput<CGenDocument>(arguments.m_Genome, ParseGenFile, MAX_GEN_FILE_BYTES);
     if (!genome.m_Document)
         return 1;
     const std::vector<std::string>& names = arguments.m_Trails;
     // Every trail read before the first line, so that a bad one leaves no partial table.
     std::vector<CTrailDocument> trails;
     for (const std::string& name : names) {
-        CFileRead<CTrailDocument> trail = ReadInput<CTrailDocument>(name, ParseTrailFile);
+        CFileRead<CTrailDocument> trail =
+            ReadInput<CTrailDocument>(name, ParseTrailFile, MAX_TRAIL_FILE_BYTES);
         if (!trail.m_Document)
             return 1;
         trails.push_back(std::move(*trail.m_Document));

@@ -95,7 +95,7 @@ std::string FormatPackedGenome(const std::uint8_t* bytes, int states, bool markU
 }
 
 CFileOutcome CGen::LoadFromFile(CFileDialog& dialog) {
-    return LoadDocument<CGenDocument>(m_File, dialog, ParseGenFile,
+    return LoadDocument<CGenDocument>(m_File, dialog, ParseGenFile, MAX_GEN_FILE_BYTES,
                                       [this](const CGenDocument& d) { TakeDocument(d); });
 }
 

@@ -85,7 +85,7 @@ std::string FormatTrailFile(const CTrailDocument& document) {
 }
 
 CFileOutcome CTrail::LoadFromFile(CFileDialog& dialog) {
-    return LoadDocument<CTrailDocument>(m_File, dialog, ParseTrailFile,
+    return LoadDocument<CTrailDocument>(m_File, dialog, ParseTrailFile, MAX_TRAIL_FILE_BYTES,
                                         [this](const CTrailDocument& d) { TakeDocument(d); });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ std::string StatisticsLine(std::int32_t run, std::int32_t generation, std::int32
 
 constexpr const char* STATISTICS_FILE = "statistics.txt";
 constexpr const char* BLIND_HITS_FILE = "blindHits.txt";
+// statistics.txt is read up to this size, room for the lines of 9999 runs.
+constexpr std::size_t MAX_STATISTICS_FILE_BYTES = std::size_t{1} << 20;
 
 struct CDocuFailure {
     std::string m_Path;

@@ -83,7 +83,7 @@ std::string FormatParameterFile(const CParameterValues& values) {
 
 CFileOutcome CParameter::LoadFromFile(CFileDialog& dialog) {
     return LoadDocument<CParameterValues>(
-        m_File, dialog, ParseParameterFile,
+        m_File, dialog, ParseParameterFile, MAX_PARAMETER_FILE_BYTES,
         [this](const CParameterValues& v) { static_cast<CParameterValues&>(*this) = v; });
 }
 

@@ -1,10 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "evolution/Experiment.h"
 #include "evolution/PopulationState.h"
 #include "files/ReadError.h"
+
+// A population file is read up to this size, three times that of 9999
+// individuals of 32 states.
+constexpr std::size_t MAX_POPULATION_FILE_BYTES = std::size_t{16} << 20;
 
 // The population file: keyword lines with the experiment's inputs and
 // position, then each individual as its fitness and its genome in hex.

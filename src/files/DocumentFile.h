@@ -9,16 +9,18 @@
 #include "platform/SaveResult.h"
 #include "platform/TextFile.h"
 
-// Open: the slot's dialog chooses, the whole file is parsed into a temporary,
-// and only a valid file reaches `take`. Anything else leaves the document alone.
+// Open: the slot's dialog chooses, the whole file (of at most maxBytes) is
+// parsed into a temporary, and only a valid file reaches `take`. Anything
+// else leaves the document alone.
 template <class Document, class Parse, class Take>
-CFileOutcome LoadDocument(CElFile& slot, CFileDialog& dialog, Parse parse, Take take) {
+CFileOutcome LoadDocument(CElFile& slot, CFileDialog& dialog, Parse parse, std::size_t maxBytes,
+                          Take take) {
     CFileOutcome outcome;
     outcome.m_FileName = slot.ChooseOpenFile(dialog);
     if (outcome.m_FileName.empty())
         return outcome;
     outcome.m_Result = EFileResult::Failed;
-    CFileRead<Document> read = ReadDocumentFile<Document>(outcome.m_FileName, parse);
+    CFileRead<Document> read = ReadDocumentFile<Document>(outcome.m_FileName, parse, maxBytes);
     if (!read.m_Document) {
         outcome.m_Error = read.m_Error;
         return outcome;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,16 +31,18 @@ template <class Document> struct CFileRead {
     CFileRejection Rejection() const { return {m_File, m_Error.Describe()}; }
 };
 
-// Why a file that cannot be opened is not read.
-CReadError UnopenedFileError();
+// Why a file ReadWholeFile did not read is not read.
+CReadError WholeReadError(EWholeRead failure, std::size_t maxBytes);
 
 // parse(bytes, document, error) is one of the program's readers; only a
-// document it accepts whole is handed on.
+// document it accepts whole is handed on, of a regular file of at most
+// maxBytes (the limit of its kind).
 template <class Document, class Parse>
-CFileRead<Document> ReadDocumentFile(const std::string& path, Parse parse) {
+CFileRead<Document> ReadDocumentFile(const std::string& path, Parse parse, std::size_t maxBytes) {
     CFileRead<Document> read{path, {}, std::nullopt, {}};
-    if (!ReadWholeFile(path, read.m_Bytes)) {
-        read.m_Error = UnopenedFileError();
+    if (const EWholeRead whole = ReadWholeFile(path, maxBytes, read.m_Bytes);
+        whole != EWholeRead::Done) {
+        read.m_Error = WholeReadError(whole, maxBytes);
         return read;
     }
     Document document;

@@ -12,9 +12,10 @@ template <class Document> COpenFile<Document> Opened(const CElFile& slot, Docume
 }
 
 template <class Document, class Parse, class Format>
-CInputFile Named(const COpenFile<Document>& file, Parse parse, Format format, const char* ownName) {
+CInputFile Named(const COpenFile<Document>& file, Parse parse, std::size_t maxBytes, Format format,
+                 const char* ownName) {
     if (!file.m_bUnsaved && !file.m_Path.empty()) {
-        CFileRead<Document> read = ReadDocumentFile<Document>(file.m_Path, parse);
+        CFileRead<Document> read = ReadDocumentFile<Document>(file.m_Path, parse, maxBytes);
         if (read.m_Document && *read.m_Document == file.m_Document)
             return {file.m_Path, std::move(read.m_Bytes), false};
     }
@@ -33,13 +34,13 @@ CWindowInputs::CWindowInputs(const CParameterValues& values)
 }
 
 CInputFile CWindowInputs::Trail() const {
-    return Named(m_Trail, ParseTrailFile, FormatTrailFile, "trail.trl");
+    return Named(m_Trail, ParseTrailFile, MAX_TRAIL_FILE_BYTES, FormatTrailFile, "trail.trl");
 }
 
 std::optional<CInputFile> CWindowInputs::Genome() const {
     if (!m_Genome)
         return std::nullopt;
     return Named(
-        *m_Genome, ParseGenFile, [](const CGenDocument& genome) { return FormatGenFile(genome); },
-        "genome.gen");
+        *m_Genome, ParseGenFile, MAX_GEN_FILE_BYTES,
+        [](const CGenDocument& genome) { return FormatGenFile(genome); }, "genome.gen");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -38,4 +39,8 @@ private:
     std::string m_Text;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// What reading a file whole came to. Only a regular file is read, so that a
+// FIFO cannot make the reader wait and a device cannot feed it for ever, and
+// only up to the limit of its kind, so that no file can take the memory.
+enum class EWholeRead { Done, Unopened, NotRegular, TooLarge };
+EWholeRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);

@@ -86,7 +86,8 @@ ZORBEL_EXPORT int SeedPopulation() {
 // -1 when its parameters document nothing.
 ZORBEL_EXPORT int StatisticsBytes() {
     std::string bytes;
-    if (!ReadWholeFile(std::string(DOCU_DIR) + STATISTICS_FILE, bytes)) {
+    if (ReadWholeFile(std::string(DOCU_DIR) + STATISTICS_FILE, MAX_STATISTICS_FILE_BYTES, bytes) !=
+        EWholeRead::Done) {
         SetResult({});
         return -1;
     }

@@ -39,8 +39,10 @@ ZORBEL_EXPORT int StatusText(int kind) {
 
 // English with the catalogue the page's engine carries, or German.
 ZORBEL_EXPORT void UseLanguage(int english) {
+    // Many times the size of the catalogue, which the page carries itself.
+    constexpr std::size_t MAX_CATALOGUE_BYTES = std::size_t{1} << 20;
     std::string catalogue;
     if (english)
-        ReadWholeFile("/locale/zorbel.mo", catalogue);
+        ReadWholeFile("/locale/zorbel.mo", MAX_CATALOGUE_BYTES, catalogue);
     StartTranslation(english ? ELanguage::English : ELanguage::German, std::move(catalogue));
 }

@@ -15,7 +15,8 @@
 namespace {
 CFileRead<CStudySummary> ReadShard(const std::string& directory) {
     return ReadDocumentFile<CStudySummary>(
-        (std::filesystem::path(directory) / "summary.json").string(), ParseSummary);
+        (std::filesystem::path(directory) / "summary.json").string(), ParseSummary,
+        MAX_SUMMARY_FILE_BYTES);
 }
 
 void Distinct(std::vector<std::int32_t>& seeds) {

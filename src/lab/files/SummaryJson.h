@@ -22,5 +22,7 @@ nlohmann::json SummaryJson(const CStudySummary& summary);
 // a part missing or of the wrong kind, a value out of its range, records
 // that its parameters cannot give or a study the sweep would refuse.
 std::optional<CStudySummary> SummaryFromJson(const nlohmann::json& json, std::string& error);
-// summary.json's bytes read as the program's readers read their files.
+// summary.json's bytes read as the program's readers read their files, up
+// to a size that holds the records of 100 000 experiments of some 12 runs.
+constexpr std::size_t MAX_SUMMARY_FILE_BYTES = std::size_t{512} << 20;
 bool ParseSummary(std::string_view bytes, CStudySummary& summary, CReadError& error);

@@ -26,14 +26,14 @@ CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<s
                                  const std::vector<CVaried>& varied, const std::string& version) {
     CSweepInputsRead read;
     const CFileRead<CTrailDocument> trailFile =
-        ReadDocumentFile<CTrailDocument>(trail, ParseTrailFile);
+        ReadDocumentFile<CTrailDocument>(trail, ParseTrailFile, MAX_TRAIL_FILE_BYTES);
     if (!trailFile.m_Document) {
         read.m_Rejection = trailFile.Rejection();
         return read;
     }
     if (params) {
-        const CFileRead<CParameterValues> file =
-            ReadDocumentFile<CParameterValues>(*params, ParseParameterFile);
+        const CFileRead<CParameterValues> file = ReadDocumentFile<CParameterValues>(
+            *params, ParseParameterFile, MAX_PARAMETER_FILE_BYTES);
         if (!file.m_Document) {
             read.m_Rejection = file.Rejection();
             return read;
@@ -42,7 +42,8 @@ CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<s
     }
     nlohmann::json genomeFile;
     if (genome) {
-        const CFileRead<CGenDocument> file = ReadDocumentFile<CGenDocument>(*genome, ParseGenFile);
+        const CFileRead<CGenDocument> file =
+            ReadDocumentFile<CGenDocument>(*genome, ParseGenFile, MAX_GEN_FILE_BYTES);
         if (!file.m_Document) {
             read.m_Rejection = file.Rejection();
             return read;
@@ -136,9 +137,10 @@ CSeedFolder ReadSeedFolder(const std::string& settingDirectory, std::int32_t see
     if (file.type() == fs::file_type::not_found)
         return {};
     if (file.type() != fs::file_type::regular)
-        return {std::nullopt, CFileRejection{path, Tr("keine gewöhnliche Datei.")}};
+        return {std::nullopt,
+                CFileRejection{path, WholeReadError(EWholeRead::NotRegular, 0).Describe()}};
     const CFileRead<nlohmann::json> read =
-        ReadDocumentFile<nlohmann::json>(path, ParseExperimentResult);
+        ReadDocumentFile<nlohmann::json>(path, ParseExperimentResult, MAX_RESULT_FILE_BYTES);
     if (!read.m_Document)
         return {std::nullopt, read.Rejection()};
     if (std::string differences = ResultDifferences(*read.m_Document, inputs, seed);

@@ -41,7 +41,9 @@ CStudyInputs SettingInputs(CStudyInputs inputs, const CParameterValues& values);
 // range, the records ones its parameters give. Throws json::exception or
 // CLabValueError otherwise.
 CSeedResult ExperimentResultFromJson(const nlohmann::json& result);
-// result.json's bytes read as the program's readers read their files.
+// result.json's bytes read as the program's readers read their files, up to
+// a size that holds the records of 9999 runs more than twice.
+constexpr std::size_t MAX_RESULT_FILE_BYTES = std::size_t{4} << 20;
 bool ParseExperimentResult(std::string_view bytes, nlohmann::json& result, CReadError& error);
 
 // What of an experiment's result (one ParseExperimentResult accepts) is not

@@ -54,7 +54,7 @@ std::optional<CPopulationState> ResumedState(const CSettingRun& run, const CSwee
     if (fs::symlink_status(path, error).type() != fs::file_type::regular)
         return std::nullopt;
     CFileRead<CPopulationState> read =
-        ReadDocumentFile<CPopulationState>(path, ParsePopulationFile);
+        ReadDocumentFile<CPopulationState>(path, ParsePopulationFile, MAX_POPULATION_FILE_BYTES);
     if (!read.m_Document || FirstForeignInput(SeedExperiment(run, inputs, seed).m_Setup,
                                               *read.m_Document) != EForeignInput::NONE)
         return std::nullopt;
