@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "RunRecords.h"
 #include "VariedFixture.h"
 #include "lab/figures/SvgText.h"
 #include "lab/files/SummaryJson.h"
@@ -18,12 +19,17 @@ namespace {
 // Two seeds of population 100, at most 6 generations. Seed 4's second run
 // starts where seed 3's first run started, but for the top bit, which no
 // drawn number depends on: a copy across seeds that neither seed sees alone.
+std::uint32_t CopiedState() {
+    return RunAfter(3, 1, 2, true).m_StartState ^ 0x80000000u;
+}
+
 CStudySummary TwoSeeds() {
     CStudySummary summary;
     summary.m_Inputs = {
         {{"file", "a.trl"}, {"sha256", "00"}}, SharedParametersOf(2), "1.2.3", {3, 4}, {}, nullptr};
-    summary.m_Results = {{0, {3, {100, 6, {{2, true, 17, 1}, {6, false, 4000000000u, 5000}}}}},
-                         {0, {4, {100, 6, {{4, true, 99, 1}, {5, true, 17u | 0x80000000u, 900}}}}}};
+    summary.m_Results = {
+        {0, {3, {100, 6, {RunAfter(3, 1, 2, true), RunAfter(3, 5000, 6, false)}}}},
+        {0, {4, {100, 6, {RunAfter(4, 1, 4, true), RunInState(4, CopiedState(), 5, true)}}}}};
     return summary;
 }
 } // namespace
@@ -70,7 +76,7 @@ TEST(SweepSummaryTest, CountsCopiesAcrossSeedsAndReadsBackWhatItWrote) {
     ASSERT_EQ(written["per_seed"].size(), 2u);
     EXPECT_EQ(written["per_seed"][1]["seed"], 4);
     EXPECT_EQ(written["per_seed"][1]["repeated_runs"], 0);
-    EXPECT_EQ(written["per_seed"][1]["per_run"][1]["start_state"], 17u | 0x80000000u);
+    EXPECT_EQ(written["per_seed"][1]["per_run"][1]["start_state"], CopiedState());
 
     std::string error;
     const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()), error);

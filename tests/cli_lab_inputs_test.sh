@@ -56,7 +56,7 @@ key-twice|yes|seed-0001/result.json|sed -i 's/^{/{"seed": 9,/' "$S/seed-0001/res
 huge-generations|yes|seed-0001/result.json|sed -i '0,/"generations": [0-9]*/s//"generations": 1e23/' "$S/seed-0001/result.json"
 fraction|yes|seed-0001/result.json|sed -i '0,/"generations": [0-9]*/s//"generations": 11.5/' "$S/seed-0001/result.json"
 start-state|yes|seed-0001/result.json|sed -i '0,/"start_state": [0-9]*/s//"start_state": 4294967296/' "$S/seed-0001/result.json"
-summary-differs|no|seed-0001/result.json|sed -i '0,/"draws_before": [0-9]*/s//"draws_before": 77/' "$S/summary.json"
+summary-differs|no|seed-0001/result.json|sed -e 's/"mutation_rate_percent": 6/"mutation_rate_percent": 5/' -e 's/"last": 2/"last": 4/' -e 's/"count": 1/"count": 2/' "$WORK/other/summary.json" > "$S/summary.json"
 deep-summary|no|summary.json|deep 150000 > "$S/summary.json"
 summary-key-twice|no|summary.json|sed -i 's/^{/{"version": "0",/' "$S/summary.json"
 negative-generations|no|summary.json|sed -i '0,/"generations": [0-9]*/s//"generations": -3/' "$S/summary.json"

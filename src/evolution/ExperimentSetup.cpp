@@ -25,6 +25,8 @@ CExperimentSetup FileExperimentSetup(const CTrailDocument& trail, const CGenDocu
     if (valuesFromFile)
         LimitStates(start, values.numberAntStates);
     PackStartGenome(start, setup);
+    // What an experiment reports of its parameters names the states that ran.
+    setup.m_Values.numberAntStates = setup.m_nStates;
     setup.m_Trail = trail;
     return setup;
 }

@@ -199,6 +199,9 @@ std::optional<CStudySummary> SummaryFromJson(const json& source, std::string& er
             varied = std::move(*lists);
         }
         const std::vector<CParameterValues> settings = SettingValues(summary.m_Inputs);
+        const CSeedRange& seeds = summary.m_Inputs.m_Seeds;
+        const CSlice slice = ShardSlice(settings.size() * seeds.Count(), summary.m_Shard);
+        std::size_t next = slice.m_nBegin;
         for (const json& entry : ArrayIn(source, "per_seed")) {
             const std::optional<std::size_t> setting =
                 varied.empty() ? std::optional<std::size_t>(0)
@@ -208,8 +211,18 @@ std::optional<CStudySummary> SummaryFromJson(const json& source, std::string& er
             CSeedResult seed = SeedResultFromJson(entry);
             if (!TableOfParameters(seed.m_Table, settings[*setting]))
                 throw CLabValueError(Tr("ein Eintrag in „per_seed“ passt nicht zu den Parametern"));
+            // Each experiment of the shard's work once, in the order of the work.
+            if (seed.m_nSeed < seeds.m_nFirst || seed.m_nSeed > seeds.m_nLast)
+                throw CLabValueError(Tr("eine Saat in „per_seed“ liegt außerhalb von „seeds“"));
+            const std::size_t item =
+                *setting * seeds.Count() + static_cast<std::size_t>(seed.m_nSeed - seeds.m_nFirst);
+            if (item < next || item >= slice.m_nEnd)
+                throw CLabValueError(
+                    Tr("„per_seed“ hält nicht die Arbeit des Abschnitts der Reihe nach"));
+            next = item + 1;
             summary.m_Results.push_back({*setting, std::move(seed)});
         }
+        CheckAsWritten(source, SummaryJson(summary));
         return summary;
     } catch (const json::exception&) {
         error = Tr("keine Zusammenfassung eines Sweeps");

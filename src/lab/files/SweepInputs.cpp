@@ -84,10 +84,13 @@ CSeedResult ExperimentResultFromJson(const nlohmann::json& result) {
     result.at("trail").at("file").get<std::string>();
     result.at("trail").at("sha256").get<std::string>();
     result.at("version").get<std::string>();
-    GenomeFromJson(result);
     CSeedResult seed = SeedResultFromJson(result);
     if (!TableOfParameters(seed.m_Table, values))
         throw CLabValueError(Tr("die Läufe passen nicht zu den Parametern"));
+    nlohmann::json written =
+        ExperimentJson(seed.m_Table, values, result.at("trail"), GenomeFromJson(result));
+    written["version"] = result.at("version");
+    CheckAsWritten(result, written);
     return seed;
 }
 

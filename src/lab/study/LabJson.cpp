@@ -1,6 +1,7 @@
 #include "lab/study/LabJson.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -28,12 +29,9 @@ public:
     bool key(string_t& name) override {
         if (m_Keys.back().insert(name).second)
             return true;
-        // A key of the file's own making is named only where it fits on the line.
-        const bool shown = name.size() <= 40 && std::none_of(name.begin(), name.end(), [](char c) {
-                               return static_cast<unsigned char>(c) < 0x20;
-                           });
-        m_Error = shown ? Tr("der Schlüssel „") + name + Tr("“ steht zweimal in einem Objekt")
-                        : Tr("ein Schlüssel steht zweimal in einem Objekt");
+        m_Error = ShownKey(name)
+                      ? Tr("der Schlüssel „") + name + Tr("“ steht zweimal in einem Objekt")
+                      : Tr("ein Schlüssel steht zweimal in einem Objekt");
         return false;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
@@ -59,6 +57,59 @@ private:
     }
 };
 } // namespace
+
+bool ShownKey(const std::string& name) {
+    return name.size() <= 40 && std::none_of(name.begin(), name.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x20;
+           });
+}
+
+namespace {
+bool SameFraction(double read, double written) {
+    return std::fabs(read - written) <= 1e-9 * std::max({1.0, std::fabs(read), std::fabs(written)});
+}
+
+[[noreturn]] void Differs(const std::string& key, const char* why) {
+    const std::string name = ShownKey(key) ? Tr("„") + key + Tr("“") : Tr("ein Schlüssel");
+    throw CLabValueError(name + why);
+}
+
+// key: the innermost key above both values.
+void CompareAsWritten(const json& read, const json& written, const std::string& key) {
+    if (read.is_number_integer() && written.is_number_integer()) {
+        // The parser keeps numbers from 0 up as unsigned, the writer as it computed them.
+        if (read != written)
+            Differs(key, Tr(" passt nicht zu den Läufen"));
+        return;
+    }
+    if (read.type() != written.type())
+        Differs(key, Tr(" passt nicht zu den Läufen"));
+    if (read.is_number_float()) {
+        if (!SameFraction(read.get<double>(), written.get<double>()))
+            Differs(key, Tr(" passt nicht zu den Läufen"));
+    } else if (read.is_object()) {
+        for (const auto& [name, value] : read.items())
+            if (!written.contains(name))
+                Differs(name, Tr(" gehört nicht dazu"));
+        for (const auto& [name, value] : written.items())
+            if (!read.contains(name))
+                Differs(name, Tr(" fehlt"));
+            else
+                CompareAsWritten(read.at(name), value, name);
+    } else if (read.is_array()) {
+        if (read.size() != written.size())
+            Differs(key, Tr(" passt nicht zu den Läufen"));
+        for (std::size_t i = 0; i < read.size(); ++i)
+            CompareAsWritten(read[i], written[i], key);
+    } else if (read != written) {
+        Differs(key, Tr(" passt nicht zu den Läufen"));
+    }
+}
+} // namespace
+
+void CheckAsWritten(const json& read, const json& written) {
+    CompareAsWritten(read, written, {});
+}
 
 std::optional<json> ParseLabJson(std::string_view bytes, std::string& error) {
     CLabJsonCheck check;

@@ -21,6 +21,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether a key a file holds is named in a message: only where it fits on the line.
+bool ShownKey(const std::string& name);
+
+// Throws CLabValueError naming the first key under which what a file holds
+// differs from what the program writes for the records it holds: figures
+// that contradict the records, a key too many or too few. Integers and texts
+// agree exactly; fractions to 1e-9 of their size, as another machine's
+// library may round a p-value's last digit otherwise.
+void CheckAsWritten(const nlohmann::json& read, const nlohmann::json& written);
+
 // The object's key as an integer (never a fraction) within min ... max;
 // else CLabValueError, or json::exception where the key is missing.
 std::int64_t IntegerIn(const nlohmann::json& object, const char* key, std::int64_t min,

@@ -3,6 +3,7 @@
 #include "evolution/Parameter.h"
 #include "lab/study/LabJson.h"
 #include "lab/study/StatisticsJson.h"
+#include "platform/Random.h"
 #include "platform/Translation.h"
 
 using nlohmann::json;
@@ -38,9 +39,29 @@ json SeedResultJson(const CSeedResult& result) {
     return entry;
 }
 
+namespace {
+// Each run begins after the draws of those before it (none more where a
+// run is solved by its start genome), in the state they leave, and a run
+// that fails has made every generation.
+void CheckRunOrder(const CSeedResult& seed) {
+    std::uint64_t draws = 0;
+    for (const CRunRecord& run : seed.m_Table.m_Runs) {
+        if (run.m_nDrawsBefore < draws ||
+            CRandom::DrawsBetween(static_cast<std::uint32_t>(seed.m_nSeed), run.m_StartState) !=
+                static_cast<std::uint32_t>(run.m_nDrawsBefore))
+            throw CLabValueError(Tr("die Läufe folgen nicht aufeinander"));
+        if (!run.m_bSucceeded && run.m_nGenerations != seed.m_Table.m_nMaxGenerations)
+            throw CLabValueError(Tr("ein erfolgloser Lauf endet vor der letzten Generation"));
+        draws = run.m_nDrawsBefore;
+    }
+}
+} // namespace
+
 CSeedResult SeedResultFromJson(const json& entry) {
-    return CSeedResult{static_cast<std::int32_t>(IntegerIn(entry, "seed", 0, MAX_SEED)),
-                       RunTableFromJson(entry)};
+    CSeedResult seed{static_cast<std::int32_t>(IntegerIn(entry, "seed", 0, MAX_SEED)),
+                     RunTableFromJson(entry)};
+    CheckRunOrder(seed);
+    return seed;
 }
 
 CRunTable CombinedTable(const std::vector<CSeedResult>& seeds) {

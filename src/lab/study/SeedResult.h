@@ -24,7 +24,8 @@ CRunTable RunTableFromJson(const nlohmann::json& figures);
 bool TableOfParameters(const CRunTable& table, const CParameterValues& values);
 
 // {"seed": ...} and the seed's figures and records, as StatisticsJson gives
-// them; throws as RunTableFromJson.
+// them; throws as RunTableFromJson, and CLabValueError where the records do
+// not follow one another as an experiment of that seed makes them.
 nlohmann::json SeedResultJson(const CSeedResult& result);
 CSeedResult SeedResultFromJson(const nlohmann::json& entry);
 
