@@ -68,6 +68,15 @@ COutcome RunWhole(const CCase& c, const std::filesystem::path& dir) {
         outcome.m_Files[entry.path().filename().string()] = ReadBytes(entry.path().string());
     return outcome;
 }
+
+// The genome files ("evol0003.gen") in the directory, by name.
+std::map<std::string, std::string> GenomeFiles(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".gen")
+            files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    return files;
+}
 } // namespace
 
 using ExperimentTest = ModelTest;
@@ -106,4 +115,37 @@ TEST_F(ExperimentTest, ExperimentsOfDifferentSizesRunSideBySideAsEachRunsAlone) 
     EXPECT_TRUE(g_Gen.ToDocument() == windowGenome);
     EXPECT_EQ(g_Ant.m_Row, 0);
     EXPECT_EQ(g_Ant.m_Col, 0);
+}
+
+// For StageGenomes the first generation of a run compares its best fitness
+// with the last generation's of the run before: after a solved run it writes
+// no genome, and the files of the solved run stay.
+TEST_F(ExperimentTest, TheFirstGenerationOfARunLeavesTheStageGenomesOfASolvedRun) {
+    const TempDir dir;
+    const CTrailDocument trail = Trail(std::string(ZORBEL_FIXTURE_DIR) + "/experiment.trl");
+    CExperimentSetup setup = FileExperimentSetup(
+        trail, CGenDocument{}, ExperimentValues(2, 30, 200, 20, 3, DOCU_STAGE_GENOMES), false);
+    setup.m_DocuDir = dir.Path().string() + "/";
+    CExperiment experiment(setup);
+    int run = 0, generation = 0, fitness = 0, solvedBy = 0;
+    experiment.AddObserver({.m_OnGeneration = [&](int r, int g, int f) {
+        run = r;
+        generation = g;
+        fitness = f;
+    }});
+    experiment.Begin();
+    std::map<std::string, std::string> before = GenomeFiles(dir.Path());
+    while (!experiment.IsOver() && run < 2) {
+        solvedBy = fitness;
+        experiment.Step();
+        if (run < 2)
+            before = GenomeFiles(dir.Path());
+    }
+    ASSERT_EQ(run, 2);
+    ASSERT_EQ(generation, 1);
+    ASSERT_EQ(solvedBy, static_cast<int>(trail.m_Stages.size()));
+    ASSERT_GT(fitness, 0);
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(GenomeFiles(dir.Path()) == before);
+    experiment.End();
 }

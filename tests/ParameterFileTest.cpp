@@ -55,6 +55,9 @@ TEST_F(ParameterFileTest, AcceptedValuesAndKeywords) {
         {"lower-case keyword", WithLine(8, "current  x"), lower},
         {"StageGenomes", WithLine(9, "StageGenomes  x"), stages},
         {"overlong keyword line", WithLine(9, "StageGenomes  " + std::string(90, 'x')), stages},
+        // The 80-byte line buffer holds 79 characters.
+        {"a line of exactly 79 characters", WithLine(4, "200  " + std::string(74, 'x')),
+         CParameterValues{}},
         {"limits", "1 a\n200 b\n32 c\n9999 d\n9999 e\n100 f\n9999 g\nRandom h\nMaxFitGenomes i\n",
          limits},
     };
@@ -88,6 +91,7 @@ TEST_F(ParameterFileTest, RejectedValuesNameTheLine) {
         {"seed above 9999", WithLine(7, "10000  x"), 7},
         {"file ends after four lines", "1 a\n2 b\n3 c\n4 d\n", 5},
         {"overlong line", WithLine(4, "200  " + std::string(80, 'x')), 4},
+        {"a line of exactly 80 characters", WithLine(4, "200  " + std::string(75, 'x')), 4},
     };
     for (const Case& c : cases) {
         CParameterValues values;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "lab/RunTable.h"
+#include "lab/figures/RunTable.h"
 #include "platform/Random.h"
 
 // A run of the seed's experiment that begins after so many draws, in the

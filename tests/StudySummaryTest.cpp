@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "RunRecords.h"
 #include "VariedFixture.h"
@@ -108,6 +109,63 @@ TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
     json twice = written;
     twice["vary"][1]["values"] = {"random", "Zufallswahl"};
     EXPECT_FALSE(SummaryFromJson(twice, error));
+}
+
+// What merge and a restart read: a summary that contradicts itself, or holds
+// what no sweep writes, is refused naming what is wrong.
+TEST(StudySummaryTest, ASummaryThatContradictsItselfIsRefusedByName) {
+    const json written = SummaryJson(Study());
+    const struct {
+        const char* m_Why;
+        std::function<void(json&)> m_Edit;
+        const char* m_Reason; // "" where it is read
+    } cases[] = {
+        {"the summary as written", [](json&) {}, ""},
+        {"a range that leaves out a seed it holds", [](json& s) { s["seeds"]["last"] = 3; },
+         "eine Saat in „per_seed“ liegt außerhalb von „seeds“"},
+        {"a shard index above its count", [](json& s) { s["shard"]["index"] = 2; },
+         "„index“ ist keine ganze Zahl von 1 bis 1"},
+        {"the first of two shards with the second's seeds too",
+         [](json& s) { s["shard"]["count"] = 2; },
+         "„per_seed“ hält nicht die Arbeit des Abschnitts der Reihe nach"},
+        {"two seeds in the wrong order",
+         [](json& s) { std::swap(s["per_seed"][0], s["per_seed"][1]); },
+         "„per_seed“ hält nicht die Arbeit des Abschnitts der Reihe nach"},
+        {"a seed twice", [](json& s) { s["per_seed"][1] = s["per_seed"][0]; },
+         "„per_seed“ hält nicht die Arbeit des Abschnitts der Reihe nach"},
+        {"parameters the engine refuses", [](json& s) { s["parameters"]["parents"] = 101; },
+         "mutation=2,start-genome=current: Anzahl der Eltern für die nächste Generation "
+         "außerhalb 0 .. Populationsgröße"},
+        {"a setting with a key too many",
+         [](json& s) { s["per_seed"][0]["setting"]["population"] = 100; },
+         "„setting“ ist keine Einstellung der Studie"},
+        {"a setting's figures with a key too many",
+         [](json& s) { s["per_setting"][2]["note"] = "mine"; },
+         "„per_setting[2].note“ gehört nicht dazu"},
+        {"per_run as an object",
+         [](json& s) {
+             s["per_seed"][0]["per_run"] = json{{"0", s["per_seed"][0]["per_run"][0]}};
+         },
+         "„per_run“ ist keine Liste"},
+        {"a negative draws_before",
+         [](json& s) { s["per_seed"][3]["per_run"][0]["draws_before"] = -1; },
+         "„draws_before“ ist keine ganze Zahl ab 0"},
+        {"a failed run flipped to succeeded alone",
+         [](json& s) { s["per_seed"][1]["per_run"][0]["succeeded"] = true; },
+         "„pairwise[0].p_value“ passt nicht zu den Läufen"},
+        {"a success rate over all runs of another study",
+         [](json& s) { s["success_rate"] = 0.625; }, "„success_rate“ passt nicht zu den Läufen"},
+    };
+    for (const auto& c : cases) {
+        json edited = written;
+        c.m_Edit(edited);
+        std::string error;
+        const bool read = SummaryFromJson(json::parse(edited.dump()), error).has_value();
+        EXPECT_EQ(read, *c.m_Reason == '\0') << c.m_Why;
+        if (!read)
+            EXPECT_EQ(error, std::string("keine Zusammenfassung eines Sweeps: ") + c.m_Reason)
+                << c.m_Why;
+    }
 }
 
 // A row per setting; the best (2 of 2) has no test, 0 of 2 the p of 1/3

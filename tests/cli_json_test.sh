@@ -67,4 +67,15 @@ assert r["trail"]["file"] == "k\ufffdfer.trl", r["trail"]["file"]
 [ $? -eq 1 ] || fail "unsaved result: exit 1"
 grep -q "^zorbel-cli: $WORK/none/d.json: " "$WORK/err" || fail "unsaved result: $(cat "$WORK/err")"
 grep -q "^Erfolgreiche Läufe: 1 von 3" "$WORK/d.out" || fail "unsaved result: summary"
+# Without a parameter file the genome keeps its states, and the result names
+# the states that ran: those of the genomes evolved.
+{
+    printf '6\r\n'
+    for state in 1 2 3 4 5 6; do printf '1,05 |0,00 |3,02 |0,04 |2,01 |0,00 |0,00 |1,03 |\r\n'; done
+} > "$WORK/six.gen"
+"$CLI" evolve "$FIXTURES/experiment.trl" --genome "$WORK/six.gen" --docu "$WORK/six" \
+    --json "$WORK/six.json" --final-genome "$WORK/six-final.gen" --quiet > /dev/null 2>&1 ||
+    fail "evolve --genome six.gen"
+[ "$(head -n 1 "$WORK/six-final.gen" | tr -d '\r')" = 6 ] || fail "six states: evolved $(head -n 1 "$WORK/six-final.gen")"
+grep -q '"ant_states": 6,' "$WORK/six.json" || fail "six states: $(grep ant_states "$WORK/six.json")"
 echo ok

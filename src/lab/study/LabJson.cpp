@@ -69,40 +69,48 @@ bool SameFraction(double read, double written) {
     return std::fabs(read - written) <= 1e-9 * std::max({1.0, std::fabs(read), std::fabs(written)});
 }
 
-[[noreturn]] void Differs(const std::string& key, const char* why) {
-    const std::string name = ShownKey(key) ? Tr("„") + key + Tr("“") : Tr("ein Schlüssel");
-    throw CLabValueError(name + why);
+[[noreturn]] void Refuse(const std::string& name, const char* why) {
+    throw CLabValueError(Tr("„") + name + Tr("“") + why);
 }
 
-// key: the innermost key above both values.
-void CompareAsWritten(const json& read, const json& written, const std::string& key) {
+// path: the keys and places above both values, "" at the top, "effort." or
+// "per_seed[2]." below it.
+void CompareAsWritten(const json& read, const json& written, const std::string& path) {
+    const auto differs = [&path] {
+        Refuse(path.substr(0, path.size() - 1), Tr(" passt nicht zu den Läufen"));
+    };
     if (read.is_number_integer() && written.is_number_integer()) {
         // The parser keeps numbers from 0 up as unsigned, the writer as it computed them.
         if (read != written)
-            Differs(key, Tr(" passt nicht zu den Läufen"));
+            differs();
         return;
     }
     if (read.type() != written.type())
-        Differs(key, Tr(" passt nicht zu den Läufen"));
+        differs();
     if (read.is_number_float()) {
         if (!SameFraction(read.get<double>(), written.get<double>()))
-            Differs(key, Tr(" passt nicht zu den Läufen"));
+            differs();
     } else if (read.is_object()) {
         for (const auto& [name, value] : read.items())
-            if (!written.contains(name))
-                Differs(name, Tr(" gehört nicht dazu"));
+            if (!written.contains(name)) {
+                if (!ShownKey(name))
+                    throw CLabValueError(Tr("ein Schlüssel") +
+                                         std::string(Tr(" gehört nicht dazu")));
+                Refuse(path + name, Tr(" gehört nicht dazu"));
+            }
         for (const auto& [name, value] : written.items())
             if (!read.contains(name))
-                Differs(name, Tr(" fehlt"));
+                Refuse(path + name, Tr(" fehlt"));
             else
-                CompareAsWritten(read.at(name), value, name);
+                CompareAsWritten(read.at(name), value, path + name + ".");
     } else if (read.is_array()) {
         if (read.size() != written.size())
-            Differs(key, Tr(" passt nicht zu den Läufen"));
+            differs();
+        const std::string above = path.substr(0, path.size() - 1);
         for (std::size_t i = 0; i < read.size(); ++i)
-            CompareAsWritten(read[i], written[i], key);
+            CompareAsWritten(read[i], written[i], above + "[" + std::to_string(i) + "].");
     } else if (read != written) {
-        Differs(key, Tr(" passt nicht zu den Läufen"));
+        differs();
     }
 }
 } // namespace
