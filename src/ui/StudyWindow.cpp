@@ -91,9 +91,10 @@ bool HoldsOther(const std::string& path, const std::string& bytes) {
     const std::filesystem::file_type type = std::filesystem::status(path, error).type();
     if (type == std::filesystem::file_type::not_found)
         return false;
+    // A file longer than the bytes holds others: it is read no further.
     std::string held;
-    return type != std::filesystem::file_type::regular || !ReadWholeFile(path, held) ||
-           held != bytes;
+    return type != std::filesystem::file_type::regular ||
+           ReadWholeFile(path, bytes.size(), held) != EWholeRead::Done || held != bytes;
 }
 } // namespace
 

@@ -60,7 +60,8 @@ std::optional<CForeignResults> ForeignSummary(const std::string& folder, const C
     // Never a sweep's, and a FIFO would never end its read.
     if (type != std::filesystem::file_type::regular)
         return CForeignResults{folder, "summary.json", Tr("keine gewöhnliche Datei")};
-    const CFileRead<CStudySummary> summary = ReadDocumentFile<CStudySummary>(path, ParseSummary);
+    const CFileRead<CStudySummary> summary =
+        ReadDocumentFile<CStudySummary>(path, ParseSummary, MAX_SUMMARY_FILE_BYTES);
     if (!summary.m_Document)
         return CForeignResults{folder, "summary.json", summary.m_Error.Describe()};
     std::string differences = StudyDifferences(*summary.m_Document, inputs, shard);

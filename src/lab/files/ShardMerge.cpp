@@ -81,7 +81,8 @@ std::optional<CFileRejection> OddSeedFile(const std::string& directory) {
          !error && entry != fs::directory_iterator(); entry.increment(error))
         if (IsSeedFile(entry->path().filename().string()) &&
             entry->symlink_status(error).type() != fs::file_type::regular)
-            return CFileRejection{entry->path().string(), Tr("keine gewöhnliche Datei.")};
+            return CFileRejection{entry->path().string(),
+                                  WholeReadError(EWholeRead::NotRegular, 0).Describe()};
     if (error)
         return CFileRejection{directory, Tr("Verzeichnis kann nicht gelesen werden.")};
     return std::nullopt;
