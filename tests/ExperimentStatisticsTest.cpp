@@ -207,3 +207,25 @@ TEST(ExperimentStatisticsTest, APercentageThatIsNotZeroNeverShowsAsZero) {
     none.m_SuccessRateWilson95 = WilsonInterval(0, 10000, WILSON_Z);
     EXPECT_EQ(SuccessRateLine(none), "Erfolgsrate: 0 % (0 von 10000, 95 %-Intervall 0 % … 0,04 %)");
 }
+
+namespace {
+// 49 runs of 30 individuals, the first solved in generation 1, each from a
+// start of its own.
+CRunTable OneOf49() {
+    CRunTable table{30, 10, {}};
+    for (std::uint32_t run = 0; run < 49; ++run)
+        table.m_Runs.push_back({run == 0 ? 1 : 10, run == 0, run + 1, run * 1000});
+    return table;
+}
+} // namespace
+
+// P(M, 1) x 49 is 0,99999... in floating point, so a count truncated from it
+// would be 0 and lose the interval. Wilson for 1 of 49 is 0,0036 … 0,1069:
+// R = 41 and 1 273, times 30 x 1.
+TEST(ExperimentStatisticsTest, TheEffortIntervalCountsTheSolvedRunsRounded) {
+    const CExperimentStatistics statistics = ComputeStatistics(OneOf49());
+    ASSERT_TRUE(statistics.m_EffortInterval95);
+    EXPECT_EQ(statistics.m_EffortInterval95->m_nLow, 1230);
+    EXPECT_EQ(statistics.m_EffortInterval95->m_nHigh, 38190);
+    EXPECT_TRUE(FewRuns(statistics));
+}

@@ -78,3 +78,13 @@ TEST(StatisticsJsonTest, AnExperimentsResultAddsItsInputsToItsFigures) {
     EXPECT_EQ(result["trail"], TrailJson("a.trl", "abc"));
     EXPECT_EQ(result["version"], ZORBEL_VERSION);
 }
+
+// One success in 49 runs: the effort is there, and marked as resting on few runs.
+TEST(StatisticsJsonTest, AnEffortOfOneSuccessIn49RunsIsOfFewRuns) {
+    CRunTable table{30, 10, {}};
+    for (std::uint32_t run = 0; run < 49; ++run)
+        table.m_Runs.push_back({run == 0 ? 1 : 10, run == 0, run + 1, run * 1000});
+    const auto json = StatisticsJson(table);
+    EXPECT_EQ(json["effort"]["individuals"], 6720); // 30 x 1 x R(1/49) = 224
+    EXPECT_EQ(json["effort"]["few_runs"], true);
+}

@@ -35,6 +35,12 @@ TEST(StudyComparisonTest, TheBestIsTheHighestRateThenTheLeastEffortThenTheFirst)
     // Equal rates are as alike as tables get.
     EXPECT_DOUBLE_EQ(comparisons[0]->m_P, 1.0);
     EXPECT_FALSE(BestSetting({}));
+    // Where nothing succeeded, no setting is better than another.
+    const std::vector<CSettingOutcome> none = {Setting("a", 0, 50, std::nullopt),
+                                               Setting("b", 0, 50, std::nullopt)};
+    EXPECT_FALSE(BestSetting(none));
+    for (const auto& comparison : ComparedWithBest(none))
+        EXPECT_FALSE(comparison);
 }
 
 // Three settings give three pairs; Holm runs over all three, and the best's

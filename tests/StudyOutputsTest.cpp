@@ -54,7 +54,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 
 TEST(StudyOutputsTest, TableHasALinePerSettingInFixedColumns) {
     const std::string table =
-        StudyTable({{"mutation=2", HalfSolved(), std::nullopt},
+        StudyTable({{"mutation=2", HalfSolved(), std::nullopt, true},
                     {"mutation=16", Unsolved(), CComparison{"mutation=2", 0.001, 0.0034}}});
     EXPECT_EQ(table, "Einstellung   Läufe  Erfolge  Erfolgsrate    95 %-Intervall  Median"
                      "  Rechenaufwand      95 %-Intervall  Generation  Wiederholt"
@@ -66,6 +66,17 @@ TEST(StudyOutputsTest, TableHasALinePerSettingInFixedColumns) {
                      "              –                   –           –           0"
                      "  schlechter (Holm: p = 0,003)\n"
                      "* Rechenaufwand unzuverlässig: unter 10 Erfolgen oder 30 Läufen\n");
+}
+
+// No setting succeeded: none is the best, and none is compared with one.
+TEST(StudyOutputsTest, AStudyWithoutSuccessCallsNoSettingTheBest) {
+    std::vector<CSettingOutcome> outcomes(2);
+    outcomes[0].m_Name = "mutation=2";
+    outcomes[1].m_Name = "mutation=4";
+    outcomes[0].m_Statistics = outcomes[1].m_Statistics = Unsolved();
+    const std::string table = StudyTable(StudyRows(outcomes));
+    EXPECT_EQ(table.find(" beste\n"), std::string::npos) << table;
+    EXPECT_EQ(table.find("unterscheidbar"), std::string::npos) << table;
 }
 
 TEST(StudyOutputsTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {
@@ -220,33 +231,36 @@ TEST(StudyOutputsTest, NoLabelOfTheStudysPicturesIsCovered) {
         ExpectLabelsClear(StudySvg(test.m_Varied, test.m_Figures), test.m_Name);
 }
 
-TEST(StudyOutputsTest, TheGridFramesTheFirstCellOfLeastEffortAndSaysSoInItsKey) {
+TEST(StudyOutputsTest, TheGridFramesEveryCellOfLeastEffortAndSaysSoInItsKey) {
     const CVaried mutation = Varied("mutation=2,4");
     const CVaried population = Varied("population=100,200,400");
+    // The framed cells' corners, inside them by half the frame.
+    const char* const second =
+        "x=\"272.0\" y=\"72.0\" width=\"106.0\" height=\"52.0\" class=\"least\"";
+    const char* const last =
+        "x=\"382.0\" y=\"128.0\" width=\"106.0\" height=\"52.0\" class=\"least\"";
     struct CCase {
         const char* m_Name;
         CSettingFigures m_Figures;
-        // The framed cell's corner, inside it by half the frame; none without a success.
-        const char* m_Frame;
+        std::vector<const char*> m_Frames; // none without a success
     } const cases[] = {
         {"one least",
          {Unsolved(), HalfSolved(), Unsolved(), std::nullopt, Unsolved(), AllSolved(3)},
-         "x=\"382.0\" y=\"128.0\" width=\"106.0\" height=\"52.0\" class=\"least\""},
-        {"the first of two",
+         {last}},
+        {"a tie frames both",
          {Unsolved(), AllSolved(3), Unsolved(), std::nullopt, Unsolved(), AllSolved(3)},
-         "x=\"272.0\" y=\"72.0\" width=\"106.0\" height=\"52.0\" class=\"least\""},
+         {second, last}},
         {"no success",
          {Unsolved(), Unsolved(), Unsolved(), std::nullopt, Unsolved(), Unsolved()},
-         nullptr},
+         {}},
     };
     for (const CCase& test : cases) {
         const std::string svg = StudySvg({mutation, population}, test.m_Figures);
         EXPECT_TRUE(WellFormed(svg)) << test.m_Name;
-        EXPECT_EQ(Count(svg, "class=\"least\""), test.m_Frame ? 1u : 0u) << test.m_Name;
-        if (test.m_Frame) {
-            EXPECT_NE(svg.find(test.m_Frame), std::string::npos) << test.m_Name << svg;
-        }
-        EXPECT_EQ(Count(svg, ">Rahmen: geringster Rechenaufwand<"), test.m_Frame ? 1u : 0u)
+        EXPECT_EQ(Count(svg, "class=\"least\""), test.m_Frames.size()) << test.m_Name;
+        for (const char* frame : test.m_Frames)
+            EXPECT_NE(svg.find(frame), std::string::npos) << test.m_Name << svg;
+        EXPECT_EQ(Count(svg, ">Rahmen: geringster Rechenaufwand<"), test.m_Frames.empty() ? 0u : 1u)
             << test.m_Name;
     }
 }

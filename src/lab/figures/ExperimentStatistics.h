@@ -42,15 +42,16 @@ struct CEffort {
 
 // The effort's 95 % interval: I(M, i, z) with P(M, i) at the upper and at the
 // lower end of its Wilson interval, each minimised over the generations where
-// a run is solved, so that it holds the effort. An end is none where no
-// finite effort gives it.
+// a run is solved, as the effort is (the program's choice). An end is none
+// where no finite effort gives it.
 struct CEffortInterval {
     std::optional<std::int64_t> m_nLow;
     std::optional<std::int64_t> m_nHigh;
 };
 
-// Fewer runs than these make the effort an underestimate of 25 % and more
-// (Christensen and Oppacher, EuroGP 2002).
+// Below these the effort is called unreliable: the program's thresholds for
+// the underestimate that Christensen and Oppacher (EuroGP 2002) found with
+// few runs.
 constexpr std::int64_t FEW_SUCCESSFUL_RUNS = 10;
 constexpr std::int64_t FEW_RUNS = 30;
 

@@ -12,9 +12,13 @@ namespace {
 // Two blanks apart; a figure wider than its column shifts only its own line.
 constexpr std::size_t COMPARISON_WIDTH = 30;
 
-std::string ComparisonText(const std::optional<CComparison>& comparison) {
-    if (!comparison)
+std::string ComparisonText(const CStudyRow& row) {
+    const std::optional<CComparison>& comparison = row.m_ComparedWithBest;
+    if (row.m_bBest)
         return Tr("beste");
+    // Where nothing succeeded no setting is the best.
+    if (!comparison)
+        return "–";
     if (Worse(*comparison))
         return Tr("schlechter (Holm: ") +
                GermanPValue(comparison->m_PHolm, COMPARISON_LEVEL, DecimalMark()) + ")";
@@ -28,7 +32,7 @@ std::vector<std::string> StudyCells(const CStudyRow& row) {
     for (const CFigure& figure : FIGURES)
         if (figure.m_Column)
             cells.push_back(MarkedScreenText(figure, row.m_Statistics));
-    cells.push_back(ComparisonText(row.m_ComparedWithBest));
+    cells.push_back(ComparisonText(row));
     return cells;
 }
 
@@ -72,9 +76,11 @@ bool AnyFewRuns(const std::vector<CStudyRow>& rows) {
 
 std::vector<CStudyRow> StudyRows(const std::vector<CSettingOutcome>& outcomes) {
     const std::vector<std::optional<CComparison>> comparisons = ComparedWithBest(outcomes);
+    const CSettingOutcome* best = BestSetting(outcomes);
     std::vector<CStudyRow> rows;
     for (std::size_t i = 0; i < outcomes.size(); ++i)
-        rows.push_back({outcomes[i].m_Name, outcomes[i].m_Statistics, comparisons[i]});
+        rows.push_back(
+            {outcomes[i].m_Name, outcomes[i].m_Statistics, comparisons[i], &outcomes[i] == best});
     return rows;
 }
 

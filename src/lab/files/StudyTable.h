@@ -7,11 +7,13 @@
 #include "lab/study/StudyOutcomes.h"
 
 // One setting of a study with the figures over all runs of all its seeds and
-// its comparison with the best setting, none for the best itself.
+// its comparison with the best setting, none for the best itself and where no
+// setting succeeded.
 struct CStudyRow {
     std::string m_Name;
     CExperimentStatistics m_Statistics;
     std::optional<CComparison> m_ComparedWithBest;
+    bool m_bBest = false;
 };
 
 // Standard output's table of a study: a header, then a line per setting with

@@ -67,13 +67,19 @@ std::string Cell(double x, double y, const std::optional<CExperimentStatistics>&
                    ink + " font-size=\"11\"");
 }
 
-// The first of the fewest individuals, as the summary names it.
-std::optional<std::size_t> LeastEffortCell(const CSettingFigures& figures) {
+// Every cell of the fewest individuals: the summary names the first, but a
+// tie has no winner.
+std::vector<std::size_t> LeastEffortCells(const CSettingFigures& figures) {
     std::optional<std::size_t> least;
     for (std::size_t k = 0; k < figures.size(); ++k)
         if (figures[k] && LessEffort(*figures[k], least ? &*figures[*least] : nullptr))
             least = k;
-    return least;
+    std::vector<std::size_t> cells;
+    for (std::size_t k = 0; least && k < figures.size(); ++k)
+        if (figures[k] && figures[k]->m_Effort &&
+            figures[k]->m_Effort->m_nIndividuals == figures[*least]->m_Effort->m_nIndividuals)
+            cells.push_back(k);
+    return cells;
 }
 
 std::string LeastEffortFrame(double x, double y) {
@@ -122,9 +128,10 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
             svg += Cell(LEFT + CELL_W * static_cast<double>(c), y, figures[r * columnCount + c],
                         words);
     }
-    if (const auto least = LeastEffortCell(figures)) {
-        svg += LeastEffortFrame(LEFT + CELL_W * static_cast<double>(*least % columnCount),
-                                TOP + CELL_H * static_cast<double>(*least / columnCount));
+    if (const std::vector<std::size_t> least = LeastEffortCells(figures); !least.empty()) {
+        for (const std::size_t cell : least)
+            svg += LeastEffortFrame(LEFT + CELL_W * static_cast<double>(cell % columnCount),
+                                    TOP + CELL_H * static_cast<double>(cell / columnCount));
         CSvgLegend key(20, width - 20, 52);
         key.AddBox(LEAST_FRAME, words(ToTranslate("Rahmen: geringster Rechenaufwand")));
         svg += key.Svg();

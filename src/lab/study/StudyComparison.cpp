@@ -22,7 +22,7 @@ const CSettingOutcome* BestSetting(const std::vector<CSettingOutcome>& outcomes)
             (!HigherRate(best->m_Statistics, s) && LessEffort(s, &best->m_Statistics)))
             best = &setting;
     }
-    return best;
+    return best && best->m_Statistics.m_nSuccessfulRuns > 0 ? best : nullptr;
 }
 
 std::vector<CPairComparison> PairwiseComparisons(const std::vector<CSettingOutcome>& outcomes) {

@@ -26,13 +26,15 @@ constexpr double COMPARISON_LEVEL = 0.05;
 bool Worse(const CComparison& comparison);
 
 // The highest success rate; among equal rates the least effort (one without
-// counts as the most), then the first. None without settings.
+// counts as the most), then the first. None without settings or where no
+// setting succeeded, since then none is better than another.
 const CSettingOutcome* BestSetting(const std::vector<CSettingOutcome>& outcomes);
 // Every pair of settings, a before b in the settings' order, the pairs in
 // the order (0, 1), (0, 2), …, (1, 2), …. Holm's adjustment runs over all of
 // them, so that the chance of any false "schlechter" stays at the level
 // though the best is chosen from the same runs.
 std::vector<CPairComparison> PairwiseComparisons(const std::vector<CSettingOutcome>& outcomes);
-// Each setting in order compared with the best, which has none.
+// Each setting in order compared with the best; none for the best itself and
+// for every setting where there is no best.
 std::vector<std::optional<CComparison>>
 ComparedWithBest(const std::vector<CSettingOutcome>& outcomes);
