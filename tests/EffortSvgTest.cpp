@@ -82,3 +82,17 @@ TEST(EffortSvgTest, RightAxisIsLogarithmicOverMoreThanTwoDecadesAndNoLabelIsCove
         ExpectLabelsClear(svg, test.m_Name);
     }
 }
+
+// One generation: each curve is one point, drawn as a dot in the middle of
+// the plot, where a polyline of one point would show nothing.
+TEST(EffortSvgTest, OneGenerationDrawsEachCurveAsADot) {
+    const CRunTable table = Runs(100, 1, {1, 1}, 2);
+    const std::string svg = EffortSvg(EffortCurve(table), ComputeStatistics(table).m_Effort);
+    EXPECT_EQ(svg.find("<polyline"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("nan"), std::string::npos) << svg;
+    const std::string middle = SvgNumber(CTwoAxes::LEFT + CTwoAxes::PLOT_W / 2);
+    EXPECT_NE(svg.find("<circle cx=\"" + middle + "\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("r=\"3\" fill=\"" + std::string(RATE_COLOUR) + "\""), std::string::npos);
+    EXPECT_NE(svg.find("r=\"3\" fill=\"" + std::string(INDIVIDUALS_COLOUR) + "\""),
+              std::string::npos);
+}

@@ -32,9 +32,12 @@ CTwoAxes IndividualsAxis(const std::vector<CEffortPoint>& curve) {
 class CPlot {
 public:
     explicit CPlot(const std::vector<CEffortPoint>& curve)
-        : m_nGenerations(std::max(curve.empty() ? 1 : curve.back().m_nGeneration, 2)),
+        : m_nGenerations(std::max(curve.empty() ? 1 : curve.back().m_nGeneration, 1)),
           m_Axes(IndividualsAxis(curve)) {}
+    // A single generation stands in the middle.
     double X(double generation) const {
+        if (m_nGenerations == 1)
+            return LEFT + PLOT_W / 2;
         return LEFT + (generation - 1) / (m_nGenerations - 1) * PLOT_W;
     }
     static double YProbability(double p) { return CTwoAxes::YRate(p); }
@@ -61,6 +64,14 @@ std::string Axes(const CPlot& plot, CWording words) {
     return svg + CTwoAxes::Frame(words(ToTranslate("Generation")),
                                  words(ToTranslate("Erfolgswahrscheinlichkeit P(M, i)")),
                                  words(ToTranslate("Zu verarbeitende Individuen I(M, i, z)")));
+}
+
+// A curve of one point is drawn as a dot, which a polyline would not show.
+std::string Curve(const CPoints& points, const char* colour) {
+    if (points.size() != 1)
+        return SvgPolyline(points, colour);
+    return "<circle cx=\"" + SvgNumber(points[0].first) + "\" cy=\"" + SvgNumber(points[0].second) +
+           "\" r=\"3\" fill=\"" + colour + "\"/>\n";
 }
 
 struct CCurves {
@@ -126,9 +137,9 @@ std::string EffortSvg(const std::vector<CEffortPoint>& curve, const std::optiona
     layout.AvoidPolyline(curves.m_Probability);
     layout.AvoidPolyline(curves.m_Individuals);
     std::string svg = SvgStart(CTwoAxes::WIDTH, CTwoAxes::HEIGHT) + Legend(words) +
-                      Axes(plot, words) + SvgPolyline(curves.m_Probability, RATE_COLOUR);
+                      Axes(plot, words) + Curve(curves.m_Probability, RATE_COLOUR);
     if (!curves.m_Individuals.empty())
-        svg += SvgPolyline(curves.m_Individuals, INDIVIDUALS_COLOUR);
+        svg += Curve(curves.m_Individuals, INDIVIDUALS_COLOUR);
     return svg + Minimum(plot, minimum, layout, words) + "</svg>\n";
 }
 
