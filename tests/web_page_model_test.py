@@ -27,6 +27,10 @@ def document_bytes(page, kind):
     return page.evaluate(f"Decode(DocumentBytes({kind}))")
 
 
+def genome_status(page):
+    return page.evaluate("EngineText(() => E._StatusText(DOCUMENT.genome))")
+
+
 def show_tab(page, tab):
     page.evaluate(f"document.getElementById('tab-{tab}').click()")
 
@@ -84,6 +88,8 @@ def check_showing_evolution_changes_nothing(session, examples):
     show_tab(page, "genome")
     if document_bytes(page, 1) != before:
         fail("showing the Evolution page changed the genome")
+    if genome_status(page) != "Genom: follower.gen":
+        fail(f"after showing the Evolution page the genome is {genome_status(page)!r}")
 
 
 def run_page_experiment(page):
@@ -116,6 +122,8 @@ def check_seeded_experiments(session, cli, fixtures):
         run_page_experiment(page)
         if page.evaluate("document.getElementById('statistics').textContent") != statistics:
             fail(f"{name}: the page's statistics.txt differs from zorbel-cli's")
+        if not genome_status(page).endswith("*"):
+            fail(f"{name}: after the experiment the genome is {genome_status(page)!r}")
         # The last generation's best is the genome every page works on.
         for tab in ("genome", "test"):
             show_tab(page, tab)

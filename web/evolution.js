@@ -89,8 +89,11 @@ function SetUpEvolution() {
       for (const id of EVOL_BUTTONS)
         $(id).disabled = true;
     } else if (report.experiment === experimentNumber) {
-      if (report.best)
+      if (report.best) {
         TakeBest(report.best);
+        // The status line's "*" and the kept genome at once, as no event of the user comes.
+        DocumentsEdited();
+      }
       ShowProgress(report);
     }
   };
