@@ -137,3 +137,18 @@ TEST(ShardMergeTest, StopsAtTheFirstShardItCannotReadOrOfOtherInputs) {
         EXPECT_EQ(read.m_Rejection->m_Reason, c.m_Reason) << c.m_Why;
     }
 }
+
+TEST(ShardMergeTest, AReadingStoppedEndsBeforeItsNextShard) {
+    const TempDir dir;
+    std::filesystem::create_directories(dir.File("sweep"));
+    WriteBytes(dir.File("sweep/summary.json"), SummaryJson({Inputs(false), {}, {}}).dump());
+    std::stop_source stop;
+    CShardsRead read = ReadShards({dir.File("sweep")}, stop.get_token());
+    EXPECT_FALSE(read.m_bStopped);
+    EXPECT_EQ(read.m_Shards.size(), 1u);
+    stop.request_stop();
+    read = ReadShards({dir.File("sweep"), dir.File("sweep")}, stop.get_token());
+    EXPECT_TRUE(read.m_bStopped);
+    EXPECT_TRUE(read.m_Shards.empty());
+    EXPECT_FALSE(read.m_Rejection);
+}

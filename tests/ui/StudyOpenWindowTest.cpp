@@ -1,6 +1,11 @@
 // "Studie öffnen" against zorbel-cli: a folder merged from shards shows the
-// table sweep prints for the whole study, and "Auswertung" hands on a setting's runs.
+// table sweep prints for the whole study, and "Auswertung" hands on a setting's
+// runs. The folder is read off the window's thread: a reading given up shows
+// nothing, and a FIFO in place of summary.json is refused without waiting.
+#include <sys/stat.h>
+
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +26,30 @@ private slots:
     void init();
     void cleanup();
     void aMergedFolderShowsTheTableSweepPrints();
+    void aReadingGivenUpShowsNothing();
+    void aFifoSummaryIsRefusedWithoutWaiting();
     void everyControlHasAName();
 
 private:
     std::unique_ptr<QTemporaryDir> m_Dir;
+    // The reading the window started last, held until the test runs it.
+    std::function<void()> m_Held;
+    void HoldReadings();
+    // Runs the held reading on the test's thread and shows its result.
+    void RunHeldReading();
 };
+
+void StudyOpenWindowTest::HoldReadings() {
+    Form1->FormStudyOpen->RunReading = [this](std::function<void()> reading) {
+        m_Held = std::move(reading);
+    };
+}
+
+void StudyOpenWindowTest::RunHeldReading() {
+    QVERIFY(m_Held);
+    std::exchange(m_Held, nullptr)();
+    QCoreApplication::sendPostedEvents();
+}
 
 void StudyOpenWindowTest::init() {
     CUiTest::init();
@@ -55,6 +79,7 @@ void StudyOpenWindowTest::aMergedFolderShowsTheTableSweepPrints() {
     folders.Answer(merged.toStdString());
     Form1->Studieoeffnen1->trigger();
     const QTableWidget& table = *Form1->FormStudyOpen->View->Table;
+    QTRY_COMPARE_WITH_TIMEOUT(table.rowCount(), 4, 60000);
     // The table is sweep's first lines, up to the note on the marked efforts;
     // its columns two blanks apart.
     const QStringList lines = sweep.m_Out.split(QLatin1Char('\n'));
@@ -90,11 +115,48 @@ void StudyOpenWindowTest::aMergedFolderShowsTheTableSweepPrints() {
     QCOMPARE(runs, 12);
 }
 
+void StudyOpenWindowTest::aReadingGivenUpShowsNothing() {
+    const QString whole = m_Dir->filePath(QStringLiteral("whole"));
+    QCOMPARE(RunCli(SweepArguments(whole)).m_nStatus, 0);
+    TFormStudyOpen& open = *Form1->FormStudyOpen;
+    HoldReadings();
+    open.ShowFolder(whole.toStdString());
+    QCOMPARE(open.LabelMessage->text(), QStringLiteral("Der Ordner wird gelesen …"));
+    QVERIFY(open.ButtonCancel->isEnabled());
+    QTest::mouseClick(open.ButtonCancel, Qt::LeftButton);
+    QCOMPARE(open.LabelMessage->text(), QStringLiteral("Das Lesen des Ordners wurde abgebrochen."));
+    QVERIFY(!open.ButtonCancel->isEnabled());
+    RunHeldReading();
+    QCOMPARE(open.LabelMessage->text(), QStringLiteral("Das Lesen des Ordners wurde abgebrochen."));
+    QCOMPARE(open.View->Table->rowCount(), 0);
+    // Read to its end, the same folder shows.
+    open.ShowFolder(whole.toStdString());
+    RunHeldReading();
+    QCOMPARE(open.LabelMessage->text(), QString());
+    QCOMPARE(open.View->Table->rowCount(), 4);
+    QVERIFY(!open.ButtonCancel->isEnabled());
+}
+
+void StudyOpenWindowTest::aFifoSummaryIsRefusedWithoutWaiting() {
+    const QString folder = m_Dir->filePath(QStringLiteral("fifo"));
+    QVERIFY(QDir().mkpath(folder));
+    const std::string summary = (folder + QStringLiteral("/summary.json")).toStdString();
+    QCOMPARE(::mkfifo(summary.c_str(), 0600), 0);
+    TFormStudyOpen& open = *Form1->FormStudyOpen;
+    HoldReadings();
+    open.ShowFolder(folder.toStdString());
+    RunHeldReading();
+    QCOMPARE(open.LabelMessage->text(),
+             QString::fromStdString(summary + ": keine gewöhnliche Datei."));
+    QCOMPARE(open.View->Table->rowCount(), 0);
+}
+
 void StudyOpenWindowTest::everyControlHasAName() {
     const TFormStudyOpen& open = *Form1->FormStudyOpen;
     const std::pair<QWidget*, const char*> controls[] = {
         {open.EditFolder, "Ordner"},
         {open.ButtonOpen, "Öffnen…"},
+        {open.ButtonCancel, "Abbrechen"},
         {open.View->Table, "Ergebnisse"},
         {open.View->ButtonEvaluation, "Auswertung"}};
     for (const auto& [control, name] : controls) {

@@ -43,9 +43,11 @@ CSeedFaults SeedFaults(const CSeedRange& range, const std::vector<std::int32_t>&
 }
 } // namespace
 
-CShardsRead ReadShards(const std::vector<std::string>& directories) {
+CShardsRead ReadShards(const std::vector<std::string>& directories, std::stop_token stop) {
     CShardsRead read;
     for (const std::string& directory : directories) {
+        if ((read.m_bStopped = stop.stop_requested()))
+            return read;
         CFileRead<CStudySummary> shard = ReadShard(directory);
         if (!shard.m_Document) {
             read.m_Rejection = shard.Rejection();
@@ -58,9 +60,10 @@ CShardsRead ReadShards(const std::vector<std::string>& directories) {
             return read;
         }
         read.m_Shards.push_back({directory, std::move(*shard.m_Document)});
-        if ((read.m_Rejection = CheckShardSeeds(read.m_Shards.back())))
+        if ((read.m_Rejection = CheckShardSeeds(read.m_Shards.back(), stop)))
             return read;
     }
+    read.m_bStopped = stop.stop_requested();
     return read;
 }
 
@@ -103,9 +106,9 @@ std::vector<CSeedPlace> SeedPlaces(const CStudySummary& summary, const std::stri
 }
 } // namespace
 
-std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard) {
+std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard, std::stop_token stop) {
     const std::vector<CSeedPlace> places = SeedPlaces(shard.m_Summary, shard.m_Directory);
-    for (std::size_t k = 0; k < places.size(); ++k) {
+    for (std::size_t k = 0; k < places.size() && !stop.stop_requested(); ++k) {
         const CSeedPlace& place = places[k];
         const CSeedFolder folder = ReadSeedFolder(place.m_Directory, place.m_nSeed, place.m_Inputs);
         if (folder.m_Damage)

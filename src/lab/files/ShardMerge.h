@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,20 @@ struct CShardSummary {
 // The shards' summaries (summary.json in each directory), in the order given;
 // or the first that cannot be read or whose inputs differ from the first's,
 // or the first seed whose directory does not hold the result its summary names.
+// A stop requested ends the reading before the next summary or seed, with
+// m_bStopped and what was read so far.
 struct CShardsRead {
     std::vector<CShardSummary> m_Shards;
     std::optional<CFileRejection> m_Rejection;
+    bool m_bStopped = false;
 };
-CShardsRead ReadShards(const std::vector<std::string>& directories);
+CShardsRead ReadShards(const std::vector<std::string>& directories, std::stop_token stop = {});
 // Whether each seed the shard's summary names has its directory beside it
 // with that result, of the summary's inputs, and only regular files of the
 // names evolve writes: the first that has not.
-std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard);
+// A stop requested ends the check before the next seed, with none.
+std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard,
+                                              std::stop_token stop = {});
 
 // Where a merge's directory holds results of other inputs than the merged
 // summary's where the merge writes its own (a summary of another study or
