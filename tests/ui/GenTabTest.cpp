@@ -101,6 +101,7 @@ private slots:
     void keysEditAsClicksDo_data();
     void keysEditAsClicksDo();
     void focusedRuleIsAnnounced();
+    void fewerStatesBringTheCursorUp();
 };
 
 void GenTabTest::onlyALeftClickTurnsAnArrow() {
@@ -464,6 +465,28 @@ void GenTabTest::focusedRuleIsAnnounced() {
         TypeKeys(grid, QString::fromUtf8(step.keys));
         QCOMPARE(announced(), QString::fromUtf8(step.text));
     }
+}
+
+// The cursor's row goes when the states are lowered below it: the cursor
+// stays in its column on the last row left, and Space turns that rule.
+void GenTabTest::fewerStatesBringTheCursorUp() {
+    g_Gen.SetNumStates(4);
+    g_Gen.ZeroRules();
+    ShowPage();
+    TRuleGrid* grid = Page().Panel1;
+    TypeKeys(grid, QStringLiteral("dddrrrrr"));
+    const auto announced = [grid] {
+        return QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Name);
+    };
+    QCOMPARE(announced(), QStringLiteral("Zustand 3, Sicht 5: geradeaus, Folgezustand 0"));
+    Page().SpinEditGenStates->setValue(2);
+    QCOMPARE(announced(), QStringLiteral("Zustand 1, Sicht 5: geradeaus, Folgezustand 0"));
+    TypeKeys(grid, QStringLiteral(" "));
+    QCOMPARE(int(g_Gen.Rule(1, 5).m_Turn), 1);
+    QCOMPARE(announced(), QStringLiteral("Zustand 1, Sicht 5: links, Folgezustand 0"));
+    // Up and down stay within the two rows left.
+    TypeKeys(grid, QStringLiteral("d"));
+    QCOMPARE(announced(), QStringLiteral("Zustand 1, Sicht 5: links, Folgezustand 0"));
 }
 
 ZORBEL_UI_TEST_MAIN(GenTabTest)

@@ -113,6 +113,21 @@ void StudyOpenWindowTest::aMergedFolderShowsTheTableSweepPrints() {
     QTest::mouseClick(Form1->FormStudyOpen->View->ButtonEvaluation, Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("mutation=8,population=20"));
     QCOMPARE(runs, 12);
+    // Every row's Auswertung is that row's setting.
+    for (int row = 0; row < table.rowCount(); ++row) {
+        Form1->FormStudyOpen->View->Table->selectRow(row);
+        QTest::mouseClick(Form1->FormStudyOpen->View->ButtonEvaluation, Qt::LeftButton);
+        QCOMPARE(title, table.item(row, 0)->text());
+    }
+
+    // A folder that holds no study empties the table; nothing is left to evaluate.
+    const QString empty = m_Dir->filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkpath(empty));
+    folders.Answer(empty.toStdString());
+    Form1->Studieoeffnen1->trigger();
+    QCOMPARE(table.rowCount(), 0);
+    QVERIFY(!Form1->FormStudyOpen->View->ButtonEvaluation->isEnabled());
+    QVERIFY(!Form1->FormStudyOpen->LabelMessage->text().isEmpty());
 }
 
 void StudyOpenWindowTest::aReadingGivenUpShowsNothing() {

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include "UiFixture.h"
@@ -11,7 +12,37 @@ class UpDownTest : public QObject {
     Q_OBJECT
 private slots:
     void upDownReportsOnlyWhenItMoved();
+    void eachArrowMovesAsItsNameSays();
 };
+
+// A screen reader reads the arrows by their names: "erhöhen" is the upper
+// one and counts up, "verringern" the lower one and counts down.
+void UpDownTest::eachArrowMovesAsItsNameSays() {
+    QWidget parent;
+    QLineEdit edit(&parent);
+    TUpDown upDown(&parent, &edit, 0, 0, 15, 27);
+    upDown.SetMin(1);
+    upDown.SetMax(5);
+    upDown.SetPosition(3);
+    QList<TUpDown::EButton> reports;
+    connect(&upDown, &TUpDown::Click, [&](TUpDown::EButton b) { reports << b; });
+    const auto arrow = [&upDown](const char* name) -> QToolButton* {
+        for (QToolButton* button : upDown.findChildren<QToolButton*>())
+            if (button->accessibleName() == QString::fromUtf8(name))
+                return button;
+        return nullptr;
+    };
+    QToolButton* up = arrow("erhöhen");
+    QToolButton* down = arrow("verringern");
+    QVERIFY(up && down);
+    QVERIFY(up->geometry().bottom() <= down->geometry().top());
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(upDown.Position(), 4);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(upDown.Position(), 2);
+    QCOMPARE(reports, QList<TUpDown::EButton>({TUpDown::btNext, TUpDown::btPrev, TUpDown::btPrev}));
+}
 
 void UpDownTest::upDownReportsOnlyWhenItMoved() {
     QWidget parent;
