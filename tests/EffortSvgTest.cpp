@@ -77,6 +77,8 @@ TEST(EffortSvgTest, RightAxisIsLogarithmicOverMoreThanTwoDecadesAndNoLabelIsCove
                     << test.m_Name;
                 EXPECT_LE(static_cast<double>(*point.m_nIndividuals), labels.back()) << test.m_Name;
             }
+        EXPECT_EQ(svg.find(", logarithmisch<") != std::string::npos, test.m_bLogarithmic)
+            << test.m_Name;
         EXPECT_NE(svg.find(solved ? ">Minimum: " : ">Kein Lauf erfolgreich"), std::string::npos)
             << test.m_Name;
         ExpectLabelsClear(svg, test.m_Name);

@@ -61,9 +61,10 @@ std::string Axes(const CPlot& plot, CWording words) {
                            std::to_string(static_cast<long long>(g)));
     }
     svg += SvgText(plot.X(1), TOP + PLOT_H + 20, "middle", "1");
-    return svg + CTwoAxes::Frame(words(ToTranslate("Generation")),
-                                 words(ToTranslate("Erfolgswahrscheinlichkeit P(M, i)")),
-                                 words(ToTranslate("Zu verarbeitende Individuen I(M, i, z)")));
+    return svg + plot.Axes().Frame(words(ToTranslate("Generation")),
+                                   words(ToTranslate("Erfolgswahrscheinlichkeit P(M, i)")),
+                                   words(ToTranslate("Zu verarbeitende Individuen I(M, i, z)")),
+                                   words);
 }
 
 // A curve of one point is drawn as a dot, which a polyline would not show.

@@ -88,9 +88,9 @@ std::string ValueLabels(const CBarPlot& plot, const CVaried& varied) {
 
 std::string Axes(const CBarPlot& plot, const CVaried& varied, CWording words) {
     return plot.Axes().Labels() + ValueLabels(plot, varied) +
-           CTwoAxes::Frame(words(varied.m_pParameter->m_Title),
-                           words(ToTranslate("Erfolgsrate mit 95 %-Intervall")),
-                           words(ToTranslate("Rechenaufwand (Individuen)")));
+           plot.Axes().Frame(words(varied.m_pParameter->m_Title),
+                             words(ToTranslate("Erfolgsrate mit 95 %-Intervall")),
+                             words(ToTranslate("Rechenaufwand (Individuen)")), words);
 }
 
 // A vertical whisker with caps at its ends, kept clear of labels.

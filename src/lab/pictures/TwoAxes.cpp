@@ -98,7 +98,7 @@ std::string CTwoAxes::LogarithmicLabels() const {
 }
 
 std::string CTwoAxes::Frame(const std::string& xTitle, const std::string& rateTitle,
-                            const std::string& individualsTitle) {
+                            const std::string& individualsTitle, CWording words) const {
     std::string svg = SvgLine(LEFT, TOP, LEFT, TOP + PLOT_H, AXIS_STYLE);
     svg += SvgLine(LEFT + PLOT_W, TOP, LEFT + PLOT_W, TOP + PLOT_H, AXIS_STYLE);
     svg += SvgLine(LEFT, TOP + PLOT_H, LEFT + PLOT_W, TOP + PLOT_H, AXIS_STYLE);
@@ -107,7 +107,9 @@ std::string CTwoAxes::Frame(const std::string& xTitle, const std::string& rateTi
     svg += SvgText(24, TOP + PLOT_H / 2, "middle", rateTitle,
                    SvgFill(RATE_COLOUR) + " transform=\"rotate(-90 24 " + middle + ")\"");
     const std::string right = SvgNumber(WIDTH - 20);
-    svg += SvgText(WIDTH - 20, TOP + PLOT_H / 2, "middle", individualsTitle,
+    const std::string title =
+        individualsTitle + (m_bLogarithmic ? words(ToTranslate(", logarithmisch")) : "");
+    svg += SvgText(WIDTH - 20, TOP + PLOT_H / 2, "middle", title,
                    SvgFill(INDIVIDUALS_COLOUR) + " transform=\"rotate(90 " + right + " " + middle +
                        ")\"");
     return svg;

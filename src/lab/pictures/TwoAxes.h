@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Translation.h"
+
 // The frame the effort picture and a study's picture of one parameter share,
 // 860 × 520: a rate of 0 … 100 % on the left axis, individuals on the right.
 class CTwoAxes {
@@ -24,9 +26,10 @@ public:
     // The grid and the labels of both axes, the right one only where there
     // are individuals, with its ticks.
     std::string Labels() const;
-    // The frame's lines and the three axis titles.
-    static std::string Frame(const std::string& xTitle, const std::string& rateTitle,
-                             const std::string& individualsTitle);
+    // The frame's lines and the three axis titles, the right one saying in
+    // words whether it is logarithmic.
+    std::string Frame(const std::string& xTitle, const std::string& rateTitle,
+                      const std::string& individualsTitle, CWording words) const;
 
 private:
     std::string LinearLabels() const;
