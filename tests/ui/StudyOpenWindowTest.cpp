@@ -1,8 +1,14 @@
 // "Studie öffnen" against zorbel-cli: a folder merged from shards shows the
 // table sweep prints for the whole study, and "Auswertung" hands on a setting's
 // runs. The folder is read off the window's thread: a reading given up shows
-// nothing, and a FIFO in place of summary.json is refused without waiting.
+// nothing, and a FIFO, a link to /dev/zero or a gigabyte in place of
+// summary.json is refused by name without waiting.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -27,7 +33,7 @@ private slots:
     void cleanup();
     void aMergedFolderShowsTheTableSweepPrints();
     void aReadingGivenUpShowsNothing();
-    void aFifoSummaryIsRefusedWithoutWaiting();
+    void aHostileSummaryIsRefusedWithoutWaiting();
     void everyControlHasAName();
 
 private:
@@ -152,18 +158,40 @@ void StudyOpenWindowTest::aReadingGivenUpShowsNothing() {
     QVERIFY(!open.ButtonCancel->isEnabled());
 }
 
-void StudyOpenWindowTest::aFifoSummaryIsRefusedWithoutWaiting() {
-    const QString folder = m_Dir->filePath(QStringLiteral("fifo"));
-    QVERIFY(QDir().mkpath(folder));
-    const std::string summary = (folder + QStringLiteral("/summary.json")).toStdString();
-    QCOMPARE(::mkfifo(summary.c_str(), 0600), 0);
+void StudyOpenWindowTest::aHostileSummaryIsRefusedWithoutWaiting() {
+    const struct {
+        const char* m_Folder;
+        std::function<bool(const std::string&)> m_Make;
+        const char* m_Reason;
+    } cases[] = {
+        {"fifo", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; },
+         "keine gewöhnliche Datei."},
+        {"zero", [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; },
+         "keine gewöhnliche Datei."},
+        {"huge",
+         [](const std::string& path) {
+             std::ofstream(path).put(' ');
+             std::error_code error;
+             std::filesystem::resize_file(path, std::uintmax_t{1} << 30, error);
+             return !error;
+         },
+         "größer als 512 MiB."},
+    };
     TFormStudyOpen& open = *Form1->FormStudyOpen;
+    CScriptedDialog folders;
+    folders.Install(open.FolderDialog);
     HoldReadings();
-    open.ShowFolder(folder.toStdString());
-    RunHeldReading();
-    QCOMPARE(open.LabelMessage->text(),
-             QString::fromStdString(summary + ": keine gewöhnliche Datei."));
-    QCOMPARE(open.View->Table->rowCount(), 0);
+    for (const auto& c : cases) {
+        const QString folder = m_Dir->filePath(QString::fromUtf8(c.m_Folder));
+        QVERIFY(QDir().mkpath(folder));
+        const std::string summary = (folder + QStringLiteral("/summary.json")).toStdString();
+        QVERIFY(c.m_Make(summary));
+        folders.Answer(folder.toStdString());
+        Form1->Studieoeffnen1->trigger();
+        RunHeldReading();
+        QCOMPARE(open.LabelMessage->text(), QString::fromStdString(summary + ": " + c.m_Reason));
+        QCOMPARE(open.View->Table->rowCount(), 0);
+    }
 }
 
 void StudyOpenWindowTest::everyControlHasAName() {
