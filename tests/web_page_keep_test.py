@@ -16,6 +16,8 @@ from web_page_test import PageSession, fail, wait_for  # noqa: E402
 from web_texts_test import Catalogue  # noqa: E402
 
 LESSON = "serpentine.trl"
+# Ten short runs: an experiment that ends within seconds.
+FIGURES_LESSON = "luck-ten-runs.par"
 
 
 def click_answering(page, expression, accept):
@@ -108,6 +110,21 @@ def check_english(chromium, page_dir, source):
         for tab, action in actions.items():
             page.evaluate(f"document.getElementById('tab-{tab}').click(); {action}")
             shown.append(page.evaluate(texts))
+        # The figures of a whole experiment, which the engine words.
+        wait_for("the lessons", lambda: page.evaluate(
+            "document.querySelectorAll('#lessons button').length > 0"))
+        page.evaluate(lesson_button(FIGURES_LESSON))
+        wait_for("the lesson's parameters", lambda: page.evaluate(
+            "document.getElementById('message').textContent").startswith(FIGURES_LESSON))
+        page.evaluate("document.getElementById('tab-evolution').click()")
+        wait_for("the experiment", lambda: page.evaluate(
+            "document.getElementById('generation').value === '1'"))
+        page.evaluate("document.getElementById('evolve-start').click()")
+        figures = wait_for("the figures", lambda: page.evaluate(
+            "document.getElementById('figures').textContent"))
+        if "Success rate: " not in figures:
+            fail(f"the English page words its figures as {figures!r}")
+        shown.append(figures)
         whole = "\n".join(shown)
         german = sorted(fragment for fragment in fragments if fragment in whole)
         if german:

@@ -49,36 +49,8 @@ function ShowProgress(report) {
   DrawGraph($("population-graph"), report.populationGraph);
   lastStatistics = report.statistics;
   $("statistics").textContent = report.documented ? Decode(report.statistics) : T.noStatistics;
-  // The figures are over the whole experiment, as the window's evaluation gives them.
-  $("figures").textContent = !report.over ? ""
-    : PageLanguage() === "de" ? report.figuresText : EnglishFigures(report.figures);
-}
-
-function EnglishFigures(figures) {
-  const percent = (fraction) => (100 * fraction).toFixed(1).replace(/\.0$/, "") + " %";
-  const lines = [];
-  const runs = figures.runs;
-  if (!runs)
-    return "";
-  let rate = `Success rate: ${percent(figures.success_rate)} (${figures.successful_runs} of ${runs}`;
-  if (figures.success_rate_low >= 0)
-    rate += `, 95 % interval ${percent(figures.success_rate_low)} … ${percent(figures.success_rate_high)}`;
-  lines.push(rate + ")");
-  lines.push(figures.generations_min >= 0
-    ? `Generations of the successes: min ${figures.generations_min}, ` +
-      `median ${figures.median_generations}, max ${figures.generations_max}`
-    : "Generations of the successes: –");
-  if (figures.effort_individuals >= 0) {
-    const end = (value) => (value >= 0 ? String(value) : "–");
-    let effort = `Computational effort: ${figures.effort_individuals} individuals (generation ${figures.effort_generation}, ` +
-      `95 % interval ${end(figures.effort_interval95_low)} … ${end(figures.effort_interval95_high)})`;
-    if (figures.effort_few_runs)
-      effort += ", unreliable (below 10 successes or 30 runs): with few runs it often underestimates the true effort, by 25 % or more for commonly used parameters and run sizes (Christensen and Oppacher 2002)";
-    lines.push(effort);
-  } else {
-    lines.push("Computational effort: –");
-  }
-  return lines.join("\n");
+  // The figures are over the whole experiment, worded by the engine in the page's language.
+  $("figures").textContent = report.over ? report.figuresText : "";
 }
 
 function SetUpEvolution() {

@@ -62,13 +62,7 @@ function Report() {
   // The page shows the figures of a whole experiment only: each costs the
   // statistics over every run.
   const over = E._EvolutionState(STATE.over) === 1;
-  let figuresText = "";
-  const figures = {};
-  if (over) {
-    figuresText = Text(() => E._FiguresText());
-    for (let i = 0, count = E._FigureCount(); i < count; ++i)
-      figures[Text(() => E._FigureName(i))] = E._FigureValue(i);
-  }
+  const figuresText = over ? Text(() => E._FiguresText()) : "";
   // From the first "Generation", "Evolutionslauf" or "Start" on, each report
   // carries the generation's best, which becomes the page's genome.
   let best = null;
@@ -79,7 +73,7 @@ function Report() {
   postMessage({
     type: "progress", experiment, best, captions, over,
     buttons: E._EvolutionState(STATE.buttons) === 1, running: E._EvolutionState(STATE.running) === 1,
-    fitnessGraph, populationGraph, documented, statistics, figuresText, figures,
+    fitnessGraph, populationGraph, documented, statistics, figuresText,
   }, [fitnessGraph.buffer, populationGraph.buffer, statistics.buffer]
     .concat(best ? [best.rules.buffer] : []));
 }

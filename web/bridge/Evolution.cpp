@@ -15,7 +15,6 @@
 #include "evolution/Parameter.h"
 #include "lab/figures/ExperimentRecorder.h"
 #include "lab/figures/ExperimentStatistics.h"
-#include "lab/figures/FigureTable.h"
 #include "lab/figures/StatisticsSummary.h"
 #include "platform/TextFile.h"
 
@@ -99,22 +98,6 @@ ZORBEL_EXPORT int FiguresText() {
     if (!g_pRecorder)
         return SetResult({});
     return SetResult(ExperimentFiguresText(g_pRecorder->Table(), Figures()));
-}
-
-// The figures for a page that words them itself, by the names of the figure
-// table: how many values, the name of one, and its value, -1 where there is none.
-ZORBEL_EXPORT int FigureCount() {
-    return static_cast<int>(FigureValues().size());
-}
-
-ZORBEL_EXPORT int FigureName(int index) {
-    return SetResult(FigureValues()[static_cast<std::size_t>(index)]->m_Name);
-}
-
-ZORBEL_EXPORT double FigureValue(int index) {
-    if (!g_pRecorder)
-        return -1;
-    return FigureValues()[static_cast<std::size_t>(index)]->m_Get(Figures()).value_or(-1);
 }
 
 // The experiment's run table, for a series over seeds: its size, then per
