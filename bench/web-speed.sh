@@ -1,9 +1,13 @@
 #!/bin/sh
 # One experiment (luck.trl, RUNS runs of luck-ten-runs.par's parameters) in the
-# web page's engine under node against zorbel-cli evolve --threads 1: the
-# median of the repeats, the engine's time alone and node's whole process, and
-# the native time over each. Both must write the same statistics.txt.
-#   bench/web-speed.sh ZORBEL_CLI [PAGE_DIR] [RUNS] [REPEATS]
+# web page's engine against zorbel-cli evolve --threads 1, both writing their
+# documentation into memory: the engine into its own in-memory file system,
+# zorbel-cli into a folder on tmpfs (/dev/shm, or TMPFS). The engine runs under
+# node and, when CHROMIUM names a browser, in headless Chromium as the page
+# runs it. Prints the medians of the repeats and each one's share of native
+# speed (native time over its time). All must write the same statistics.txt.
+# PYTHON is a python3 with websocket-client (Debian's python3-websocket).
+#   [CHROMIUM=chromium] bench/web-speed.sh ZORBEL_CLI [PAGE_DIR] [RUNS] [REPEATS]
 set -eu
 CLI=$1
 PAGE=${2:-$(dirname "$0")/../build/web}
@@ -11,35 +15,36 @@ RUNS=${3:-100}
 REPEATS=${4:-5}
 HERE=$(cd "$(dirname "$0")" && pwd)
 EXAMPLES=$HERE/../examples
-WORK=$(mktemp -d)
+WORK=$(mktemp -d "${TMPFS:-/dev/shm}/zorbel-web-speed.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
 sed "1s/^[0-9]*/$RUNS/" "$EXAMPLES/luck-ten-runs.par" > "$WORK/bench.par"
 . "$HERE/timing.sh"
 
-mkdir "$WORK/cli"
 : > "$WORK/native"
 : > "$WORK/engine"
-: > "$WORK/node"
 i=0
 while [ "$i" -lt "$REPEATS" ]; do
+    rm -rf "$WORK/cli"
+    mkdir "$WORK/cli"
     start=$(now)
-    (cd "$WORK/cli" && "$CLI" evolve "$EXAMPLES/luck.trl" --params "$WORK/bench.par" \
-        --threads 1 --quiet > /dev/null)
+    "$CLI" evolve "$EXAMPLES/luck.trl" --params "$WORK/bench.par" --docu "$WORK/cli" \
+        --threads 1 --quiet > /dev/null
     echo "$(( ($(now) - start) / 1000000 ))" >> "$WORK/native"
-    start=$(now)
     node "$HERE/web_experiment.js" "$PAGE" "$EXAMPLES/luck.trl" "$WORK/bench.par" \
-        "$WORK/web-statistics.txt" >> "$WORK/engine"
-    echo "$(( ($(now) - start) / 1000000 ))" >> "$WORK/node"
+        "$WORK/node-statistics.txt" >> "$WORK/engine"
     i=$((i + 1))
 done
-cmp -s "$WORK/cli/statistics.txt" "$WORK/web-statistics.txt" ||
+cmp -s "$WORK/cli/statistics.txt" "$WORK/node-statistics.txt" ||
     { echo "the engine's statistics.txt differs from zorbel-cli's" >&2; exit 1; }
-
 native=$(median < "$WORK/native")
-engine=$(median < "$WORK/engine")
-node=$(median < "$WORK/node")
-echo "zorbel-cli evolve --threads 1: $native ms"
-echo "web engine (node), experiment: $engine ms, whole process: $node ms"
-awk -v n="$native" -v e="$engine" -v p="$node" \
-    'BEGIN { printf "speed over native: %.2fx (experiment), %.2fx (whole process)\n", n / e, n / p }'
+echo "zorbel-cli evolve --threads 1, documentation on tmpfs: $native ms"
+share() { awk -v n="$native" -v e="$2" 'BEGIN { printf "%s: %s ms, %.2f of native speed\n", ARGV[1], e, n / e }' "$1"; }
+share "engine under node, documentation in memory" "$(median < "$WORK/engine")"
+
+[ -n "${CHROMIUM:-}" ] || exit 0
+"${PYTHON:-/usr/bin/python3}" "$HERE/web_chromium.py" "$PAGE" "$CHROMIUM" "$EXAMPLES/luck.trl" "$WORK/bench.par" \
+    "$WORK/chromium-statistics.txt" "$REPEATS" > "$WORK/chromium"
+cmp -s "$WORK/cli/statistics.txt" "$WORK/chromium-statistics.txt" ||
+    { echo "the page's statistics.txt differs from zorbel-cli's" >&2; exit 1; }
+share "engine in headless Chromium, documentation in memory" "$(median < "$WORK/chromium")"
