@@ -264,3 +264,21 @@ TEST(StudyOutputsTest, TheGridFramesEveryCellOfLeastEffortAndSaysSoInItsKey) {
             << test.m_Name;
     }
 }
+
+// A one-column grid under a long title moves the colour bar clear of it.
+TEST(StudyOutputsTest, TheColumnsTitleStaysClearOfTheColourBar) {
+    const std::string svg =
+        StudySvg({Varied("mutation=2,4"), Varied("generations=50")}, {HalfSolved(), AllSolved(3)});
+    const std::vector<CSvgLabel> texts = SvgTexts(svg);
+    const auto title = std::find_if(texts.begin(), texts.end(), [](const CSvgLabel& text) {
+        return text.m_Content == "Maximale Generationszahl pro Lauf";
+    });
+    ASSERT_NE(title, texts.end()) << svg;
+    const std::vector<std::string> rects = SvgElements(svg, "rect");
+    const auto bar = std::find_if(rects.begin(), rects.end(), [](const std::string& rect) {
+        return rect.find("url(#erfolgsrate)") != std::string::npos;
+    });
+    ASSERT_NE(bar, rects.end());
+    const double x = std::stod(SvgAttribute(*bar, "x"));
+    EXPECT_LT(title->m_Box.m_nRight, CBox::Of(x, 0, x, 0).m_nLeft) << svg;
+}

@@ -16,7 +16,8 @@ constexpr double CELL_H = 56;
 constexpr double LEFT = 160;
 constexpr double TOP = 70;
 constexpr double BOTTOM = 70;
-constexpr double SCALE_W = 150;
+constexpr double SCALE_W = 150; // the colour bar with its gap and labels
+constexpr double SCALE_GAP = 30;
 constexpr double SCALE_MIN_H = 150;
 constexpr double MIN_WIDTH = 640;
 // The colours of success rates 0 and 1; the rates between mix them linearly,
@@ -110,7 +111,11 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
     const double gridW = CELL_W * static_cast<double>(columnCount);
     const double gridH = CELL_H * static_cast<double>(rowCount);
     const double scaleH = std::max(gridH, SCALE_MIN_H);
-    const double width = std::max(LEFT + gridW + SCALE_W, MIN_WIDTH);
+    const std::string columnsTitle = words(columns.m_pParameter->m_Title);
+    // The colour bar stands right of the grid and of the title under it.
+    const double scaleX =
+        std::max(LEFT + gridW, LEFT + gridW / 2 + TextWidth(columnsTitle, 13) / 2) + SCALE_GAP;
+    const double width = std::max(scaleX - SCALE_GAP + SCALE_W, MIN_WIDTH);
     const double height = TOP + scaleH + BOTTOM;
     const bool fewRuns = AnyFewRuns(figures);
     std::string svg = SvgStart(width, height + (fewRuns ? FOOTNOTE_H : 0));
@@ -139,10 +144,9 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
     for (std::size_t c = 0; c < columnCount; ++c)
         svg += SvgText(LEFT + CELL_W * (static_cast<double>(c) + 0.5), TOP + gridH + 20, "middle",
                        VariedValueText(*columns.m_pParameter, columns.m_Values[c]));
-    svg +=
-        SvgText(LEFT + gridW / 2, TOP + gridH + 48, "middle", words(columns.m_pParameter->m_Title));
+    svg += SvgText(LEFT + gridW / 2, TOP + gridH + 48, "middle", columnsTitle);
     const std::string middle = SvgNumber(TOP + gridH / 2);
     svg += SvgText(24, TOP + gridH / 2, "middle", words(rows.m_pParameter->m_Title),
                    " transform=\"rotate(-90 24 " + middle + ")\"");
-    return svg + Scale(LEFT + gridW + 30, scaleH, words) + "</svg>\n";
+    return svg + Scale(scaleX, scaleH, words) + "</svg>\n";
 }
