@@ -231,8 +231,17 @@ void EvaluationWindowTest::savesWhatTheCommandLineWrites() {
     QCOMPARE(Window().LabelFewRuns->isVisibleTo(&Window()), FewRunsEffort(statistics));
 
     QTemporaryDir saved;
+    const QByteArray userTrail = ReadAll(trail);
     QCOMPARE(SaveInto(m_Ui->m_Folder, saved.path()), CommandLineFiles(cli));
     QVERIFY(m_Ui->m_Messages.isEmpty());
+    // Into a folder with results, answered "Abbrechen": not a byte is written.
+    WriteFile(saved.filePath("result.json"), "earlier");
+    const auto before = Contents(saved.path());
+    m_Ui->m_Answers = {EAnswer::Cancel};
+    QCOMPARE(SaveInto(m_Ui->m_Folder, saved.path()), before);
+    QCOMPARE(m_Ui->m_Questions.size(), 1);
+    // The user's opened trail is named in the result, never written.
+    QCOMPARE(ReadAll(trail), userTrail);
 
     // The same runs from elsewhere: the effort curves alone.
     Window().ShowRuns(table, QStringLiteral("Saat"));
