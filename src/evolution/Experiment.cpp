@@ -21,6 +21,10 @@ void CExperiment::OpenStatistics() {
 }
 
 void CExperiment::Resume(const CPopulationState& state) {
+    // Still the experiment the file was made from, whatever genome the
+    // setup brought where it plays no part.
+    m_TrailSha256 = state.m_TrailSha256;
+    m_GenomeSha256 = state.m_GenomeSha256;
     m_Evol.Thaw(state);
     m_Evol.SetMarkRuleUsage(state.m_bMarkRuleUsage);
     m_nCurrentRun = state.m_nRun;

@@ -16,8 +16,8 @@ CElFile::CElFile(std::string filter, std::string defaultExt, std::string caption
       m_Caption(std::move(caption)), m_Panel(panel) {}
 
 namespace {
-// The extensions of the three document kinds.
-constexpr std::array<const char*, 3> KIND_EXTENSIONS = {"trl", "gen", "par"};
+// The extensions of the document kinds and of the population file.
+constexpr std::array<const char*, 4> KIND_EXTENSIONS = {"trl", "gen", "par", "pop"};
 
 std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -104,5 +104,6 @@ std::string CElFile::StatusText(bool modified) const {
 
 void CElFile::ShowStatus(bool modified) const {
     m_bModified = modified;
-    g_StatusBar.SetPanelText(m_Panel, StatusText(modified), m_Dir + m_FileName);
+    if (m_Panel != NO_STATUS_PANEL)
+        g_StatusBar.SetPanelText(m_Panel, StatusText(modified), m_Dir + m_FileName);
 }

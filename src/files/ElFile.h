@@ -3,6 +3,9 @@
 
 #include "platform/FileDialog.h"
 
+// The panel of a slot whose status shows nowhere.
+constexpr int NO_STATUS_PANEL = -1;
+
 // The file slot of one document kind: remembers the last directory and name,
 // runs the dialogs and shows the document's status in its status-bar panel.
 class CElFile {

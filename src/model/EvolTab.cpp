@@ -14,6 +14,10 @@ void CEvolTab::SetMode(std::uint8_t mode) {
 }
 
 void CEvolTab::Show() {
+    ShowExperiment(WindowExperimentSetup(), nullptr);
+}
+
+void CEvolTab::ShowExperiment(const CExperimentSetup& setup, const CPopulationState* resumed) {
     // The experiment before reports what it could not write first.
     if (m_pExperiment)
         m_pExperiment->End();
@@ -24,18 +28,20 @@ void CEvolTab::Show() {
     m_nCurrentGeneration = 1;
     m_bOver = false;
     m_bStepped = false;
+    m_PopulationFile.ShowStatus(false);
     m_Page.SetTimerEnabled(false);
     m_Page.SetButtonsEnabled(true);
     m_Page.SetDocuDir({});
+    const CParameterValues& values = setup.m_Values;
     const std::int32_t stages = g_Trail.GetStageCount();
     ShowNumber(EEvolLabel::LabelEvolMaxFit1, stages);
     ShowNumber(EEvolLabel::LabelEvolMaxFit2, stages);
-    ShowNumber(EEvolLabel::LabelEvolMaxRuns, g_Param.numberEvolRuns);
-    ShowNumber(EEvolLabel::LabelEvolMaxGen1, g_Param.maxNumberGenerations);
-    ShowNumber(EEvolLabel::LabelEvolMaxGen2, g_Param.maxNumberGenerations);
-    ShowNumber(EEvolLabel::LabelEvolPopulSize, g_Param.populationSize);
+    ShowNumber(EEvolLabel::LabelEvolMaxRuns, values.numberEvolRuns);
+    ShowNumber(EEvolLabel::LabelEvolMaxGen1, values.maxNumberGenerations);
+    ShowNumber(EEvolLabel::LabelEvolMaxGen2, values.maxNumberGenerations);
+    ShowNumber(EEvolLabel::LabelEvolPopulSize, values.populationSize);
 
-    if (!CEvol::RejectParameters(g_Param, g_Gen.GetNumStates()).empty()) {
+    if (!CEvol::RejectParameters(values, setup.m_nStates).empty()) {
         // Values the engine cannot run: no experiment to drive.
         m_bOver = true;
         m_Page.SetButtonsEnabled(false);
@@ -43,8 +49,8 @@ void CEvolTab::Show() {
             m_OnExperiment(nullptr);
         return;
     }
-    m_pExperiment = std::make_unique<CExperiment>(WindowExperimentSetup());
-    if (g_Param.docuLevel != DOCU_NONE)
+    m_pExperiment = std::make_unique<CExperiment>(setup);
+    if (values.docuLevel != DOCU_NONE)
         m_Page.SetDocuDir(g_DocuDir);
     m_pExperiment->AddObserver(WindowObserver());
     m_pExperiment->AddObserver(PageObserver());
@@ -53,13 +59,33 @@ void CEvolTab::Show() {
     if (m_OnExperiment)
         m_OnExperiment(m_pExperiment.get());
     ClearPopulationGraph();
-    m_pExperiment->Begin();
+    if (resumed)
+        m_pExperiment->Resume(*resumed);
+    else
+        m_pExperiment->Begin();
 
     CCanvas& fitness = m_Page.ImageEvolFitness;
     fitness.BrushColor = clGray;
     fitness.FillRect(0, 0, fitness.Width(), fitness.Height());
     m_pFitnessPoints.clear();
     NewFitnessCurve();
+    if (resumed)
+        ShowResumed();
+}
+
+// A resumed experiment reports no generation until its next step: the page
+// shows the one it stands at, of its current run only.
+void CEvolTab::ShowResumed() {
+    m_nSuccessfulRuns = m_pExperiment->SuccessfulRuns();
+    if (m_pExperiment->IsOver()) {
+        ShowNumber(EEvolLabel::LabelEvolSuccessRuns, m_nSuccessfulRuns);
+        return;
+    }
+    m_nCurrentRun = m_pExperiment->Run();
+    m_nCurrentGeneration = m_pExperiment->Generation();
+    m_nCurrentFitness = m_pExperiment->Fitness();
+    ShowGeneration();
+    DrawPopulation();
 }
 
 // Showing the page evaluates the first generation but leaves the window's
@@ -69,6 +95,7 @@ CExperimentObserver CEvolTab::WindowObserver() {
     observer.m_OnGeneration = [this](int, int, int) {
         if (!m_bStepped)
             return;
+        m_PopulationFile.ShowStatus(true);
         if (m_bInBatch)
             m_bWindowBehind = true;
         else

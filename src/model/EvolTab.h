@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "evolution/Experiment.h"
+#include "files/ElFile.h"
+#include "files/ReadError.h"
 #include "model/EvolPage.h"
+#include "platform/Translation.h"
 
 // The Evolution page over the window's experiment: its labels, the fitness
 // and population graphs, the buttons and TimerEvolve, one step per tick.
@@ -21,6 +25,20 @@ public:
     // one before it ends.
     void Show();
     void Leave();
+    // "Population speichern…": the experiment's state at the generation
+    // boundary it stands at, for the window or zorbel-cli to go on from.
+    CFileOutcome SavePopulation(CFileDialog& dialog);
+    // "Population fortsetzen…": the experiment becomes the saved one, which
+    // goes on bit for bit; refused, by name, when the window's trail,
+    // parameters, genome or rule marking are not the ones it was made from.
+    CFileOutcome ContinuePopulation(CFileDialog& dialog);
+    // "Population als Start…": a new experiment on the trail now loaded
+    // whose every run begins with the saved individuals, their number and
+    // states replacing the parameters'.
+    CFileOutcome StartFromPopulation(CFileDialog& dialog);
+    // Modified once the user stepped the experiment since it was shown,
+    // saved or opened.
+    const CElFile& PopulationFile() const { return m_PopulationFile; }
     void StepGeneration();
     void StepRun();
     void Start();
@@ -67,6 +85,12 @@ public:
     std::vector<CLocation> m_pFitnessPoints;
 
 private:
+    // The page over a new experiment of this setup, begun or resumed.
+    void ShowExperiment(const CExperimentSetup& setup, const CPopulationState* resumed);
+    void ShowResumed();
+    // What "Population fortsetzen…" continues the state with: the window's
+    // inputs, and the start population the state was made from.
+    CExperimentSetup ContinuedSetup(const CPopulationState& state) const;
     CExperimentObserver WindowObserver();
     CExperimentObserver PageObserver();
     void SetMode(std::uint8_t mode);
@@ -79,6 +103,11 @@ private:
     void EndExperiment();
 
     CEvolPage m_Page;
+    // The population the last "Population als Start…" opened: a population
+    // saved from that experiment goes on from it too.
+    std::optional<CPopulationState> m_StartedFrom;
+    CElFile m_PopulationFile{ToTranslate("Populations-Dateien (*.pop)|*.POP"), "pop",
+                             ToTranslate("Population: "), NO_STATUS_PANEL, false};
     std::unique_ptr<CExperiment> m_pExperiment;
     std::vector<CExperimentObserver> m_Observers;
     std::function<void(CExperiment*)> m_OnExperiment;

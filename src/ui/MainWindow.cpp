@@ -161,6 +161,11 @@ void TForm1::BuildMenu() {
     Parameterffnen1 = Datei1->addAction(TrQ("Pa&rameter öffnen"));
     Parameterspeichern1 = Datei1->addAction(TrQ("Parameter speicher&n"));
     N4 = Datei1->addSeparator();
+    Populationspeichern1 = Datei1->addAction(TrQ("P&opulation speichern…"));
+    Populationfortsetzen1 = Datei1->addAction(TrQ("Population &fortsetzen…"));
+    Populationstart1 = Datei1->addAction(TrQ("Population als S&tart…"));
+    EnablePopulationActions();
+    N5 = Datei1->addSeparator();
     Ende1 = Datei1->addAction(TrQ("&Ende"));
     // Open and save keep the usual keys for the first document; the others
     // take their initial, with Shift to save.
@@ -180,6 +185,9 @@ void TForm1::BuildMenu() {
     connect(Genomspeichern1, &QAction::triggered, this, &TForm1::Genomspeichern1Click);
     connect(Parameterffnen1, &QAction::triggered, this, &TForm1::Parameterffnen1Click);
     connect(Parameterspeichern1, &QAction::triggered, this, &TForm1::Parameterspeichern1Click);
+    connect(Populationspeichern1, &QAction::triggered, this, &TForm1::Populationspeichern1Click);
+    connect(Populationfortsetzen1, &QAction::triggered, this, &TForm1::Populationfortsetzen1Click);
+    connect(Populationstart1, &QAction::triggered, this, &TForm1::Populationstart1Click);
     connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
 
     // Qt shows this button only when the menus do not fit beside each other.
@@ -471,6 +479,14 @@ void TForm1::PageControl1Change() {
     if (m_PreviousPage == TabSheetEvolution)
         TabSheetEvolutionExit();
     m_PreviousPage = PageControl1->currentWidget();
+    EnablePopulationActions();
+}
+
+void TForm1::EnablePopulationActions() {
+    const bool evolution = IsActivePage(TabSheetEvolution);
+    for (QAction* action : {Populationspeichern1, Populationfortsetzen1, Populationstart1})
+        if (action)
+            action->setEnabled(evolution);
 }
 
 void TForm1::TabSheetEvolutionExit() {
@@ -573,6 +589,20 @@ void TForm1::Parameterspeichern1Click() {
     g_DocuDir = DocuDirOfFile(outcome.m_FileName);
     if (IsActivePage(TabSheetParameter))
         g_ParamTab.Refresh();
+}
+
+void TForm1::Populationspeichern1Click() {
+    Saved(g_EvolTab.SavePopulation(SaveFileDialog));
+}
+
+void TForm1::Populationfortsetzen1Click() {
+    if (MayDiscard(g_EvolTab.PopulationFile(), &TForm1::Populationspeichern1Click))
+        Loaded(g_EvolTab.ContinuePopulation(OpenFileDialog));
+}
+
+void TForm1::Populationstart1Click() {
+    if (MayDiscard(g_EvolTab.PopulationFile(), &TForm1::Populationspeichern1Click))
+        Loaded(g_EvolTab.StartFromPopulation(OpenFileDialog));
 }
 
 void TForm1::Regelbenutzungmarkieren1Click() {

@@ -45,6 +45,11 @@ public:
     QAction* Parameterffnen1;
     QAction* Parameterspeichern1;
     QAction* N4;
+    // The Evolution page's experiment as a population file; only on that page.
+    QAction* Populationspeichern1 = nullptr;
+    QAction* Populationfortsetzen1 = nullptr;
+    QAction* Populationstart1 = nullptr;
+    QAction* N5;
     QAction* Ende1;
     QMenu* Extras1;
     QAction* Regelbenutzungmarkieren1;
@@ -123,6 +128,10 @@ private:
     void Genomspeichern1Click();
     void Parameterffnen1Click();
     void Parameterspeichern1Click();
+    void Populationspeichern1Click();
+    void Populationfortsetzen1Click();
+    void Populationstart1Click();
+    void EnablePopulationActions();
     void Regelbenutzungmarkieren1Click();
     void Evolutionbeschleunigen1Click();
     void ZeitlupeClick();

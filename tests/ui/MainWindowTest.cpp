@@ -133,11 +133,12 @@ void MainWindowTest::fileMenuEntries() {
         texts << entry->text().remove(QLatin1Char('&'));
     QCOMPARE(texts, QStringList({"Parcours öffnen", "Parcours speichern", "", "Genom öffnen",
                                  "Genom speichern", "", "Parameter öffnen", "Parameter speichern",
-                                 "", "Ende"}));
+                                 "", "Population speichern…", "Population fortsetzen…",
+                                 "Population als Start…", "", "Ende"}));
     // The lines between the groups are separators: nothing to hover or choose.
     for (QAction* entry : Form1->Datei1->actions())
         QCOMPARE(entry->isSeparator(), entry->text().isEmpty());
-    for (QAction* dash : {Form1->N2, Form1->N3, Form1->N4}) {
+    for (QAction* dash : {Form1->N2, Form1->N3, Form1->N4, Form1->N5}) {
         QVERIFY(dash->isSeparator());
         dash->trigger();
     }
