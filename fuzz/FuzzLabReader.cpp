@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "lab/files/StudyReader.h"
 #include "lab/files/SummaryJson.h"
-#include "lab/files/SweepInputs.h"
 
 namespace {
 // One experiment's figures, counted again from its records here rather than
@@ -45,12 +45,12 @@ void CheckSummaryOfRecords(const nlohmann::json& summary) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    CStudySummary summary;
+    CStudyResults summary;
     CReadError error;
     if (ParseSummary(bytes, summary, error)) {
         CheckSummaryOfRecords(nlohmann::json::parse(bytes));
         const nlohmann::json written = SummaryJson(summary);
-        CStudySummary again;
+        CStudyResults again;
         FUZZ_CHECK(ParseSummary(written.dump(), again, error));
         FUZZ_CHECK(SummaryJson(again) == written);
     } else {

@@ -66,19 +66,19 @@ TEST(ExperimentBatchTest, EachExperimentWritesWhatItWritesAlone) {
     const TempDir alone, together;
     const std::vector<CBatchExperiment> single = Experiments(trail, alone.Path(), 5);
     for (const CBatchExperiment& experiment : single) {
-        const std::vector<CBatchOutcome> outcome =
+        const std::vector<CExperimentEnd> outcome =
             CExperimentBatch({experiment}, trail.m_Path, trail.m_Bytes).Run(1, 1, NEVER, NO_TICK);
         ASSERT_TRUE(outcome.at(0).m_bFinished);
     }
     std::size_t lastTick = 0;
-    const std::vector<CBatchOutcome> outcomes =
+    const std::vector<CExperimentEnd> outcomes =
         CExperimentBatch(Experiments(trail, together.Path(), 5), trail.m_Path, trail.m_Bytes)
             .Run(3, 2, NEVER, [&](std::size_t over) {
                 EXPECT_GE(over, lastTick);
                 lastTick = over;
             });
     EXPECT_EQ(lastTick, 5u);
-    for (const CBatchOutcome& outcome : outcomes) {
+    for (const CExperimentEnd& outcome : outcomes) {
         EXPECT_TRUE(outcome.m_bFinished);
         EXPECT_TRUE(outcome.m_Unwritten.empty());
     }
@@ -104,11 +104,11 @@ TEST(ExperimentBatchTest, AStopEndsTheRunningExperimentsWithoutResultsAndStartsN
         experiment.m_Setup.m_Values.numberEvolRuns = MAX_COUNT_VALUE;
         experiment.m_Setup.m_Values.maxNumberGenerations = MAX_COUNT_VALUE;
     }
-    const std::vector<CBatchOutcome> outcomes =
+    const std::vector<CExperimentEnd> outcomes =
         CExperimentBatch(std::move(experiments), trail.m_Path, trail.m_Bytes)
             .Run(
                 2, 1, [&] { return Started(out.Path()) == 2; }, NO_TICK);
-    for (const CBatchOutcome& outcome : outcomes)
+    for (const CExperimentEnd& outcome : outcomes)
         EXPECT_FALSE(outcome.m_bFinished);
     for (const auto& entry : fs::directory_iterator(out.Path()))
         EXPECT_FALSE(fs::exists(entry.path() / "result.json")) << entry.path();
@@ -121,7 +121,7 @@ TEST(ExperimentBatchTest, AResultThatCannotBeWrittenIsReturned) {
     std::vector<CBatchExperiment> experiments = Experiments(trail, out.Path(), 2);
     WriteBytes(out.File("plain"), "");
     experiments[1].m_ResultPath = out.File("plain") + "/result.json";
-    const std::vector<CBatchOutcome> outcomes =
+    const std::vector<CExperimentEnd> outcomes =
         CExperimentBatch(std::move(experiments), trail.m_Path, trail.m_Bytes)
             .Run(2, 1, NEVER, NO_TICK);
     EXPECT_TRUE(outcomes[0].m_bFinished);
@@ -147,7 +147,7 @@ TEST(ExperimentBatchTest, APauseHoldsEveryExperimentAndChangedJobsChangeNoResult
         if (++finished == 1)
             control.Pause();
     });
-    std::vector<CBatchOutcome> outcomes;
+    std::vector<CExperimentEnd> outcomes;
     std::thread runner([&] { outcomes = batch.Run(control, 2, NEVER, NO_TICK); });
     while (!control.IsHeld())
         std::this_thread::yield();
@@ -164,7 +164,7 @@ TEST(ExperimentBatchTest, APauseHoldsEveryExperimentAndChangedJobsChangeNoResult
     control.Resume();
     runner.join();
     EXPECT_EQ(finished, 7u);
-    for (const CBatchOutcome& outcome : outcomes)
+    for (const CExperimentEnd& outcome : outcomes)
         EXPECT_TRUE(outcome.m_bFinished);
     EXPECT_TRUE(Files(steered.Path()) == Files(alone.Path()));
 }
@@ -178,14 +178,14 @@ TEST(ExperimentBatchTest, AStopWhilePausedEndsTheBatch) {
     std::atomic<std::size_t> finished{0};
     CExperimentBatch batch(Experiments(trail, out.Path(), 4), trail.m_Path, trail.m_Bytes);
     batch.OnFinished([&](std::size_t) { ++finished; });
-    std::vector<CBatchOutcome> outcomes;
+    std::vector<CExperimentEnd> outcomes;
     std::thread runner([&] { outcomes = batch.Run(control, 1, NEVER, NO_TICK); });
     while (!control.IsHeld())
         std::this_thread::yield();
     control.Stop();
     runner.join();
     EXPECT_EQ(finished, 0u);
-    for (const CBatchOutcome& outcome : outcomes)
+    for (const CExperimentEnd& outcome : outcomes)
         EXPECT_FALSE(outcome.m_bFinished);
 }
 

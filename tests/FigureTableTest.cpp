@@ -30,8 +30,8 @@ std::vector<std::string> HeaderColumns(const std::string& csv) {
     return columns;
 }
 
-CStudySummary Study(std::vector<CVaried> varied) {
-    CStudySummary study;
+CStudyResults Study(std::vector<CVaried> varied) {
+    CStudyResults study;
     study.m_Inputs = {{{"file", "a.trl"}, {"sha256", "00"}},
                       SharedParametersOf(12),
                       "1.2.3",

@@ -7,7 +7,7 @@
 #include "VariedFixture.h"
 #include "lab/files/SummaryJson.h"
 #include "lab/files/SummaryText.h"
-#include "lab/run/SweepWork.h"
+#include "lab/run/StudyWork.h"
 #include "lab/study/StudyOutcomes.h"
 
 using nlohmann::json;
@@ -17,8 +17,8 @@ namespace {
 // population 100 and 6 generations. The two settings of mutation 8 hold
 // runs that start from one state: no copies, as their parameters differ; the
 // last setting's two seeds begin in one state, a copy.
-CStudySummary Study() {
-    CStudySummary study;
+CStudyResults Study() {
+    CStudyResults study;
     study.m_Inputs = {{{"file", "a.trl"}, {"sha256", "00"}},
                       SharedParametersOf(1),
                       "1.2.3",
@@ -57,7 +57,7 @@ TEST(StudySummaryTest, ShardsSliceEverySettingWithEverySeed) {
 }
 
 TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
-    const CStudySummary study = Study();
+    const CStudyResults study = Study();
     const json written = SummaryJson(study);
     EXPECT_EQ(written["runs"], 8);
     EXPECT_EQ(written["successful_runs"], 4);
@@ -99,7 +99,7 @@ TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
     EXPECT_EQ(written["per_seed"][5]["seed"], 4);
 
     std::string error;
-    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()), error);
+    const std::optional<CStudyResults> read = SummaryFromJson(json::parse(written.dump()), error);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_Inputs, study.m_Inputs);
     EXPECT_EQ(SummaryJson(*read), written);

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "RunRecords.h"
-#include "lab/files/SweepInputs.h"
+#include "lab/files/StudyReader.h"
 #include "lab/study/StatisticsJson.h"
 
 using nlohmann::json;

@@ -23,8 +23,8 @@ std::uint32_t CopiedState() {
     return RunAfter(3, 1, 2, true).m_StartState ^ 0x80000000u;
 }
 
-CStudySummary TwoSeeds() {
-    CStudySummary summary;
+CStudyResults TwoSeeds() {
+    CStudyResults summary;
     summary.m_Inputs = {
         {{"file", "a.trl"}, {"sha256", "00"}}, SharedParametersOf(2), "1.2.3", {3, 4}, {}, nullptr};
     summary.m_Results = {
@@ -62,7 +62,7 @@ TEST(SweepSummaryTest, ReadsRangesAndShardsOnlyInTheirPlainForm) {
 }
 
 TEST(SweepSummaryTest, CountsCopiesAcrossSeedsAndReadsBackWhatItWrote) {
-    const CStudySummary summary = TwoSeeds();
+    const CStudyResults summary = TwoSeeds();
     const json written = SummaryJson(summary);
     EXPECT_EQ(written["runs"], 4);
     EXPECT_EQ(written["successful_runs"], 3);
@@ -79,7 +79,7 @@ TEST(SweepSummaryTest, CountsCopiesAcrossSeedsAndReadsBackWhatItWrote) {
     EXPECT_EQ(written["per_seed"][1]["per_run"][1]["start_state"], CopiedState());
 
     std::string error;
-    const std::optional<CStudySummary> read = SummaryFromJson(json::parse(written.dump()), error);
+    const std::optional<CStudyResults> read = SummaryFromJson(json::parse(written.dump()), error);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->m_Inputs, summary.m_Inputs);
     EXPECT_EQ(SummaryJson(*read), written);
@@ -105,7 +105,7 @@ TEST(SweepSummaryTest, TableAndRowsPerSeedThenTheFiguresOverAll) {
 }
 
 TEST(SweepSummaryTest, AShardSaysWhichItIsAndLeavesTheFiguresToMerge) {
-    CStudySummary shard = TwoSeeds();
+    CStudyResults shard = TwoSeeds();
     shard.m_Shard = {2, 3};
     EXPECT_EQ(SummaryText(shard), "Abschnitt 2 von 3: 2 von 2 Experimenten.\n"
                                   "Die Kennzahlen gibt zorbel-cli merge über alle Abschnitte.\n");

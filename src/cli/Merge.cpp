@@ -10,7 +10,7 @@
 #include "cli/SaveOutputs.h"
 #include "cli/SeedList.h"
 #include "lab/files/ShardMerge.h"
-#include "lab/files/SweepLayout.h"
+#include "lab/files/StudyLayout.h"
 #include "lab/study/StudySettings.h"
 #include "platform/Translation.h"
 
@@ -130,7 +130,7 @@ int RunMerge(const CMergeOptions& options) {
     for (const CShardSummary& shard : read.m_Shards)
         if (!CopySeeds(shard, names, options.m_Out))
             return 1;
-    return SaveSweepOutputs(options.m_Out, merged.m_Summary) ? 0 : 1;
+    return SaveStudyOutputs(options.m_Out, merged.m_Summary) ? 0 : 1;
 }
 } // namespace
 

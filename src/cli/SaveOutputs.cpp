@@ -24,7 +24,7 @@ bool MakeOutputDirectory(const std::string& dir) {
     return !unmade;
 }
 
-bool SaveSweepOutputs(const std::string& dir, const CStudySummary& summary) {
+bool SaveStudyOutputs(const std::string& dir, const CStudyResults& summary) {
     const std::vector<CDocuFailure> unwritten = SaveSweepFiles(dir, summary);
     for (const CDocuFailure& failure : unwritten)
         ReportUnwritten(failure.m_Path, failure.m_Result);

@@ -29,7 +29,7 @@ int RunMissing(CStudyRun& study, int jobs) {
                             study.Request().m_Varied.empty() ? Tr("Saaten") : Tr("Experimente"));
     const CInterruptCatcher interrupt;
     CBatchControl control(jobs, jobs);
-    const std::vector<CBatchOutcome> outcomes = study.RunMissing(
+    const std::vector<CExperimentEnd> outcomes = study.RunMissing(
         control, [&] { return interrupt.Requested(); },
         [&](std::size_t over) { progress.Show(over); }, {});
     progress.Clear();
@@ -68,10 +68,10 @@ int RunSweep(const CSweepOptions& options) {
     if (!study.Missing().empty())
         if (const int status = RunMissing(study, options.m_nJobs); status != 0)
             return status;
-    const std::variant<CStudySummary, CFileRejection> summary = study.Summary();
+    const std::variant<CStudyResults, CFileRejection> summary = study.Summary();
     if (const auto* missing = std::get_if<CFileRejection>(&summary)) {
         ReportRejected(*missing);
         return 1;
     }
-    return SaveSweepOutputs(options.m_Study.m_Out, std::get<CStudySummary>(summary)) ? 0 : 1;
+    return SaveStudyOutputs(options.m_Study.m_Out, std::get<CStudyResults>(summary)) ? 0 : 1;
 }

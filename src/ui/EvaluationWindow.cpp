@@ -23,7 +23,7 @@
 #include "lab/figures/ExperimentRecorder.h"
 #include "lab/figures/FewRunsMark.h"
 #include "lab/figures/FigureTable.h"
-#include "lab/files/SweepOutputs.h"
+#include "lab/files/StudyOutputs.h"
 #include "lab/pictures/EffortSvg.h"
 #include "lab/study/StatisticsJson.h"
 #include "model/EvolTab.h"

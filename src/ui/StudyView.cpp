@@ -92,7 +92,7 @@ TStudyView::TStudyView(QWidget* parent) : QWidget(parent) {
     connect(ButtonEvaluation, &QPushButton::clicked, this, &TStudyView::EvaluateChosen);
 }
 
-void TStudyView::Show(const CStudySummary& summary) {
+void TStudyView::Show(const CStudyResults& summary) {
     const int chosen = Table->currentRow();
     m_Outcomes = Outcomes(summary);
     const std::vector<CStudyRow> rows = StudyRows(m_Outcomes);

@@ -20,7 +20,7 @@ public:
     explicit TStudyView(QWidget* parent = nullptr);
 
     // The settings the summary holds; an empty summary clears the view.
-    void Show(const CStudySummary& summary);
+    void Show(const CStudyResults& summary);
 
     QLabel* LabelTable;
     QTableWidget* Table;

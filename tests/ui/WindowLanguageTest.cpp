@@ -129,9 +129,9 @@ QImage Rendered(const std::string& svg, QSize size) {
 }
 
 // Two seeds of mutation 2 and 8, one run each, one of them solved.
-CStudySummary MutationStudy() {
+CStudyResults MutationStudy() {
     std::string error;
-    CStudySummary study;
+    CStudyResults study;
     study.m_Inputs.m_Seeds = {1, 2};
     study.m_Inputs.m_Varied = {*ParseVaried("mutation=2,8", error)};
     const auto result = [](std::size_t setting, std::int32_t seed, CRunRecord run) {
@@ -255,7 +255,7 @@ void WindowLanguageTest::labPicturesSpeakTheWindowsLanguage() {
     QCOMPARE(effortShown == Rendered(effortSvg(AsWritten), effortSize), !english);
 
     TStudyView view;
-    const CStudySummary study = MutationStudy();
+    const CStudyResults study = MutationStudy();
     view.Show(study);
     const QImage studyShown =
         view.Picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);

@@ -38,7 +38,7 @@ std::vector<std::string> SharedDifferences(const CStudyInputs& found, const CStu
     return words;
 }
 
-std::string StudyDifferences(const CStudySummary& found, const CStudyInputs& wanted,
+std::string StudyDifferences(const CStudyResults& found, const CStudyInputs& wanted,
                              const CShard& shard) {
     std::vector<std::string> words = SharedDifferences(found.m_Inputs, wanted);
     if (!(found.m_Inputs.m_Seeds == wanted.m_Seeds))
@@ -60,8 +60,8 @@ std::optional<CForeignResults> ForeignSummary(const std::string& folder, const C
     // Never a sweep's, and a FIFO would never end its read.
     if (type != std::filesystem::file_type::regular)
         return CForeignResults{folder, "summary.json", Tr("keine gewöhnliche Datei")};
-    const CFileRead<CStudySummary> summary =
-        ReadDocumentFile<CStudySummary>(path, ParseSummary, MAX_SUMMARY_FILE_BYTES);
+    const CFileRead<CStudyResults> summary =
+        ReadDocumentFile<CStudyResults>(path, ParseSummary, MAX_SUMMARY_FILE_BYTES);
     if (!summary.m_Document)
         return CForeignResults{folder, "summary.json", summary.m_Error.Describe()};
     std::string differences = StudyDifferences(*summary.m_Document, inputs, shard);

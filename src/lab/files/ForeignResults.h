@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lab/study/StudySummary.h"
+#include "lab/study/StudyResults.h"
 
 // Results of other inputs than the ones a sweep, a study or a merge is about
 // to write into a folder, found before anything is written there, so that
@@ -31,7 +31,7 @@ std::string ListOfDifferences(const std::vector<std::string>& words);
 std::vector<std::string> SharedDifferences(const CStudyInputs& found, const CStudyInputs& wanted);
 // Those, the seeds and the varied values of two studies, and their shards,
 // listed; empty when they are the same study.
-std::string StudyDifferences(const CStudySummary& found, const CStudyInputs& wanted,
+std::string StudyDifferences(const CStudyResults& found, const CStudyInputs& wanted,
                              const CShard& shard);
 
 // The folder's summary.json unless there is none or it sums up this study

@@ -5,16 +5,16 @@
 #include <map>
 
 #include "lab/files/ForeignResults.h"
+#include "lab/files/StudyLayout.h"
+#include "lab/files/StudyReader.h"
 #include "lab/files/SummaryJson.h"
-#include "lab/files/SweepInputs.h"
-#include "lab/files/SweepLayout.h"
 #include "lab/study/StatisticsJson.h"
 #include "lab/study/StudySettings.h"
 #include "platform/Translation.h"
 
 namespace {
-CFileRead<CStudySummary> ReadShard(const std::string& directory) {
-    return ReadDocumentFile<CStudySummary>(
+CFileRead<CStudyResults> ReadShard(const std::string& directory) {
+    return ReadDocumentFile<CStudyResults>(
         (std::filesystem::path(directory) / "summary.json").string(), ParseSummary,
         MAX_SUMMARY_FILE_BYTES);
 }
@@ -48,7 +48,7 @@ CShardsRead ReadShards(const std::vector<std::string>& directories, std::stop_to
     for (const std::string& directory : directories) {
         if ((read.m_bStopped = stop.stop_requested()))
             return read;
-        CFileRead<CStudySummary> shard = ReadShard(directory);
+        CFileRead<CStudyResults> shard = ReadShard(directory);
         if (!shard.m_Document) {
             read.m_Rejection = shard.Rejection();
             return read;
@@ -91,7 +91,7 @@ std::optional<CFileRejection> OddSeedFile(const std::string& directory) {
     return std::nullopt;
 }
 
-std::vector<CSeedPlace> SeedPlaces(const CStudySummary& summary, const std::string& folder) {
+std::vector<CSeedPlace> SeedPlaces(const CStudyResults& summary, const std::string& folder) {
     const CStudyInputs& inputs = summary.m_Inputs;
     const CParameterValues base = SharedParametersFromJson(inputs.m_Parameters, {});
     const std::vector<CSetting> settings = StudySettings(inputs.m_Varied);
@@ -126,7 +126,7 @@ std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard, std::s
     return std::nullopt;
 }
 
-std::optional<CForeignResults> ForeignMergeResults(const CStudySummary& merged,
+std::optional<CForeignResults> ForeignMergeResults(const CStudyResults& merged,
                                                    const std::string& out) {
     if (std::optional<CForeignResults> foreign =
             ForeignSummary(out, merged.m_Inputs, merged.m_Shard))

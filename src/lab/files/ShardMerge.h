@@ -7,12 +7,12 @@
 
 #include "files/FileRead.h"
 #include "lab/files/ForeignResults.h"
-#include "lab/study/StudySummary.h"
+#include "lab/study/StudyResults.h"
 
 // One shard of a sweep or a study as merge reads it from its directory.
 struct CShardSummary {
     std::string m_Directory;
-    CStudySummary m_Summary;
+    CStudyResults m_Summary;
 };
 
 // The shards' summaries (summary.json in each directory), in the order given;
@@ -36,7 +36,7 @@ std::optional<CFileRejection> CheckShardSeeds(const CShardSummary& shard,
 // Where a merge's directory holds results of other inputs than the merged
 // summary's where the merge writes its own (a summary of another study or
 // shard, a seed's result of other inputs or damaged): the first, none without.
-std::optional<CForeignResults> ForeignMergeResults(const CStudySummary& merged,
+std::optional<CForeignResults> ForeignMergeResults(const CStudyResults& merged,
                                                    const std::string& out);
 
 // The seeds of one setting the shards do not hold exactly once, each list
@@ -52,7 +52,7 @@ struct CSeedFaults {
 // The shards joined: each setting's seeds in order, the first of a doubled
 // one kept, and the settings whose seeds are not all there exactly once.
 struct CMergedShards {
-    CStudySummary m_Summary;
+    CStudyResults m_Summary;
     std::vector<CSeedFaults> m_Faults;
 };
 // The shards share one study's inputs, and there is at least one.

@@ -119,7 +119,7 @@ std::vector<CParameterValues> SettingValues(const CStudyInputs& inputs) {
 }
 
 // A sweep of seeds alone: the figures over all runs of all seeds.
-json SeedsFiguresJson(const CStudySummary& summary) {
+json SeedsFiguresJson(const CStudyResults& summary) {
     json result = StatisticsJson(CombinedTable(SeedResults(summary)));
     // Each run's record is in its seed's entry.
     result.erase("per_run");
@@ -128,7 +128,7 @@ json SeedsFiguresJson(const CStudySummary& summary) {
 
 // A study: the success rate over all runs, "vary", "least_effort", "per_setting"
 // and "pairwise".
-json SettingsFiguresJson(const CStudySummary& summary) {
+json SettingsFiguresJson(const CStudyResults& summary) {
     const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
     // Over settings of different populations and generations there is no one effort.
     json result = FiguresJson(Overall(outcomes));
@@ -169,7 +169,7 @@ json SettingsFiguresJson(const CStudySummary& summary) {
 }
 } // namespace
 
-json SummaryJson(const CStudySummary& summary) {
+json SummaryJson(const CStudyResults& summary) {
     const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
     json result = varied.empty() ? SeedsFiguresJson(summary) : SettingsFiguresJson(summary);
     AddInputsJson(result, summary.m_Inputs, summary.m_Shard);
@@ -186,9 +186,9 @@ json SummaryJson(const CStudySummary& summary) {
     return result;
 }
 
-std::optional<CStudySummary> SummaryFromJson(const json& source, std::string& error) {
+std::optional<CStudyResults> SummaryFromJson(const json& source, std::string& error) {
     try {
-        CStudySummary summary;
+        CStudyResults summary;
         ReadInputsJson(source, summary.m_Inputs, summary.m_Shard);
         std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
         // A sweep of seeds alone varies nothing; a study names what it varies.
@@ -232,10 +232,10 @@ std::optional<CStudySummary> SummaryFromJson(const json& source, std::string& er
     return std::nullopt;
 }
 
-bool ParseSummary(std::string_view bytes, CStudySummary& summary, CReadError& error) {
+bool ParseSummary(std::string_view bytes, CStudyResults& summary, CReadError& error) {
     std::string why;
     std::optional<json> source = ParseLabJson(bytes, why);
-    std::optional<CStudySummary> read;
+    std::optional<CStudyResults> read;
     if (source)
         read = SummaryFromJson(*source, why);
     else

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "files/ReadError.h"
-#include "lab/study/StudySummary.h"
+#include "lab/study/StudyResults.h"
 
 // summary.json: the inputs ("trail", "parameters", "version", "seeds" and
 // "shard") and "per_seed", each experiment's figures and records. A sweep of
@@ -17,12 +17,12 @@
 // "per_setting" (each setting's values, name and figures), "pairwise" (every
 // pair of settings by name with Fisher's p and Holm's over all pairs), and
 // names each experiment's setting.
-nlohmann::json SummaryJson(const CStudySummary& summary);
+nlohmann::json SummaryJson(const CStudyResults& summary);
 // Reads what SummaryJson wrote; none after putting what is wrong into error:
 // a part missing or of the wrong kind, a value out of its range, records
 // that its parameters cannot give or a study the sweep would refuse.
-std::optional<CStudySummary> SummaryFromJson(const nlohmann::json& json, std::string& error);
+std::optional<CStudyResults> SummaryFromJson(const nlohmann::json& json, std::string& error);
 // summary.json's bytes read as the program's readers read their files, up
 // to a size that holds the records of 100 000 experiments of some 12 runs.
 constexpr std::size_t MAX_SUMMARY_FILE_BYTES = std::size_t{512} << 20;
-bool ParseSummary(std::string_view bytes, CStudySummary& summary, CReadError& error);
+bool ParseSummary(std::string_view bytes, CStudyResults& summary, CReadError& error);

@@ -35,7 +35,7 @@ std::string VariedFields(const std::vector<CVaried>& varied, const CSetting& set
 }
 
 // A line per seed, then the figures over all runs of all seeds.
-std::string SeedsText(const CStudySummary& summary) {
+std::string SeedsText(const CStudyResults& summary) {
     std::string text = Tr("Saat    Erfolge  Median der Generationen\n");
     for (const CStudyResult& result : summary.m_Results) {
         const CExperimentStatistics statistics = ComputeStatistics(result.m_Seed.m_Table);
@@ -50,7 +50,7 @@ std::string SeedsText(const CStudySummary& summary) {
 }
 
 // The table of the settings, then the figures over all of them.
-std::string SettingsText(const CStudySummary& summary) {
+std::string SettingsText(const CStudyResults& summary) {
     const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
     std::string text = StudyTable(StudyRows(outcomes));
     const CExperimentStatistics overall = Overall(outcomes);
@@ -73,7 +73,7 @@ std::string SettingsText(const CStudySummary& summary) {
 
 // A shard's figures would pass for the whole, or a setting's where the
 // shard holds part of it.
-std::string ShardText(const CStudySummary& summary) {
+std::string ShardText(const CStudyResults& summary) {
     const std::size_t all =
         StudySettings(summary.m_Inputs.m_Varied).size() * summary.m_Inputs.m_Seeds.Count();
     return Tr("Abschnitt ") + std::to_string(summary.m_Shard.m_nIndex) + Tr(" von ") +
@@ -127,13 +127,13 @@ std::string SeedCsvFields(const CSeedResult& seed) {
 }
 } // namespace
 
-std::string SummaryText(const CStudySummary& summary) {
+std::string SummaryText(const CStudyResults& summary) {
     if (summary.m_Shard.m_nCount > 1)
         return ShardText(summary);
     return summary.m_Inputs.m_Varied.empty() ? SeedsText(summary) : SettingsText(summary);
 }
 
-std::string SettingsCsv(const CStudySummary& summary) {
+std::string SettingsCsv(const CStudyResults& summary) {
     const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
     std::string csv = VariedHeader(varied);
     csv += Header(SETTING_COLUMNS) + "p_value,p_holm\n";
@@ -149,7 +149,7 @@ std::string SettingsCsv(const CStudySummary& summary) {
     return csv;
 }
 
-std::string SummaryCsv(const CStudySummary& summary) {
+std::string SummaryCsv(const CStudyResults& summary) {
     const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;
     std::string csv = VariedHeader(varied);
     std::string columns = "seed," + Header(SEED_COLUMNS);

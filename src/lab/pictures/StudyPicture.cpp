@@ -3,7 +3,7 @@
 #include "lab/pictures/EffortSvg.h"
 #include "lab/pictures/StudySvg.h"
 
-std::string StudyPicture(const CStudySummary& summary, CWording words) {
+std::string StudyPicture(const CStudyResults& summary, CWording words) {
     if (summary.m_Results.empty())
         return {};
     if (!summary.m_Inputs.m_Varied.empty())

@@ -17,9 +17,9 @@
 
 namespace {
 // Runs one experiment until it is over or the batch stops; its result only when it is over.
-CBatchOutcome RunOne(const CBatchExperiment& item, int walkThreads, const std::string& trailPath,
-                     std::string_view trailBytes, CBatchControl& control) {
-    CBatchOutcome outcome;
+CExperimentEnd RunOne(const CBatchExperiment& item, int walkThreads, const std::string& trailPath,
+                      std::string_view trailBytes, CBatchControl& control) {
+    CExperimentEnd outcome;
     // A directory that cannot be made shows as the files that cannot be written.
     std::error_code ignored;
     std::filesystem::create_directories(item.m_Setup.m_DocuDir, ignored);
@@ -76,17 +76,17 @@ CExperimentBatch::CExperimentBatch(std::vector<CBatchExperiment> experiments, st
     : m_Experiments(std::move(experiments)), m_TrailPath(std::move(trailPath)),
       m_TrailBytes(trailBytes) {}
 
-std::vector<CBatchOutcome> CExperimentBatch::Run(int jobs, int walkThreads,
-                                                 const std::function<bool()>& stop,
-                                                 const std::function<void(std::size_t)>& tick) {
+std::vector<CExperimentEnd> CExperimentBatch::Run(int jobs, int walkThreads,
+                                                  const std::function<bool()>& stop,
+                                                  const std::function<void(std::size_t)>& tick) {
     CBatchControl control(jobs, jobs);
     return Run(control, walkThreads, stop, tick);
 }
 
-std::vector<CBatchOutcome> CExperimentBatch::Run(CBatchControl& control, int walkThreads,
-                                                 const std::function<bool()>& stop,
-                                                 const std::function<void(std::size_t)>& tick) {
-    std::vector<CBatchOutcome> outcomes(m_Experiments.size());
+std::vector<CExperimentEnd> CExperimentBatch::Run(CBatchControl& control, int walkThreads,
+                                                  const std::function<bool()>& stop,
+                                                  const std::function<void(std::size_t)>& tick) {
+    std::vector<CExperimentEnd> outcomes(m_Experiments.size());
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
     std::condition_variable ended;

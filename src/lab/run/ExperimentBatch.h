@@ -27,7 +27,7 @@ struct CBatchExperiment {
 };
 
 // How an experiment of a batch ended.
-struct CBatchOutcome {
+struct CExperimentEnd {
     // Ran to its end and its result was written.
     bool m_bFinished = false;
     // The files it could not write, its result among them, in order.
@@ -48,14 +48,14 @@ public:
     // threads for its walks. Once stop says so, every experiment ends at its
     // next generation and no more start. tick is called on the calling thread a
     // few times a second with the number of experiments over, and stop is asked
-    // there too. Gives each experiment's outcome.
-    std::vector<CBatchOutcome> Run(int jobs, int walkThreads, const std::function<bool()>& stop,
-                                   const std::function<void(std::size_t)>& tick);
+    // there too. Gives how each experiment ended.
+    std::vector<CExperimentEnd> Run(int jobs, int walkThreads, const std::function<bool()>& stop,
+                                    const std::function<void(std::size_t)>& tick);
     // As above, on at most control's maximum of threads, paused, resumed,
     // stopped and given fewer or more jobs through control while it runs.
-    std::vector<CBatchOutcome> Run(CBatchControl& control, int walkThreads,
-                                   const std::function<bool()>& stop,
-                                   const std::function<void(std::size_t)>& tick);
+    std::vector<CExperimentEnd> Run(CBatchControl& control, int walkThreads,
+                                    const std::function<bool()>& stop,
+                                    const std::function<void(std::size_t)>& tick);
 
     // Called on the experiment's thread once its result is written, with
     // its place in the batch.

@@ -6,8 +6,8 @@
 #include "evolution/ExperimentSetup.h"
 #include "evolution/ParameterFile.h"
 #include "evolution/PopulationFile.h"
-#include "lab/files/SweepLayout.h"
-#include "lab/files/SweepOutputs.h"
+#include "lab/files/StudyLayout.h"
+#include "lab/files/StudyOutputs.h"
 #include "lab/study/StudySettings.h"
 #include "platform/SaveFile.h"
 #include "platform/Translation.h"
@@ -32,7 +32,7 @@ std::vector<CSettingRun> SettingRuns(const CStudyRequest& request, const CStudyI
 
 // The experiment evolve runs with the setting's parameters, this seed and
 // the seed's directory for its documentation and result.
-CBatchExperiment SeedExperiment(const CSettingRun& run, const CSweepInputsRead& inputs,
+CBatchExperiment SeedExperiment(const CSettingRun& run, const CStudyInputsRead& inputs,
                                 std::int32_t seed) {
     CParameterValues values = run.m_Values;
     values.randomSeed = seed;
@@ -47,7 +47,7 @@ CBatchExperiment SeedExperiment(const CSettingRun& run, const CSweepInputsRead& 
 
 // The state the seed's population file holds when it is one of this
 // experiment; a damaged or foreign one is as good as none.
-std::optional<CPopulationState> ResumedState(const CSettingRun& run, const CSweepInputsRead& inputs,
+std::optional<CPopulationState> ResumedState(const CSettingRun& run, const CStudyInputsRead& inputs,
                                              std::int32_t seed) {
     const std::string path = SeedPopulationPath(run.m_Directory, seed);
     std::error_code error;
@@ -71,7 +71,7 @@ std::optional<CStudyFault> SaveFault(const std::string& path, std::string_view b
 
 CStudyRun::CStudyRun(CStudyRequest request, const std::string& version)
     : m_Request(std::move(request)),
-      m_Read(ReadSweepInputs(m_Request.m_Trail, m_Request.m_Params, m_Request.m_Genome,
+      m_Read(ReadStudyInputs(m_Request.m_Trail, m_Request.m_Params, m_Request.m_Genome,
                              m_Request.m_Seeds, m_Request.m_Varied, version)) {}
 
 std::string CStudyRun::VariedFault() const {
@@ -141,10 +141,10 @@ std::optional<CStudyFault> CStudyRun::Prepare() {
     return std::nullopt;
 }
 
-std::vector<CBatchOutcome> CStudyRun::RunMissing(CBatchControl& control,
-                                                 const std::function<bool()>& stop,
-                                                 const std::function<void(std::size_t)>& tick,
-                                                 const std::function<void(std::size_t)>& finished) {
+std::vector<CExperimentEnd>
+CStudyRun::RunMissing(CBatchControl& control, const std::function<bool()>& stop,
+                      const std::function<void(std::size_t)>& tick,
+                      const std::function<void(std::size_t)>& finished) {
     // The cores are shared out among the experiments; the results do not depend on it.
     const int walkThreads = std::max(1, UsableCpuCount() / control.Jobs());
     std::vector<CBatchExperiment> experiments;
@@ -166,8 +166,8 @@ std::optional<CSeedResult> CStudyRun::ReadResult(const CWorkItem& item) const {
     return ReadSeedFolder(run.m_Directory, item.m_nSeed, run.m_Inputs).m_Result;
 }
 
-std::variant<CStudySummary, CFileRejection> CStudyRun::Summary() const {
-    CStudySummary summary{*m_Read.m_Inputs, m_Request.m_Shard, {}};
+std::variant<CStudyResults, CFileRejection> CStudyRun::Summary() const {
+    CStudyResults summary{*m_Read.m_Inputs, m_Request.m_Shard, {}};
     for (const CWorkItem& item : m_Work) {
         std::optional<CSeedResult> result = ReadResult(item);
         if (!result)
@@ -220,6 +220,6 @@ std::optional<CStudyFault> EmptySeedDirectory(const std::string& dir) {
         dir, [](const std::string& name) { return IsSeedFile(name) || IsSeedTemporary(name); });
 }
 
-std::vector<CDocuFailure> SaveSweepFiles(const std::string& dir, const CStudySummary& summary) {
-    return SaveOutputFiles(dir, SweepOutputs(summary));
+std::vector<CDocuFailure> SaveSweepFiles(const std::string& dir, const CStudyResults& summary) {
+    return SaveOutputFiles(dir, StudyOutputs(summary));
 }

@@ -9,12 +9,12 @@
 
 #include "evolution/Documentation.h"
 #include "lab/files/ForeignResults.h"
-#include "lab/files/SweepInputs.h"
+#include "lab/files/StudyReader.h"
 #include "lab/run/BatchControl.h"
 #include "lab/run/ExperimentBatch.h"
-#include "lab/run/SweepWork.h"
+#include "lab/run/StudyWork.h"
 #include "lab/study/SeedRange.h"
-#include "lab/study/StudySummary.h"
+#include "lab/study/StudyResults.h"
 #include "lab/study/VariedParameter.h"
 
 // A study as zorbel-cli sweep is asked for it: the trail, the parameter file
@@ -56,7 +56,7 @@ public:
 
     const CStudyRequest& Request() const { return m_Request; }
     // Without m_Inputs, m_Rejection says which file stops the study.
-    const CSweepInputsRead& Inputs() const { return m_Read; }
+    const CStudyInputsRead& Inputs() const { return m_Read; }
     // What is wrong with the varied parameters as a whole, in German; empty
     // when nothing is. The inputs were read.
     std::string VariedFault() const;
@@ -79,18 +79,19 @@ public:
     // among control's jobs at the start; their outcomes in Missing's order.
     // finished(k) is called on the experiment's thread once Missing()[k]'s
     // result is written; stop and tick as CExperimentBatch::Run asks them.
-    std::vector<CBatchOutcome> RunMissing(CBatchControl& control, const std::function<bool()>& stop,
-                                          const std::function<void(std::size_t)>& tick,
-                                          const std::function<void(std::size_t)>& finished);
+    std::vector<CExperimentEnd> RunMissing(CBatchControl& control,
+                                           const std::function<bool()>& stop,
+                                           const std::function<void(std::size_t)>& tick,
+                                           const std::function<void(std::size_t)>& finished);
 
     // The experiment's result as it is in its directory, none without one.
     std::optional<CSeedResult> ReadResult(const CWorkItem& item) const;
     // Every experiment's result, or the first missing one.
-    std::variant<CStudySummary, CFileRejection> Summary() const;
+    std::variant<CStudyResults, CFileRejection> Summary() const;
 
 private:
     CStudyRequest m_Request;
-    CSweepInputsRead m_Read;
+    CStudyInputsRead m_Read;
     std::vector<CSettingRun> m_Settings;
     std::vector<CWorkItem> m_Work;
     std::vector<CWorkItem> m_Missing;
@@ -107,6 +108,6 @@ std::optional<CStudyFault> EmptySeedDirectory(const std::string& dir);
 // The temporary files of those a killed experiment left, for one that goes on.
 std::optional<CStudyFault> RemoveSeedTemporaries(const std::string& dir);
 
-// Writes the files SweepOutputs gives into dir, each attempted: those that
+// Writes the files StudyOutputs gives into dir, each attempted: those that
 // could not be written.
-std::vector<CDocuFailure> SaveSweepFiles(const std::string& dir, const CStudySummary& summary);
+std::vector<CDocuFailure> SaveSweepFiles(const std::string& dir, const CStudyResults& summary);

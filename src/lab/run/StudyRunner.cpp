@@ -43,8 +43,8 @@ std::size_t CStudyRunner::RunCount() const {
     return m_nRun;
 }
 
-CStudySummary CStudyRunner::Results() const {
-    CStudySummary summary{*m_Study.Inputs().m_Inputs, m_Study.Request().m_Shard, {}};
+CStudyResults CStudyRunner::Results() const {
+    CStudyResults summary{*m_Study.Inputs().m_Inputs, m_Study.Request().m_Shard, {}};
     {
         const std::lock_guard lock(m_Mutex);
         summary.m_Results = m_Results;
@@ -84,7 +84,7 @@ void CStudyRunner::Run() {
     for (const CWorkItem& item : m_Study.Work())
         if (std::find(missing.begin(), missing.end(), item) == missing.end())
             Add(item);
-    const std::vector<CBatchOutcome> outcomes = m_Study.RunMissing(
+    const std::vector<CExperimentEnd> outcomes = m_Study.RunMissing(
         m_Control, [] { return false; }, [](std::size_t) {},
         [&](std::size_t k) {
             Add(missing[k]);
@@ -105,12 +105,12 @@ void CStudyRunner::Run() {
         failed = true;
     }
     if (!m_bStoppedEarly && !failed) {
-        std::variant<CStudySummary, CFileRejection> summary = m_Study.Summary();
+        std::variant<CStudyResults, CFileRejection> summary = m_Study.Summary();
         if (const auto* rejection = std::get_if<CFileRejection>(&summary))
             m_Faults.emplace_back(*rejection);
         else
             for (CDocuFailure& failure :
-                 SaveSweepFiles(m_Study.Request().m_Out, std::get<CStudySummary>(summary)))
+                 SaveSweepFiles(m_Study.Request().m_Out, std::get<CStudyResults>(summary)))
                 m_Faults.emplace_back(std::move(failure));
     }
     m_bOver.store(true, std::memory_order_release);

@@ -38,7 +38,7 @@ public:
     // The experiments run here so far, to tell how long the rest takes.
     std::size_t RunCount() const;
     // The results so far, in the study's order.
-    CStudySummary Results() const;
+    CStudyResults Results() const;
     // What went wrong, once over.
     std::vector<CStudyFault> Faults() const;
 

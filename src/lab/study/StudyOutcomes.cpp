@@ -1,6 +1,6 @@
 #include "lab/study/StudyOutcomes.h"
 
-std::vector<CSettingOutcome> Outcomes(const CStudySummary& summary) {
+std::vector<CSettingOutcome> Outcomes(const CStudyResults& summary) {
     const std::vector<CSetting> settings = StudySettings(summary.m_Inputs.m_Varied);
     std::vector<CSettingOutcome> outcomes;
     for (const CSettingResults& results : ResultsBySetting(summary)) {

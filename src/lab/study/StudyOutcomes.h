@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "lab/study/StudyResults.h"
 #include "lab/study/StudySettings.h"
-#include "lab/study/StudySummary.h"
 
 // A setting a study's summary holds, with all runs of its seeds and their figures.
 struct CSettingOutcome {
@@ -15,7 +15,7 @@ struct CSettingOutcome {
 };
 
 // The settings the summary holds, in order.
-std::vector<CSettingOutcome> Outcomes(const CStudySummary& summary);
+std::vector<CSettingOutcome> Outcomes(const CStudyResults& summary);
 // The first setting of the fewest individuals; none without a success.
 const CSettingOutcome* LeastEffort(const std::vector<CSettingOutcome>& outcomes);
 // Whether the setting has an effort and least (if any) none or a larger one:

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "evolution/Documentation.h"
-#include "lab/study/StudySummary.h"
+#include "lab/study/StudyResults.h"
 
-// One file of a sweep's results: its name in the sweep's directory and its bytes.
+// One file of a study's results: its name in the study's folder and its bytes.
 struct COutputFile {
     std::string m_Name;
     std::string m_Bytes;
@@ -15,12 +15,12 @@ struct COutputFile {
 // ("NAME/" for a setting's directory).
 std::vector<COutputFile> EffortOutputs(const CRunTable& table, const std::string& prefix = "");
 
-// What a sweep, a study and their merge write into their directory, in the
-// order written: summary.json and summary.csv, then for a sweep of seeds
-// alone effort.svg and effort.csv; for a study settings.csv, for one or two
+// What a study and its merge write into its folder, in the
+// order written: summary.json and summary.csv, then for a study of seeds
+// alone effort.svg and effort.csv; for one that varies parameters settings.csv, for one or two
 // varied parameters study.svg, and effort.svg and effort.csv in each
 // setting's directory ("NAME/effort.svg").
-std::vector<COutputFile> SweepOutputs(const CStudySummary& summary);
+std::vector<COutputFile> StudyOutputs(const CStudyResults& summary);
 
 // Saves each file, whole, under its name in dir, which exists; the ones that
 // could not be written, in order, with why.

@@ -1,4 +1,4 @@
-#include "lab/files/SweepLayout.h"
+#include "lab/files/StudyLayout.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,15 +1,15 @@
-#include "lab/study/StudySummary.h"
+#include "lab/study/StudyResults.h"
 
 #include "lab/study/StudySettings.h"
 
-std::vector<CSeedResult> SeedResults(const CStudySummary& summary) {
+std::vector<CSeedResult> SeedResults(const CStudyResults& summary) {
     std::vector<CSeedResult> seeds;
     for (const CStudyResult& result : summary.m_Results)
         seeds.push_back(result.m_Seed);
     return seeds;
 }
 
-std::vector<CSettingResults> ResultsBySetting(const CStudySummary& summary) {
+std::vector<CSettingResults> ResultsBySetting(const CStudyResults& summary) {
     std::vector<CSettingResults> settings;
     for (const CStudyResult& result : summary.m_Results) {
         if (settings.empty() || settings.back().m_nSetting != result.m_nSetting)
@@ -19,7 +19,7 @@ std::vector<CSettingResults> ResultsBySetting(const CStudySummary& summary) {
     return settings;
 }
 
-CSettingFigures StudyFigures(const CStudySummary& summary) {
+CSettingFigures StudyFigures(const CStudyResults& summary) {
     CSettingFigures figures(StudySettings(summary.m_Inputs.m_Varied).size());
     for (const CSettingResults& results : ResultsBySetting(summary))
         figures[results.m_nSetting] = ComputeStatistics(CombinedTable(results.m_Seeds));

@@ -5,7 +5,7 @@
 
 #include "lab/study/SeedRange.h"
 
-// One experiment of a sweep: a setting (its place among the study's settings)
+// One experiment of a study: a setting (its place among the study's settings)
 // and a seed.
 struct CWorkItem {
     std::size_t m_nSetting = 0;
@@ -15,6 +15,6 @@ struct CWorkItem {
 };
 
 // The shard's slice of every setting with every seed, by setting, then by
-// seed; a sweep of seeds alone has one setting.
+// seed; a study of seeds alone has one setting.
 std::vector<CWorkItem> ShardWork(std::size_t settings, const CSeedRange& seeds,
                                  const CShard& shard);

@@ -1,4 +1,4 @@
-#include "lab/files/SweepOutputs.h"
+#include "lab/files/StudyOutputs.h"
 
 #include <filesystem>
 
@@ -22,7 +22,7 @@ void Append(std::vector<COutputFile>& files, std::vector<COutputFile> more) {
 }
 } // namespace
 
-std::vector<COutputFile> SweepOutputs(const CStudySummary& summary) {
+std::vector<COutputFile> StudyOutputs(const CStudyResults& summary) {
     std::vector<COutputFile> files = {{"summary.json", SummaryJson(summary).dump(2) + '\n'},
                                       {"summary.csv", SummaryCsv(summary)}};
     const std::vector<CVaried>& varied = summary.m_Inputs.m_Varied;

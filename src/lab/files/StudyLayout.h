@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <string>
 
-// Where a sweep in directory out keeps a setting of a study: "out/<name>",
-// or out itself for the one setting of a sweep of seeds alone, with the
+// Where a study in directory out keeps a setting: "out/<name>",
+// or out itself for the one setting of a study of seeds alone, with the
 // setting's parameter file.
 std::string SettingDirectory(const std::string& out, const std::string& name);
 std::string SettingParametersPath(const std::string& settingDirectory);
 
-// Where a sweep (or a setting) in directory out keeps a seed: its
+// Where a study (or a setting) in directory out keeps a seed: its
 // documentation directory "seed-NNNN" and in it the result, written last.
 std::string SeedDirectory(const std::string& out, std::int32_t seed);
 std::string SeedResultPath(const std::string& out, std::int32_t seed);

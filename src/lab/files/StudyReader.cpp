@@ -1,4 +1,4 @@
-#include "lab/files/SweepInputs.h"
+#include "lab/files/StudyReader.h"
 
 #include <filesystem>
 
@@ -8,7 +8,7 @@
 #include "evolution/Evol.h"
 #include "evolution/ParameterFile.h"
 #include "lab/files/ForeignResults.h"
-#include "lab/files/SweepLayout.h"
+#include "lab/files/StudyLayout.h"
 #include "lab/study/LabJson.h"
 #include "lab/study/StatisticsJson.h"
 #include "platform/Translation.h"
@@ -21,10 +21,10 @@ nlohmann::json SharedParameters(nlohmann::json parameters) {
 }
 } // namespace
 
-CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<std::string>& params,
+CStudyInputsRead ReadStudyInputs(const std::string& trail, const std::optional<std::string>& params,
                                  const std::optional<std::string>& genome, const CSeedRange& seeds,
                                  const std::vector<CVaried>& varied, const std::string& version) {
-    CSweepInputsRead read;
+    CStudyInputsRead read;
     const CFileRead<CTrailDocument> trailFile =
         ReadDocumentFile<CTrailDocument>(trail, ParseTrailFile, MAX_TRAIL_FILE_BYTES);
     if (!trailFile.m_Document) {

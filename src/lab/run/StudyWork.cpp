@@ -1,4 +1,4 @@
-#include "lab/run/SweepWork.h"
+#include "lab/run/StudyWork.h"
 
 std::vector<CWorkItem> ShardWork(std::size_t settings, const CSeedRange& seeds,
                                  const CShard& shard) {

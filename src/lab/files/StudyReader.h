@@ -11,10 +11,10 @@
 #include "core/Trail.h"
 #include "evolution/Parameter.h"
 #include "files/FileRead.h"
-#include "lab/study/StudySummary.h"
+#include "lab/study/StudyResults.h"
 
-// A sweep's inputs as read from its files, or the file that stops it and why.
-struct CSweepInputsRead {
+// A study's inputs as read from its files, or the file that stops it and why.
+struct CStudyInputsRead {
     std::optional<CStudyInputs> m_Inputs;
     // The parameter set read, which each setting changes.
     CParameterValues m_Values;
@@ -28,9 +28,9 @@ struct CSweepInputsRead {
 
 // Reads the trail, the parameter file (standard values without one) and the
 // start genome (none without one) with the program's readers and checks the
-// parameters as the engine does, so that a bad input stops the sweep before
+// parameters as the engine does, so that a bad input stops the study before
 // any experiment starts.
-CSweepInputsRead ReadSweepInputs(const std::string& trail, const std::optional<std::string>& params,
+CStudyInputsRead ReadStudyInputs(const std::string& trail, const std::optional<std::string>& params,
                                  const std::optional<std::string>& genome, const CSeedRange& seeds,
                                  const std::vector<CVaried>& varied, const std::string& version);
 
@@ -52,12 +52,12 @@ bool ParseExperimentResult(std::string_view bytes, nlohmann::json& result, CRead
 std::string ResultDifferences(const nlohmann::json& result, const CStudyInputs& inputs,
                               std::int32_t seed);
 
-// A seed's directory of a setting as a sweep finds it.
+// A seed's directory of a setting as a study finds it.
 struct CSeedFolder {
     // Its result, complete and of these inputs; none where the directory or
     // the result is missing or the result is of other inputs.
     std::optional<CSeedResult> m_Result;
-    // What no sweep leaves: a link or a file in place of the directory or
+    // What no study leaves: a link or a file in place of the directory or
     // the result, a damaged result.
     std::optional<CFileRejection> m_Damage;
     // What differs where the result is of other inputs (ResultDifferences).

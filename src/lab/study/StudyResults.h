@@ -36,22 +36,22 @@ struct CStudyResult {
 
 // A study's or a shard's results in the order of the study's work: by
 // setting, then by seed.
-struct CStudySummary {
+struct CStudyResults {
     CStudyInputs m_Inputs;
     CShard m_Shard;
     std::vector<CStudyResult> m_Results;
 };
 
 // Every seed's result in the summary's order.
-std::vector<CSeedResult> SeedResults(const CStudySummary& summary);
+std::vector<CSeedResult> SeedResults(const CStudyResults& summary);
 
 // The seeds of each setting the summary holds, in order.
 struct CSettingResults {
     std::size_t m_nSetting = 0;
     std::vector<CSeedResult> m_Seeds;
 };
-std::vector<CSettingResults> ResultsBySetting(const CStudySummary& summary);
+std::vector<CSettingResults> ResultsBySetting(const CStudyResults& summary);
 
 // Per setting of the study, the figures over all runs of its seeds: a run
 // that starts where a run of another seed of that setting started is a repeat.
-CSettingFigures StudyFigures(const CStudySummary& summary);
+CSettingFigures StudyFigures(const CStudyResults& summary);
