@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "StudyFixture.h"
 #include "SvgLayoutCheck.h"
 #include "lab/figures/SvgText.h"
 #include "lab/pictures/EffortSvg.h"
@@ -97,4 +98,79 @@ TEST(EffortSvgTest, OneGenerationDrawsEachCurveAsADot) {
     EXPECT_NE(svg.find("r=\"3\" fill=\"" + std::string(RATE_COLOUR) + "\""), std::string::npos);
     EXPECT_NE(svg.find("r=\"3\" fill=\"" + std::string(INDIVIDUALS_COLOUR) + "\""),
               std::string::npos);
+}
+
+TEST(EffortSvgTest, EffortPictureMarksTheMinimumAndNamesItsAxes) {
+    const CRunTable table = CombinedTable(SeedResults(TwoSeeds()));
+    const std::vector<CEffortPoint> curve = EffortCurve(table);
+    const std::string svg = EffortSvg(curve, ComputeStatistics(table).m_Effort);
+    for (const char* part :
+         {"<svg xmlns=\"http://www.w3.org/2000/svg\"", ">Generation<",
+          ">Erfolgswahrscheinlichkeit P(M, i)<", ">Zu verarbeitende Individuen I(M, i, z)<",
+          ">Minimum: 2 000 Individuen (Generation 5)<", "</svg>\n"})
+        EXPECT_NE(svg.find(part), std::string::npos) << part;
+    // P rises 0.25, 0.5, 0.75 at generations 2, 4, 5; I = 100 x i x R:
+    // R = 17, 17, 7, 4 at generations 2, 3, 4, 5, so the minimum is 2000 at 5.
+    const std::string csv = EffortCsv(curve);
+    EXPECT_EQ(csv.substr(0, csv.find("\n5,") + 1),
+              "generation,success_probability,individuals\n1,0.0,\n2,0.25,3400\n3,0.25,5100\n"
+              "4,0.5,2800\n");
+    const std::string none = EffortSvg(EffortCurve(CRunTable{10, 3, {{3, false, 1, 0}}}), {});
+    EXPECT_NE(none.find("Kein Lauf erfolgreich"), std::string::npos);
+    EXPECT_EQ(none.find("Minimum"), std::string::npos);
+}
+
+namespace {
+// The "x,y" pairs of the polyline drawn in that colour.
+std::vector<std::pair<double, double>> Polyline(const std::string& svg, const char* colour) {
+    const std::size_t line = svg.find("<polyline fill=\"none\" stroke=\"" + std::string(colour));
+    EXPECT_NE(line, std::string::npos) << colour;
+    const std::size_t begin = svg.find("points=\"", line) + 8;
+    std::vector<std::pair<double, double>> points;
+    std::istringstream pairs(svg.substr(begin, svg.find('"', begin) - begin));
+    std::string pair;
+    while (pairs >> pair)
+        points.push_back({std::stod(pair.substr(0, pair.find(','))),
+                          std::stod(pair.substr(pair.find(',') + 1))});
+    return points;
+}
+
+// The largest label of the right axis, its spaces between thousands removed.
+double RightAxisTop(const std::string& svg) {
+    const std::string at = "<text x=\"" + SvgNumber(CTwoAxes::LEFT + CTwoAxes::PLOT_W + 8) + "\"";
+    double top = 0;
+    for (std::size_t k = svg.find(at); k != std::string::npos; k = svg.find(at, k + 1)) {
+        const std::size_t begin = svg.find('>', k) + 1;
+        std::string label = svg.substr(begin, svg.find('<', begin) - begin);
+        std::erase(label, ' ');
+        top = std::max(top, std::stod(label));
+    }
+    return top;
+}
+} // namespace
+
+TEST(EffortSvgTest, EffortCurvesSpanThePlotAndStayInsideIt) {
+    // Population 10, 6 generations. One run of four solved in generation 1
+    // needs the most individuals there: 10 x 1 x 17 = 170, against 60 at 6.
+    const CRunTable early{
+        10, 6, {{1, true, 1, 0}, {6, true, 2, 9}, {6, true, 3, 20}, {6, true, 4, 31}}};
+    const CRunTable late = CombinedTable(SeedResults(TwoSeeds()));
+    for (const CRunTable& table : {early, late}) {
+        const std::vector<CEffortPoint> curve = EffortCurve(table);
+        std::int64_t most = 0;
+        for (const CEffortPoint& point : curve)
+            most = std::max(most, point.m_nIndividuals.value_or(0));
+        const std::string svg = EffortSvg(curve, ComputeStatistics(table).m_Effort);
+        const auto probability = Polyline(svg, RATE_COLOUR);
+        ASSERT_FALSE(probability.empty());
+        EXPECT_DOUBLE_EQ(probability.front().first, CTwoAxes::LEFT);
+        EXPECT_DOUBLE_EQ(probability.back().first, CTwoAxes::LEFT + CTwoAxes::PLOT_W);
+        for (const auto& [x, y] : Polyline(svg, INDIVIDUALS_COLOUR)) {
+            EXPECT_GE(x, CTwoAxes::LEFT);
+            EXPECT_LE(x, CTwoAxes::LEFT + CTwoAxes::PLOT_W);
+            EXPECT_GE(y, CTwoAxes::TOP) << "above the plot";
+            EXPECT_LE(y, CTwoAxes::TOP + CTwoAxes::PLOT_H);
+        }
+        EXPECT_GE(RightAxisTop(svg), static_cast<double>(most));
+    }
 }

@@ -1,62 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
-#include "RunRecords.h"
-#include "VariedFixture.h"
+#include "StudyFixture.h"
 #include "lab/files/SummaryJson.h"
-#include "lab/files/SummaryText.h"
-#include "lab/run/StudyWork.h"
-#include "lab/study/StudyOutcomes.h"
 
 using nlohmann::json;
 
-namespace {
-// Mutation 2 or 8 with start genome "current" or "random", seeds 3 and 4 of
-// population 100 and 6 generations. The two settings of mutation 8 hold
-// runs that start from one state: no copies, as their parameters differ; the
-// last setting's two seeds begin in one state, a copy.
-CStudyResults Study() {
-    CStudyResults study;
-    study.m_Inputs = {{{"file", "a.trl"}, {"sha256", "00"}},
-                      SharedParametersOf(1),
-                      "1.2.3",
-                      {3, 4},
-                      {Varied("mutation=2,8"), Varied("start-genome=current,random")},
-                      nullptr};
-    study.m_Shard = {1, 1};
-    const auto result = [](std::size_t setting, std::int32_t seed, std::int32_t generations,
-                           bool succeeded) {
-        return CStudyResult{setting, {seed, {100, 6, {RunAfter(seed, 1, generations, succeeded)}}}};
-    };
-    study.m_Results = {result(0, 3, 2, true),  result(0, 4, 6, false), result(1, 3, 6, false),
-                       result(1, 4, 6, false), result(2, 3, 4, true),  result(2, 4, 1, true),
-                       result(3, 3, 1, true)};
-    // Seed 4 of the last setting begins where its seed 3 began, in the state
-    // or the one that differs in the top bit alone, whichever it reaches
-    // within the period: a copy.
-    const std::uint32_t state = RunAfter(3, 1, 1, true).m_StartState;
-    const std::uint32_t copy =
-        CRandom::DrawsBetween(4, state) < CRandom::NUMBER_PERIOD ? state : state ^ 0x80000000u;
-    study.m_Results.push_back({3, {4, {100, 6, {RunInState(4, copy, 6, false)}}}});
-    return study;
-}
-} // namespace
+TEST(SummaryJsonTest, CountsCopiesAcrossSeedsAndReadsBackWhatItWrote) {
+    const CStudyResults summary = TwoSeeds();
+    const json written = SummaryJson(summary);
+    EXPECT_EQ(written["runs"], 4);
+    EXPECT_EQ(written["successful_runs"], 3);
+    EXPECT_EQ(written["repeated_runs"], 1);
+    EXPECT_FALSE(written.contains("per_run"));
+    // A sweep of seeds alone is a study that varies nothing and names no settings.
+    EXPECT_FALSE(written.contains("vary"));
+    EXPECT_FALSE(written["per_seed"][0].contains("setting"));
+    EXPECT_EQ(written["seeds"], (json{{"first", 3}, {"last", 4}}));
+    EXPECT_EQ(written["shard"], (json{{"index", 1}, {"count", 1}}));
+    ASSERT_EQ(written["per_seed"].size(), 2u);
+    EXPECT_EQ(written["per_seed"][1]["seed"], 4);
+    EXPECT_EQ(written["per_seed"][1]["repeated_runs"], 0);
+    EXPECT_EQ(written["per_seed"][1]["per_run"][1]["start_state"], CopiedState());
 
-TEST(StudySummaryTest, ShardsSliceEverySettingWithEverySeed) {
-    const CSeedRange seeds{3, 5};
-    std::vector<CWorkItem> all;
-    for (std::int32_t k = 1; k <= 4; ++k) {
-        const std::vector<CWorkItem> shard = ShardWork(2, seeds, CShard{k, 4});
-        all.insert(all.end(), shard.begin(), shard.end());
-    }
-    EXPECT_EQ(all, (std::vector<CWorkItem>{{0, 3}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}}));
-    EXPECT_EQ(ShardWork(2, seeds, CShard{2, 4}), (std::vector<CWorkItem>{{0, 4}, {0, 5}}));
-    EXPECT_EQ(ShardWork(1, seeds, CShard{1, 1}), (std::vector<CWorkItem>{{0, 3}, {0, 4}, {0, 5}}));
+    std::string error;
+    const std::optional<CStudyResults> read = SummaryFromJson(json::parse(written.dump()), error);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_Inputs, summary.m_Inputs);
+    EXPECT_EQ(SummaryJson(*read), written);
+    json broken = written;
+    broken["per_seed"][0]["per_run"][0].erase("succeeded");
+    EXPECT_FALSE(SummaryFromJson(broken, error));
 }
 
-TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
+TEST(SummaryJsonTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
     const CStudyResults study = Study();
     const json written = SummaryJson(study);
     EXPECT_EQ(written["runs"], 8);
@@ -113,7 +91,8 @@ TEST(StudySummaryTest, FiguresPerSettingAndOverAllReadBackAsWritten) {
 
 // What merge and a restart read: a summary that contradicts itself, or holds
 // what no sweep writes, is refused naming what is wrong.
-TEST(StudySummaryTest, ASummaryThatContradictsItselfIsRefusedByName) {
+
+TEST(SummaryJsonTest, ASummaryThatContradictsItselfIsRefusedByName) {
     const json written = SummaryJson(Study());
     const struct {
         const char* m_Why;
@@ -170,56 +149,3 @@ TEST(StudySummaryTest, ASummaryThatContradictsItselfIsRefusedByName) {
 
 // A row per setting; the best (2 of 2) has no test, 0 of 2 the p of 1/3
 // worked out above, which Holm over three makes 1.
-TEST(StudySummaryTest, SettingsCsvHasARowPerSettingWithItsTest) {
-    const std::string csv = SettingsCsv(Study());
-    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
-              "mutation,start-genome,runs,successful_runs,success_rate,success_rate_low,"
-              "success_rate_high,median_generations,effort_individuals,effort_interval95_low,"
-              "effort_interval95_high,effort_generation,p_value,p_holm\n");
-    EXPECT_NE(csv.find("\n2,random,2,0,0.0,0.0,0.6576280471103807,,,,,,0.3333333333333333,1.0\n"),
-              std::string::npos)
-        << csv;
-    EXPECT_NE(csv.find("\n8,current,2,2,1.0,0.34237195288961925,1.0,2.5,400,200,4400,4,,\n"),
-              std::string::npos)
-        << csv;
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
-}
-
-TEST(StudySummaryTest, TableAndLongRowsPerSettingAndSeed) {
-    const std::string text = SummaryText(Study());
-    EXPECT_NE(
-        text.find(
-            "\nmutation=2,start-genome=random        2        0          0 %      0 % … 65,8 %"
-            "       –              –                   –           –           0"
-            "          nicht unterscheidbar\n"),
-        std::string::npos)
-        << text;
-    EXPECT_NE(text.find("\nÜber alle 8 Experimente (4 Einstellungen, 8 Läufe):\n"
-                        "Erfolgsrate: 50 % (4 von 8, 95 %-Intervall 21,5 % … 78,5 %)\n"
-                        "Geringster Rechenaufwand: 400* Individuen (Generation 4) bei "
-                        "mutation=8,start-genome=current\nWiederholte Läufe: 1 "),
-              std::string::npos)
-        << text;
-    const std::string csv = SummaryCsv(Study());
-    EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
-              "mutation,start-genome,seed,runs,successful_runs,success_rate,median_generations,"
-              "effort_individuals,effort_generation,repeated_runs,runs_past_period,"
-              "effort_interval95_low,effort_interval95_high\n"
-              "2,current,3,1,1,1.0,2.0,200,2,0,0,200,4000\n");
-    EXPECT_NE(csv.find("\n8,random,4,1,0,0.0,,,,0,0,,\n"), std::string::npos) << csv;
-}
-
-TEST(StudySummaryTest, OnATieOfEffortTheFirstSettingIsTheLeast) {
-    const auto outcome = [](const char* name, std::optional<CEffort> effort) {
-        CSettingOutcome setting;
-        setting.m_Name = name;
-        setting.m_Statistics.m_Effort = effort;
-        return setting;
-    };
-    const std::vector<CSettingOutcome> outcomes = {
-        outcome("mutation=1", std::nullopt), outcome("mutation=2", CEffort{400, 4}),
-        outcome("mutation=4", CEffort{500, 5}), outcome("mutation=8", CEffort{400, 2}),
-        outcome("mutation=16", CEffort{400, 1})};
-    ASSERT_NE(LeastEffort(outcomes), nullptr);
-    EXPECT_EQ(LeastEffort(outcomes)->m_Name, "mutation=2");
-}

@@ -7,7 +7,6 @@
 #include "SvgLayoutCheck.h"
 #include "VariedFixture.h"
 #include "lab/figures/SvgText.h"
-#include "lab/files/StudyTable.h"
 #include "lab/pictures/StudySvg.h"
 #include "lab/pictures/TwoAxes.h"
 
@@ -52,34 +51,7 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 } // namespace
 
-TEST(StudyOutputsTest, TableHasALinePerSettingInFixedColumns) {
-    const std::string table =
-        StudyTable({{"mutation=2", HalfSolved(), std::nullopt, true},
-                    {"mutation=16", Unsolved(), CComparison{"mutation=2", 0.001, 0.0034}}});
-    EXPECT_EQ(table, "Einstellung   Läufe  Erfolge  Erfolgsrate    95 %-Intervall  Median"
-                     "  Rechenaufwand      95 %-Intervall  Generation  Wiederholt"
-                     "      Vergleich mit der besten\n"
-                     "mutation=2        2        1         50 %    9,5 % … 90,5 %       2"
-                     "         1 400*         400 … 9 400           2           0"
-                     "                         beste\n"
-                     "mutation=16       1        0          0 %      0 % … 79,3 %       –"
-                     "              –                   –           –           0"
-                     "  schlechter (Holm: p = 0,003)\n"
-                     "* Rechenaufwand unzuverlässig: unter 10 Erfolgen oder 30 Läufen\n");
-}
-
-// No setting succeeded: none is the best, and none is compared with one.
-TEST(StudyOutputsTest, AStudyWithoutSuccessCallsNoSettingTheBest) {
-    std::vector<CSettingOutcome> outcomes(2);
-    outcomes[0].m_Name = "mutation=2";
-    outcomes[1].m_Name = "mutation=4";
-    outcomes[0].m_Statistics = outcomes[1].m_Statistics = Unsolved();
-    const std::string table = StudyTable(StudyRows(outcomes));
-    EXPECT_EQ(table.find(" beste\n"), std::string::npos) << table;
-    EXPECT_EQ(table.find("unterscheidbar"), std::string::npos) << table;
-}
-
-TEST(StudyOutputsTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {
+TEST(StudySvgTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {
     const CVaried mutation = Varied("mutation=2,4,8");
     const std::string svg = StudySvg({mutation}, {HalfSolved(), Unsolved(), std::nullopt});
     EXPECT_TRUE(WellFormed(svg)) << svg;
@@ -94,7 +66,7 @@ TEST(StudyOutputsTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {
     EXPECT_EQ(Count(svg, "class=\"effort\""), 1u);
 }
 
-TEST(StudyOutputsTest, TwoParametersGiveAGridColouredBySuccessRate) {
+TEST(StudySvgTest, TwoParametersGiveAGridColouredBySuccessRate) {
     const CVaried mutation = Varied("mutation=2,4");
     const CVaried population = Varied("population=100,200,400");
     const CSettingFigures figures = {Unsolved(),   HalfSolved(), Unsolved(),
@@ -156,7 +128,7 @@ bool ReachesEnd(const std::vector<CWhiskerLine>& lines, double x, double y,
 }
 } // namespace
 
-TEST(StudyOutputsTest, TheEffortsWhiskersEndAtTheIntervalAndAnOpenEndIsDashedToTheEdge) {
+TEST(StudySvgTest, TheEffortsWhiskersEndAtTheIntervalAndAnOpenEndIsDashedToTheEdge) {
     // HalfSolved: 1400 individuals, 95 % interval 400 … 9 400.
     CExperimentStatistics openAbove = HalfSolved();
     openAbove.m_EffortInterval95->m_nHigh.reset();
@@ -211,7 +183,7 @@ TEST(StudyOutputsTest, TheEffortsWhiskersEndAtTheIntervalAndAnOpenEndIsDashedToT
     }
 }
 
-TEST(StudyOutputsTest, NoLabelOfTheStudysPicturesIsCovered) {
+TEST(StudySvgTest, NoLabelOfTheStudysPicturesIsCovered) {
     struct CCase {
         const char* m_Name;
         std::vector<CVaried> m_Varied;
@@ -231,7 +203,7 @@ TEST(StudyOutputsTest, NoLabelOfTheStudysPicturesIsCovered) {
         ExpectLabelsClear(StudySvg(test.m_Varied, test.m_Figures), test.m_Name);
 }
 
-TEST(StudyOutputsTest, TheGridFramesEveryCellOfLeastEffortAndSaysSoInItsKey) {
+TEST(StudySvgTest, TheGridFramesEveryCellOfLeastEffortAndSaysSoInItsKey) {
     const CVaried mutation = Varied("mutation=2,4");
     const CVaried population = Varied("population=100,200,400");
     // The framed cells' corners, inside them by half the frame.
