@@ -8,6 +8,10 @@ TRL="$FIXTURES/experiment.trl"
 PAR="$FIXTURES/sweep.par"
 # Far below the 2 GB an unbounded read of /dev/zero took, above what a sweep needs.
 MEMORY_KB=262144
+# AddressSanitizer reserves far more address space than that: a program built
+# with it runs unbounded, and the sanitizer watches its memory instead.
+BOUND="ulimit -v $MEMORY_KB"
+(eval "$BOUND" && "$CLI" --version) > /dev/null 2>&1 || BOUND=:
 
 "$CLI" sweep "$TRL" --params "$PAR" --seeds 1-2 --out "$WORK/study" > /dev/null || fail "sweep"
 "$CLI" evolve "$TRL" --params "$PAR" --final-genome "$WORK/final.gen" --docu "$WORK/docu" --quiet \
@@ -30,7 +34,7 @@ while IFS='|' read -r name named reason damage command; do
     cp -a "$WORK/study" "$S"
     eval "$damage" || fail "$name: could not damage"
     snapshot "$S" > "$WORK/before"
-    (ulimit -v $MEMORY_KB && eval "timeout 60 $command") > "$WORK/out" 2> "$WORK/err"
+    (eval "$BOUND" && eval "timeout 60 $command") > "$WORK/out" 2> "$WORK/err"
     got=$?
     [ $got -eq 1 ] || fail "$name: exit $got, not 1: $(cat "$WORK/err")"
     named=$(eval echo "$named")
