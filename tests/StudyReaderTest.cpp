@@ -44,7 +44,7 @@ std::string Refusal(const std::string& bytes) {
 }
 } // namespace
 
-TEST(SweepInputsTest, ARunResultThatContradictsItselfIsRefusedByName) {
+TEST(StudyReaderTest, ARunResultThatContradictsItselfIsRefusedByName) {
     const CRunTable table = EightRunsTable();
     const json written = json::parse(ResultText(table));
     CRunTable sevenRuns = table;
