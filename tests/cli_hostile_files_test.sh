@@ -1,6 +1,6 @@
 #!/bin/sh
 # Files that would hang a reader or take the memory: a FIFO, a link to
-# /dev/zero, a file past the limit of its kind. Each is refused by name with
+# /dev/zero, a file past the limit of its kind; and a result that is not there. Each is refused by name with
 # status 1 under a bound on the address space, within seconds, and leaves
 # the folder's bytes as they were.
 . "$(dirname "$0")/cli_test_setup.sh"
@@ -52,6 +52,8 @@ trail to /dev/zero, score|$WORK/zero.trl|keine gewöhnliche Datei.|:|"$CLI" scor
 trail to /dev/zero, sweep|$WORK/zero.trl|keine gewöhnliche Datei.|:|"$CLI" sweep "$WORK/zero.trl" --seeds 1-2 --out "$S"
 parameters to /dev/zero|$WORK/zero|keine gewöhnliche Datei.|:|"$CLI" sweep "$TRL" --params "$WORK/zero" --seeds 1-2 --out "$S"
 FIFO genome|$WORK/fifo|keine gewöhnliche Datei.|:|"$CLI" evolve "$TRL" --genome "$WORK/fifo" --docu "$WORK/d"
+a missing result.json|$S/seed-0002/result.json|kein vollständiges Ergebnis dieser Eingaben.|rm "$S/seed-0002/result.json"|"$CLI" merge "$S" --out "$WORK/merged"
+a missing seed folder|$S/seed-0002/result.json|kein vollständiges Ergebnis dieser Eingaben.|rm -r "$S/seed-0002"|"$CLI" merge "$S" --out "$WORK/merged"
 a trail past 1 MiB|$WORK/long.trl|größer als 1 MiB.|:|"$CLI" score "$WORK/final.gen" "$WORK/long.trl"
 TABLE
 echo ok
