@@ -10,6 +10,7 @@ async function Start() {
   SetUpTrailPage();
   SetUpParameters();
   SetUpEvolution();
+  SetUpEvaluation();
   SetUpSeries();
   SetUpTest();
   SetUpSelf();

@@ -17,8 +17,10 @@ function NewExperiment() {
   ++experimentNumber;
   $("figures").textContent = "";
   $("statistics").textContent = "";
-  worker.postMessage({ type: "setup", experiment: experimentNumber, documents: [DOCUMENT.trail,
-    DOCUMENT.genome, DOCUMENT.parameters].map(DocumentBytes) });
+  ShowEvaluation(null);
+  const kinds = [DOCUMENT.trail, DOCUMENT.genome, DOCUMENT.parameters];
+  worker.postMessage({ type: "setup", experiment: experimentNumber, documents: kinds.map(DocumentBytes),
+    names: kinds.map((kind) => [FileName(kind), E._DocumentModified(kind) === 1]) });
 }
 
 let lastStatistics = new Uint8Array(0);
@@ -49,8 +51,11 @@ function ShowProgress(report) {
   DrawGraph($("population-graph"), report.populationGraph);
   lastStatistics = report.statistics;
   $("statistics").textContent = report.documented ? Decode(report.statistics) : T.noStatistics;
+  // Documentation "Keine" writes no statistics.txt to download.
+  $("download-statistics").disabled = !report.documented;
   // The figures are over the whole experiment, worded by the engine in the page's language.
   $("figures").textContent = report.over ? report.figuresText : "";
+  ShowEvaluation(report.evaluation);
 }
 
 function SetUpEvolution() {

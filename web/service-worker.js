@@ -3,7 +3,7 @@
 // network first, so that a new version is seen, the kept copy without it.
 const CACHE = "zorbel-web-2";
 const FILES = ["./", "index.html", "style.css", "texts.js", "page.js", "files.js", "keep.js", "trail.js",
-  "parameters.js", "evolution.js", "series.js", "walks.js", "genome.js", "app.js", "worker.js", "engine.js",
+  "parameters.js", "evolution.js", "evaluation.js", "series.js", "walks.js", "genome.js", "app.js", "worker.js", "engine.js",
   "engine.wasm", "examples/lessons.json"];
 
 // The lessons too, so that every one of them opens offline.

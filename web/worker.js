@@ -48,6 +48,23 @@ function Text(call) {
   return ResultText();
 }
 
+// The window's Auswertung of the experiment: its figures as rows of caption
+// and value, the note on few runs, effort.svg in the page's language, and
+// the files it saves.
+function Evaluation() {
+  const rows = [];
+  for (let row = 0, count = E._EvaluationFigureCount(); row < count; ++row)
+    rows.push(Text(() => E._EvaluationFigure(row)).split("\t"));
+  const files = [];
+  for (let i = 0, count = E._EvaluationFileCount(); i < count; ++i) {
+    const name = Text(() => E._EvaluationFileName(i));
+    E._EvaluationFileBytes(i);
+    files.push({ name, bytes: Result() });
+  }
+  return { rows, fewRuns: Text(() => E._EvaluationFewRuns()),
+    picture: Text(() => E._EvaluationPicture()), files };
+}
+
 // What the window's Evolution page shows, from the engine's page.
 function Report() {
   const captions = [];
@@ -63,6 +80,7 @@ function Report() {
   // statistics over every run.
   const over = E._EvolutionState(STATE.over) === 1;
   const figuresText = over ? Text(() => E._FiguresText()) : "";
+  const evaluation = over ? Evaluation() : null;
   // From the first "Generation", "Evolutionslauf" or "Start" on, each report
   // carries the generation's best, which becomes the page's genome.
   let best = null;
@@ -73,7 +91,7 @@ function Report() {
   postMessage({
     type: "progress", experiment, best, captions, over,
     buttons: E._EvolutionState(STATE.buttons) === 1, running: E._EvolutionState(STATE.running) === 1,
-    fitnessGraph, populationGraph, documented, statistics, figuresText,
+    fitnessGraph, populationGraph, documented, statistics, figuresText, evaluation,
   }, [fitnessGraph.buffer, populationGraph.buffer, statistics.buffer]
     .concat(best ? [best.rules.buffer] : []));
 }
@@ -125,6 +143,17 @@ onmessage = async (event) => {
   } else if (message.type === "setup") {
     experiment = message.experiment;
     message.documents.forEach((bytes, kind) => Load(kind, bytes));
+    // A file the page opened and left unchanged is named in the result; a
+    // changed one is written beside it, as the window does.
+    message.names.forEach(([name, modified], kind) => {
+      WithBytes(new TextEncoder().encode((modified ? "" : name) + "\0"), (text) => {
+        if (modified)
+          E._NameDocument(kind, text, 1);
+        else if (name)
+          WithBytes(message.documents[kind], (start, size) =>
+            E._KeepDocumentFile(kind, text, start, size));
+      });
+    });
     if (!E._EvolutionShow()) {
       postMessage({ type: "rejected", why: ResultText() });
       return;

@@ -39,15 +39,6 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The rows of TableFigures: the figures with a caption, in the table's order.
-std::vector<const CFigure*> ShownFigures() {
-    std::vector<const CFigure*> shown;
-    for (const CFigure& figure : FIGURES)
-        if (figure.m_Caption)
-            shown.push_back(&figure);
-    return shown;
-}
-
 } // namespace
 
 TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
@@ -57,7 +48,7 @@ TFormEvaluation::TFormEvaluation(CFileDialog& folderDialog, QWidget* parent)
     LabelSource = new QLabel(this);
     LabelSource->setWordWrap(true);
     LabelFigures = new QLabel(TrQ("&Kennzahlen"), this);
-    const std::vector<const CFigure*> shown = ShownFigures();
+    const std::vector<const CFigure*> shown = CaptionedFigures();
     TableFigures = new QTableWidget(static_cast<int>(shown.size()), 2, this);
     TableFigures->setHorizontalHeaderLabels({TrQ("Kennzahl"), TrQ("Wert")});
     TableFigures->verticalHeader()->hide();
@@ -184,15 +175,11 @@ void TFormEvaluation::ShowRuns(const CRunTable& table, const QString& title) {
 CRunTable TFormEvaluation::Runs() const {
     if (!m_pRecorder)
         return m_Table;
-    CRunTable table = m_pRecorder->Table();
-    // The run going on has no generations yet; every ended run has one at least.
-    if (!table.m_Runs.empty() && table.m_Runs.back().m_nGenerations == 0)
-        table.m_Runs.pop_back();
-    return table;
+    return m_pRecorder->EndedRuns();
 }
 
 QString TFormEvaluation::Figure(std::string_view name) const {
-    const std::vector<const CFigure*> shown = ShownFigures();
+    const std::vector<const CFigure*> shown = CaptionedFigures();
     const auto row = std::find(shown.begin(), shown.end(), FindFigure(name));
     return TableFigures->item(static_cast<int>(row - shown.begin()), 1)->text();
 }
@@ -209,7 +196,7 @@ void TFormEvaluation::Refresh() {
     ButtonSave->setEnabled(m_bOver);
     const CRunTable table = Runs();
     const CExperimentStatistics statistics = ComputeStatistics(table);
-    const std::vector<const CFigure*> shown = ShownFigures();
+    const std::vector<const CFigure*> shown = CaptionedFigures();
     for (std::size_t row = 0; row < shown.size(); ++row)
         TableFigures->item(static_cast<int>(row), 1)
             ->setText(Text(MarkedScreenText(*shown[row], statistics)));
@@ -222,22 +209,7 @@ void TFormEvaluation::Refresh() {
 }
 
 std::vector<COutputFile> TFormEvaluation::Outputs() const {
-    const CRunTable table = Runs();
-    std::vector<COutputFile> files;
-    if (m_pInputs) {
-        const CInputFile trail = m_pInputs->Trail();
-        const std::optional<CInputFile> genome = m_pInputs->Genome();
-        for (const CInputFile* input : {&trail, genome ? &*genome : nullptr})
-            if (input && input->m_bToWrite)
-                files.push_back({input->m_Path, input->m_Bytes});
-        files.push_back({"result.json", ExperimentResultText(
-                                            table, m_pInputs->Values(), trail.m_Path, trail.m_Bytes,
-                                            genome ? GenomeJson(genome->m_Path, genome->m_Bytes)
-                                                   : nlohmann::json())});
-    }
-    for (COutputFile& file : EffortOutputs(table))
-        files.push_back(std::move(file));
-    return files;
+    return EvaluationOutputs(Runs(), m_pInputs.get());
 }
 
 void TFormEvaluation::ButtonSaveClick() {

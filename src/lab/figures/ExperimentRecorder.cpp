@@ -18,3 +18,11 @@ CExperimentRecorder::CExperimentRecorder(CExperiment& experiment)
     };
     experiment.AddObserver(std::move(observer));
 }
+
+CRunTable CExperimentRecorder::EndedRuns() const {
+    CRunTable table = Table();
+    // Every ended run has one generation at least.
+    if (!table.m_Runs.empty() && table.m_Runs.back().m_nGenerations == 0)
+        table.m_Runs.pop_back();
+    return table;
+}

@@ -12,6 +12,8 @@ public:
     CExperimentRecorder& operator=(const CExperimentRecorder&) = delete;
 
     const CRunTable& Table() const { return m_Runs.Table(); }
+    // The table without the run going on, which has no generation yet.
+    CRunTable EndedRuns() const;
 
 private:
     CRunRecorder m_Runs;

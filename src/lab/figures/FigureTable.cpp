@@ -171,6 +171,14 @@ const CFigure* FindFigure(std::string_view name) {
     return nullptr;
 }
 
+std::vector<const CFigure*> CaptionedFigures() {
+    std::vector<const CFigure*> shown;
+    for (const CFigure& figure : FIGURES)
+        if (figure.m_Caption)
+            shown.push_back(&figure);
+    return shown;
+}
+
 const CFigure& Figure(std::string_view name) {
     const CFigure* figure = FindFigure(name);
     ZORBEL_ASSERT(figure, "FigureTable");

@@ -45,6 +45,8 @@ struct CFigure {
 extern const std::array<CFigure, 13> FIGURES;
 
 const CFigure* FindFigure(std::string_view name);
+// The figures with a caption, in the table's order: the rows of the Auswertung.
+std::vector<const CFigure*> CaptionedFigures();
 // A figure the caller knows is there.
 const CFigure& Figure(std::string_view name);
 const CFigureValue* FindFigureValue(std::string_view name);

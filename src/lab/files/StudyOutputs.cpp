@@ -6,13 +6,33 @@
 #include "lab/files/SummaryText.h"
 #include "lab/pictures/EffortSvg.h"
 #include "lab/pictures/StudySvg.h"
+#include "lab/study/StatisticsJson.h"
 #include "lab/study/StudyOutcomes.h"
+#include "model/WindowInputs.h"
 #include "platform/SaveFile.h"
 
 std::vector<COutputFile> EffortOutputs(const CRunTable& table, const std::string& prefix) {
     const std::vector<CEffortPoint> curve = EffortCurve(table);
     return {{prefix + "effort.svg", EffortSvg(curve, ComputeStatistics(table).m_Effort)},
             {prefix + "effort.csv", EffortCsv(curve)}};
+}
+
+std::vector<COutputFile> EvaluationOutputs(const CRunTable& table, const CWindowInputs* inputs) {
+    std::vector<COutputFile> files;
+    if (inputs) {
+        const CInputFile trail = inputs->Trail();
+        const std::optional<CInputFile> genome = inputs->Genome();
+        for (const CInputFile* input : {&trail, genome ? &*genome : nullptr})
+            if (input && input->m_bToWrite)
+                files.push_back({input->m_Path, input->m_Bytes});
+        files.push_back({"result.json",
+                         ExperimentResultText(table, inputs->Values(), trail.m_Path, trail.m_Bytes,
+                                              genome ? GenomeJson(genome->m_Path, genome->m_Bytes)
+                                                     : nlohmann::json())});
+    }
+    for (COutputFile& file : EffortOutputs(table))
+        files.push_back(std::move(file));
+    return files;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include "evolution/Documentation.h"
 #include "lab/study/StudyResults.h"
 
+class CWindowInputs;
+
 // One file of a study's results: its name in the study's folder and its bytes.
 struct COutputFile {
     std::string m_Name;
@@ -14,6 +16,10 @@ struct COutputFile {
 // effort.svg and effort.csv of a run table, their names after the prefix
 // ("NAME/" for a setting's directory).
 std::vector<COutputFile> EffortOutputs(const CRunTable& table, const std::string& prefix = "");
+// What the Auswertung of an experiment saves: with the inputs it ran from, the
+// trail and genome files that zorbel-cli would need to run it again and
+// result.json as evolve --json writes it; then EffortOutputs.
+std::vector<COutputFile> EvaluationOutputs(const CRunTable& table, const CWindowInputs* inputs);
 
 // What a study and its merge write into its folder, in the
 // order written: summary.json and summary.csv, then for a study of seeds
