@@ -174,3 +174,23 @@ TEST(EffortSvgTest, EffortCurvesSpanThePlotAndStayInsideIt) {
         EXPECT_GE(RightAxisTop(svg), static_cast<double>(most));
     }
 }
+
+// The generation axis: 1 at its left end, then steps of a nice size.
+TEST(EffortSvgTest, GenerationLabelsStepEvenly) {
+    const struct {
+        std::int32_t generations;
+        std::vector<std::string> labels;
+    } cases[] = {{10, {"2", "4", "6", "8", "10", "1"}}, {1, {"1"}}};
+    const std::string y = SvgNumber(CTwoAxes::TOP + CTwoAxes::PLOT_H + 20);
+    for (const auto& c : cases) {
+        const CRunTable table = Runs(100, c.generations, {1}, 1);
+        const std::string svg = EffortSvg(EffortCurve(table), ComputeStatistics(table).m_Effort);
+        std::vector<std::string> labels;
+        for (const std::string& text : SvgElements(svg, "text"))
+            if (SvgAttribute(text, "y") == y) {
+                const std::size_t begin = svg.find(text) + text.size();
+                labels.push_back(svg.substr(begin, svg.find('<', begin) - begin));
+            }
+        EXPECT_EQ(labels, c.labels) << c.generations;
+    }
+}
