@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -12,9 +13,13 @@
 // the caller does not wait for the disk: the bytes are made there too, by
 // the function given. A save given while one runs waits; one given while
 // another waits replaces it, since only the latest counts. After the first
-// failure nothing more is saved.
+// failure nothing more is saved. A save given is not signalled: the thread
+// looks for one every PICK_UP (and at once on Wait), so that giving one costs
+// the caller no wake-up of another thread.
 class CBackgroundSave {
 public:
+    static constexpr std::chrono::milliseconds PICK_UP{20};
+
     explicit CBackgroundSave(std::string path);
     // Waits for the save under way or waiting.
     ~CBackgroundSave();
