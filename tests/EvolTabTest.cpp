@@ -206,6 +206,30 @@ TEST_F(EvolTabTest, ButtonsStepAGenerationARunOrHalt) {
     EXPECT_GT(CountPixels(g_EvolTab.Page().ImageEvolFitness, clYellow), 0);
 }
 
+// The first generation, evaluated on showing the page, already solves the
+// trail: the step that ends the run still hands its best to the genome.
+TEST_F(EvolTabTest, ARunSolvedWhenShownGivesItsBestToTheGenomeOnTheFirstStep) {
+    for (const int runs : {1, 2}) {
+        SCOPED_TRACE(runs);
+        Load(std::string(ZORBEL_EXAMPLES_DIR) + "/first-lesson.trl", "");
+        g_Param.numberEvolRuns = runs;
+        g_Gen.m_File.ShowStatus(false);
+        g_EvolTab.Show();
+        ASSERT_EQ(g_EvolTab.m_nCurrentFitness, g_Trail.GetStageCount());
+        EXPECT_FALSE(g_Gen.m_File.IsModified());
+        CGen best;
+        const CEvol& evol = g_EvolTab.Experiment()->Evol();
+        best.FromBytes(evol.States(), evol.Best().Genome());
+        g_EvolTab.StepGeneration();
+        g_EvolTab.Tick();
+        EXPECT_EQ(g_EvolTab.IsOver(), runs == 1);
+        EXPECT_TRUE(g_Gen.m_File.IsModified());
+        if (runs == 1)
+            EXPECT_TRUE(g_Gen.ToDocument() == best.ToDocument());
+        g_EvolTab.Leave();
+    }
+}
+
 TEST_F(EvolTabTest, LeavingEndsTheExperimentWithoutItsLastFiles) {
     Load(Fixture("experiment.trl"), Fixture("experiments/blind-search/params.par"));
     g_EvolTab.Show();

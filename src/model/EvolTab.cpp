@@ -89,19 +89,24 @@ void CEvolTab::ShowResumed() {
 }
 
 // Showing the page evaluates the first generation but leaves the window's
-// genome the user's; from the first step on it follows the experiment.
+// genome the user's; from the first step on it follows the experiment. A run
+// solved by that first generation ends at the first step without another
+// one: its end shows it.
 CExperimentObserver CEvolTab::WindowObserver() {
     CExperimentObserver observer;
-    observer.m_OnGeneration = [this](int, int, int) {
-        if (!m_bStepped)
-            return;
-        m_PopulationFile.ShowStatus(true);
-        if (m_bInBatch)
-            m_bWindowBehind = true;
-        else
-            ShowInWindow(m_pExperiment->Evol());
-    };
+    observer.m_OnGeneration = [this](int, int, int) { FollowInWindow(); };
+    observer.m_OnRunEnd = [this](int, int, int) { FollowInWindow(); };
     return observer;
+}
+
+void CEvolTab::FollowInWindow() {
+    if (!m_bStepped)
+        return;
+    m_PopulationFile.ShowStatus(true);
+    if (m_bInBatch)
+        m_bWindowBehind = true;
+    else
+        ShowInWindow(m_pExperiment->Evol());
 }
 
 CExperimentObserver CEvolTab::PageObserver() {

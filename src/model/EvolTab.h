@@ -92,6 +92,8 @@ private:
     // inputs, and the start population the state was made from.
     CExperimentSetup ContinuedSetup(const CPopulationState& state) const;
     CExperimentObserver WindowObserver();
+    // The window's genome, ant and trail after a report, once the user stepped.
+    void FollowInWindow();
     CExperimentObserver PageObserver();
     void SetMode(std::uint8_t mode);
     void UserStep(std::uint8_t mode);

@@ -169,6 +169,7 @@ private slots:
     void startRunsTheExperimentOfTheCommandLine();
     void anExperimentThatChangesTheGenomeMarksIt();
     void showingThePageChangesNoGenome();
+    void startOnARunSolvedWhenShownGivesTheGenomeItsBest();
     void startedInTheHomeFolderItDocumentsInAFolderOfItsOwn();
     void slowMotionMakesOneGenerationPerQuarterSecond();
 
@@ -606,6 +607,24 @@ void EvolSheetTest::showingThePageChangesNoGenome() {
     QCOMPARE(FormatGenFile(g_Gen.ToDocument()), follower);
     QCOMPARE(g_StatusBar.PanelText(2), "Genom: follower.gen");
     QCOMPARE(g_Random.GetState(), draws);
+}
+
+// The first generation, evaluated on showing the page, solves the lesson's
+// trail: "Start" only ends the run, and the genome still becomes its best.
+void EvolSheetTest::startOnARunSolvedWhenShownGivesTheGenomeItsBest() {
+    Open(Form1->Parcoursdateiffnen1, QStringLiteral(ZORBEL_EXAMPLES_DIR "/first-lesson.trl"));
+    Open(Form1->Genomffnen1, QStringLiteral(ZORBEL_EXAMPLES_DIR "/follower.gen"));
+    const std::string follower = FormatGenFile(g_Gen.ToDocument());
+    ShowPage();
+    QCOMPARE(g_EvolTab.m_nCurrentFitness, g_Trail.GetStageCount());
+    QCOMPARE(g_StatusBar.PanelText(2), "Genom: follower.gen");
+    Click(Page().ButtonEvolStart);
+    QTRY_VERIFY(g_EvolTab.IsOver());
+    QCOMPARE(g_StatusBar.PanelText(2), "Genom: follower.gen*");
+    const CEvol& evol = g_EvolTab.Experiment()->Evol();
+    CGen best;
+    best.FromBytes(evol.States(), evol.Best().Genome());
+    QCOMPARE(FormatGenFile(g_Gen.ToDocument()), FormatGenFile(best.ToDocument()));
 }
 
 void EvolSheetTest::startedInTheHomeFolderItDocumentsInAFolderOfItsOwn() {
