@@ -4,13 +4,15 @@ files, its downloads of result.json, effort.svg and effort.csv are the bytes
 zorbel-cli evolve --json and a sweep of the experiment's one seed write, its
 table holds the window's figures, and its picture is drawn. With
 documentation "Keine" the files are still zorbel-cli's, and no statistics.txt
-is offered.
+is offered. The documentation's one download, docu.zip, unpacks to exactly
+what zorbel-cli evolve --docu writes; with "Keine" it is not offered.
 
 Usage: web_page_evaluation_test.py PAGE_DIR ZORBEL_CLI CHROMIUM EXAMPLES_DIR
 """
 import os
 import subprocess
 import sys
+import zipfile
 
 from web_page_test import PageSession, fail, wait_for
 
@@ -24,7 +26,7 @@ def cli_files(cli, trail, parameters, work):
     out = os.path.join(work, "cli-" + os.path.basename(parameters))
     os.makedirs(out)
     subprocess.run([cli, "evolve", trail, "--params", parameters, "--threads", "1", "--quiet",
-                    "--json", "result.json"], cwd=out, check=True, stdout=subprocess.DEVNULL)
+                    "--json", "result.json", "--docu", "docu"], cwd=out, check=True, stdout=subprocess.DEVNULL)
     with open(parameters, encoding="latin-1") as f:
         seed = f.readlines()[6].split()[0]
     subprocess.run([cli, "sweep", trail, "--params", parameters, "--seeds", f"{seed}-{seed}",
@@ -34,7 +36,16 @@ def cli_files(cli, trail, parameters, work):
         with open(os.path.join(out, name if name == "result.json" else "sweep/" + name),
                   "rb") as f:
             files[name] = f.read()
+    docu = os.path.join(out, "docu")
+    for name in os.listdir(docu):
+        with open(os.path.join(docu, name), "rb") as f:
+            files["docu/" + name] = f.read()
     return files
+
+
+def documentation(expected):
+    return {name[len("docu/"):]: data for name, data in expected.items()
+            if name.startswith("docu/")}
 
 
 def main():
@@ -84,6 +95,19 @@ def main():
                         fail(f"{os.path.basename(parameters)}: the page's {name} differs "
                              "from zorbel-cli's")
             page.evaluate("document.getElementById('evaluation').close()")
+            written = documentation(expected)
+            if page.evaluate("document.getElementById('download-documentation').disabled") != (
+                    not written):
+                fail(f"{os.path.basename(parameters)}: docu.zip offered wrongly")
+            if written:
+                page.evaluate("document.getElementById('download-documentation').click()")
+                saved = os.path.join(folder, "docu.zip")
+                wait_for("docu.zip", lambda: os.path.isfile(saved) and os.path.getsize(saved) > 0)
+                with zipfile.ZipFile(saved) as archive:
+                    unpacked = {name: archive.read(name) for name in archive.namelist()}
+                if unpacked != written:
+                    fail(f"docu.zip holds {sorted(unpacked)[:5]}…, zorbel-cli wrote "
+                         f"{sorted(written)[:5]}…, or their bytes differ")
         print("the page's Auswertung: ok")
 
 

@@ -10,6 +10,7 @@ let experimentNumber = 0;
 // The labels the page shows of the engine's page, as EEvolLabel numbers them.
 const EVOL_LABELS = { "fitness-max": 0, "fitness-current": 1, "generation": 5, "generation-max": 6,
   "run": 7, "run-max": 8, "successful-runs": 9 };
+const DOCUMENTATION_ZIP = "docu.zip";
 const EVOL_BUTTONS = ["evolve-generation", "evolve-run", "evolve-start", "evolve-halt"];
 
 function NewExperiment() {
@@ -17,6 +18,8 @@ function NewExperiment() {
   ++experimentNumber;
   $("figures").textContent = "";
   $("statistics").textContent = "";
+  documentation = null;
+  $("download-documentation").disabled = true;
   ShowEvaluation(null);
   const kinds = [DOCUMENT.trail, DOCUMENT.genome, DOCUMENT.parameters];
   worker.postMessage({ type: "setup", experiment: experimentNumber, documents: kinds.map(DocumentBytes),
@@ -24,6 +27,8 @@ function NewExperiment() {
 }
 
 let lastStatistics = new Uint8Array(0);
+// The experiment's documentation folder as a .zip, once it is over.
+let documentation = null;
 
 // The generation's best becomes the genome, as in the window once the user
 // stepped: the Genom and Test pages and "Genom speichern" work on it.
@@ -56,6 +61,8 @@ function ShowProgress(report) {
   // The figures are over the whole experiment, worded by the engine in the page's language.
   $("figures").textContent = report.over ? report.figuresText : "";
   ShowEvaluation(report.evaluation);
+  documentation = report.documentation;
+  $("download-documentation").disabled = !documentation;
 }
 
 function SetUpEvolution() {
@@ -82,4 +89,5 @@ function SetUpEvolution() {
         worker.postMessage({ type: "mode", mode });
     });
   $("download-statistics").addEventListener("click", () => Download("statistics.txt", lastStatistics));
+  $("download-documentation").addEventListener("click", () => Download(DOCUMENTATION_ZIP, documentation));
 }

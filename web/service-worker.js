@@ -4,7 +4,7 @@
 const CACHE = "zorbel-web-2";
 const FILES = ["./", "index.html", "style.css", "texts.js", "page.js", "files.js", "keep.js", "trail.js",
   "parameters.js", "evolution.js", "evaluation.js", "series.js", "walks.js", "genome.js", "app.js", "worker.js", "engine.js",
-  "engine.wasm", "examples/lessons.json"];
+  "engine.wasm", "vendor/fflate.js", "examples/lessons.json"];
 
 // The lessons too, so that every one of them opens offline.
 async function KeepFiles() {

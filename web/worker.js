@@ -2,7 +2,7 @@
 // One experiment at a time in the worker's own engine, so that the page
 // answers while it runs. The page sends the documents' bytes and the modes
 // of the window's buttons; the worker reports after every slice of work.
-importScripts("engine.js");
+importScripts("engine.js", "vendor/fflate.js");
 
 // CExperiment::EStep::OVER.
 const STEP_OVER = 2;
@@ -65,6 +65,18 @@ function Evaluation() {
     picture: Text(() => E._EvaluationPicture()), files };
 }
 
+// Every file the documentation wrote, as one .zip; null where it wrote none.
+function Documentation() {
+  const files = {};
+  const count = E._DocumentationFileCount();
+  for (let i = 0; i < count; ++i) {
+    const name = Text(() => E._DocumentationFileName(i));
+    E._DocumentationFileBytes(i);
+    files[name] = Result();
+  }
+  return count > 0 ? fflate.zipSync(files) : null;
+}
+
 // What the window's Evolution page shows, from the engine's page.
 function Report() {
   const captions = [];
@@ -81,6 +93,7 @@ function Report() {
   const over = E._EvolutionState(STATE.over) === 1;
   const figuresText = over ? Text(() => E._FiguresText()) : "";
   const evaluation = over ? Evaluation() : null;
+  const documentation = over ? Documentation() : null;
   // From the first "Generation", "Evolutionslauf" or "Start" on, each report
   // carries the generation's best, which becomes the page's genome.
   let best = null;
@@ -92,6 +105,7 @@ function Report() {
     type: "progress", experiment, best, captions, over,
     buttons: E._EvolutionState(STATE.buttons) === 1, running: E._EvolutionState(STATE.running) === 1,
     fitnessGraph, populationGraph, documented, statistics, figuresText, evaluation,
+    documentation,
   }, [fitnessGraph.buffer, populationGraph.buffer, statistics.buffer]
     .concat(best ? [best.rules.buffer] : []));
 }
