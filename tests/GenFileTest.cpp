@@ -71,6 +71,8 @@ TEST_F(GenFileTest, RejectedFiles) {
         {"negative next state", "2\r\n0,-1 |\r\n\r\n", 2},
         {"state line missing", "3\r\n" + ZERO_LINE + "\r\n" + ZERO_LINE + "\r\n", 4},
         {"overlong state line", "1\r\n" + ZERO_LINE + std::string(40, ' ') + "\r\n", 2},
+        {"a state line of exactly 80 characters",
+         "1\r\n" + ZERO_LINE + std::string(80 - ZERO_LINE.size(), ' ') + "\r\n", 2},
     };
     for (const Case& c : cases) {
         CGenDocument document;
@@ -78,6 +80,17 @@ TEST_F(GenFileTest, RejectedFiles) {
         EXPECT_FALSE(ParseGenFile(c.text, document, error)) << c.why;
         EXPECT_EQ(error.m_Line, c.line) << c.why << ": " << error.Describe();
     }
+}
+
+TEST_F(GenFileTest, AStateLineOfExactly79CharactersIsRead) {
+    // The 80-byte line buffer holds 79 characters.
+    CGenDocument document;
+    CReadError error;
+    const std::string line =
+        "1,00 |" + ZERO_LINE.substr(6) + std::string(79 - ZERO_LINE.size(), ' ');
+    ASSERT_TRUE(ParseGenFile("1\r\n" + line + "\r\n", document, error)) << error.Describe();
+    EXPECT_EQ(document.m_Rules[0][0].m_Turn, 1);
+    EXPECT_EQ(document.m_Rules[0][0].m_NextState, 0);
 }
 
 TEST_F(GenFileTest, SaveLoadRoundTripClearsUsedFlagsAndKeepsUpperStatesZero) {

@@ -58,6 +58,9 @@ TEST_F(TrailFileTest, AcceptedFiles) {
         {"extra lines ignored", "1\r\n" + Rows() + " 1         1         1\r\n garbage\r\n", 1},
         {"negative budget", "1\r\n" + Rows() + " 7              8             -12\r\n", 1},
         {"32-bit budget", "1\r\n" + Rows() + " 7              8             2147483647\r\n", 1},
+        // The 80-byte line buffer holds 79 characters.
+        {"a row line of exactly 79 characters",
+         "0\r\n" + Rows(4) + std::string(79, '-') + "\r\n" + Rows(27), 0},
     };
     for (const Case& c : cases) {
         CTrailDocument document;
