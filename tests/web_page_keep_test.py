@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """No work lost in the page, and its English is the program's: unsaved changes
 are asked about with the window's question before a lesson replaces them; the
-documents come back after a reload, with a note; leaving with unsaved changes
+documents come back after a reload, with a note, the evolved genome as soon
+as it arrives, though storage is written only when a document changed; leaving with unsaved changes
 asks; the English page shows no German text of the program's catalogue on any
 page, the engine's help texts, names and refusals included.
 
@@ -74,6 +75,67 @@ def check_nothing_lost(chromium, page_dir):
             fail("a saved trail was asked about")
 
 
+def check_kept_evolution(chromium, page_dir):
+    """During an experiment the storage is written only when a document
+    changed, yet after every report it holds the genome the page shows, and
+    the evolved genome comes back after a reload."""
+    with PageSession(page_dir, chromium) as session:
+        page = session.page
+        wait_for("the lessons", lambda: page.evaluate(
+            "document.querySelectorAll('#lessons button').length > 0"))
+        # An experiment of many reports, halted after some of them.
+        for lesson in ("serpentine.trl", "serpentine-runs.par"):
+            page.evaluate(lesson_button(lesson))
+            wait_for(lesson, lambda: session.message().startswith(lesson))
+        # Runs that cannot succeed: one state, many generations of a large population.
+        entries = {0: "9999", 1: "9999", 2: "1", 3: "9999"}
+        page.evaluate("document.getElementById('tab-parameters').click();" + "".join(
+            f"document.getElementById('parameter-{row}').value = '{value}';"
+            f"document.getElementById('parameter-{row}').dispatchEvent(new Event('input'));"
+            for row, value in entries.items()) +
+            "document.getElementById('tab-evolution').click()")
+        wait_for("the experiment", lambda: page.evaluate(
+            "document.getElementById('generation').value === '1'"))
+        page.evaluate("""
+            window.writes = [];
+            window.reports = 0;
+            window.behind = 0;
+            const write = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (key, value) {
+              writes.push(value);
+              return write.call(this, key, value);
+            };
+            const report = worker.onmessage;
+            worker.onmessage = (event) => {
+              report(event);
+              ++reports;
+              const kept = JSON.parse(localStorage.getItem(KEPT))[DOCUMENT.genome];
+              if (!kept || kept.bytes !== BytesAsText(DocumentBytes(DOCUMENT.genome)))
+                ++behind;
+            };
+            document.getElementById('evolve-start').click();""")
+        wait_for("twenty reports", lambda: page.evaluate("reports >= 20"))
+        page.evaluate("document.getElementById('evolve-halt').click()")
+        wait_for("the halt", lambda: page.evaluate(
+            "document.getElementById('evolution-state').textContent === ''"))
+        # Events that change no document write nothing.
+        page.evaluate("document.getElementById('tab-genome').click();"
+                      "document.getElementById('tab-test').click()")
+        reports, writes, behind, repeated = page.evaluate(
+            "[reports, writes.length, behind, writes.filter((w, i) => i > 0 && w === writes[i - 1]).length]")
+        if behind:
+            fail(f"after {behind} of {reports} reports the kept genome was not the page's")
+        if repeated:
+            fail(f"{repeated} of {writes} writes to storage changed nothing")
+        if writes == 0:
+            fail("the evolved genome was never kept")
+        evolved = page.evaluate("Decode(DocumentBytes(DOCUMENT.genome))")
+        print(f"an experiment of {reports} reports wrote storage {writes} times", page.evaluate("[document.getElementById('run').value, document.getElementById('generation').value, document.getElementById('figures').textContent]"))
+        session.load()
+        if page.evaluate("Decode(DocumentBytes(DOCUMENT.genome))") != evolved:
+            fail("the evolved genome did not survive a reload")
+
+
 def german_texts(source):
     """The catalogue's German texts whose English differs, as fragments long
     enough to be sentences or captions of their own."""
@@ -136,6 +198,7 @@ def check_english(chromium, page_dir, source):
 def main():
     page_dir, chromium, source = sys.argv[1:4]
     check_nothing_lost(chromium, page_dir)
+    check_kept_evolution(chromium, page_dir)
     check_english(chromium, page_dir, source)
     print("no work lost, and English throughout: ok")
 

@@ -4,7 +4,8 @@ window refuses, with the window's reason, and never saves a set that cannot
 be opened again; showing "Evolution" changes no genome; the seeded
 experiments give zorbel-cli evolve's statistics.txt and final genome, which
 becomes the page's genome (Genom, Test, "Genom speichern"); the Test page
-always says how many stages were reached, and its buttons act as the window's.
+always says how many stages were reached, and its buttons and its run across
+the tabs act as the window's.
 
 Usage: web_page_model_test.py PAGE_DIR ZORBEL_CLI CHROMIUM EXAMPLES_DIR FIXTURE_DIR
 """
@@ -140,6 +141,45 @@ def check_seeded_experiments(session, cli, fixtures):
             fail(f"{name}: the Test page shows {shown!r} for {reached.group(0)}")
 
 
+def test_running(page):
+    return page.evaluate("document.getElementById('test-run').getAttribute('aria-pressed')") == "true"
+
+
+def ant_col(page):
+    return page.evaluate("E._WalkInfo(WALK.col)")
+
+
+def check_test_run_across_tabs(session, examples):
+    """As in the window: "Parcours" and "Selber Ameise" stop the run, the
+    other pages let the walk go on out of sight, and "Test" shown again
+    starts it over. A fresh page's all-zero genome walks straight east
+    forever on its trail without stages."""
+    page = session.page
+    cases = [("trail", False), ("parameters", True), ("evolution", True), ("genome", True),
+             ("self", False)]
+    for tab, running in cases:
+        show_tab(page, "test")
+        page.evaluate("document.getElementById('test-run').click()")
+        wait_for("the run's first steps", lambda: ant_col(page) >= 1)
+        show_tab(page, tab)
+        if test_running(page) != running:
+            fail(f"showing {tab} leaves the test run {'stopped' if running else 'going'}")
+        if running:
+            col = ant_col(page)
+            wait_for(f"the walk on out of sight of {tab}",
+                     lambda: ant_col(page) >= col + 2 or ant_col(page) < col)
+            show_tab(page, "test")
+            if test_running(page) or ant_col(page) != 0:
+                fail(f"back from {tab}, the Test page did not start its walk over")
+    # A trail loaded on the Test page starts the walk over; a run goes on.
+    show_tab(page, "test")
+    page.evaluate("document.getElementById('test-run').click()")
+    session.open_file("#open-trail", os.path.join(examples, "dashes.trl"))
+    if not test_running(page):
+        fail("loading a trail on the Test page stopped the run")
+    page.evaluate("document.getElementById('test-step').click()")
+
+
 def check_complete_walk(session, examples):
     page = session.page
     session.open_file("#open-trail", os.path.join(examples, "dashes.trl"))
@@ -164,6 +204,7 @@ def check_complete_walk(session, examples):
 def main():
     page_dir, cli, chromium, examples, fixtures = sys.argv[1:6]
     with PageSession(page_dir, chromium) as session:
+        check_test_run_across_tabs(session, examples)
         check_refused_entries(session, cli, fixtures)
         check_showing_evolution_changes_nothing(session, examples)
         check_complete_walk(session, examples)

@@ -1,6 +1,6 @@
 "use strict";
 // No work lost in the page: the trail, genome and parameters are kept in the
-// browser's storage after every action and come back after a reload or a
+// browser's storage whenever one changed and come back after a reload or a
 // closed tab; leaving with unsaved changes asks first. The status line shows
 // the documents as the window's status bar does.
 
@@ -19,15 +19,22 @@ function TextAsBytes(text) {
   return Uint8Array.from(text, (character) => character.charCodeAt(0));
 }
 
+// What was last written, so that storage is written only when a document
+// changed, not with every event or every report of an experiment.
+let lastKept = null;
+
 // A document never opened nor changed is the one a fresh page has: not kept.
 function KeepDocuments() {
-  const kept = KINDS.map((kind) => {
+  const kept = JSON.stringify(KINDS.map((kind) => {
     const name = FileName(kind);
     const modified = E._DocumentModified(kind) === 1;
     return name || modified ? { name, modified, bytes: BytesAsText(DocumentBytes(kind)) } : null;
-  });
+  }));
+  if (kept === lastKept)
+    return;
   try {
-    localStorage.setItem(KEPT, JSON.stringify(kept));
+    localStorage.setItem(KEPT, kept);
+    lastKept = kept;
   } catch (error) {
     // Storage full or switched off: the page goes on without it.
   }

@@ -104,14 +104,13 @@ function SelectTab(tab) {
     other.tabIndex = selected ? 0 : -1;
     $(other.getAttribute("aria-controls")).hidden = !selected;
   }
-  if (previous && previous.id === "tab-test")
-    StopTestRun();
   if (previous && previous.id === "tab-evolution")
     worker.postMessage({ type: "mode", mode: "halt" });
   const shown = {
     trail: () => { E._TrailShow(); ShowTrailPage(); }, parameters: ShowParameters,
-    evolution: NewExperiment, test: ResetTest,
+    evolution: NewExperiment, test: ShowTest,
     genome: () => { E._GenomeShow(); ShowGenome(); }, self: ResetSelf };
+  TestPageShown([...document.querySelectorAll("[role=tab]")].indexOf(tab));
   shown[tab.id.slice(4)]();
 }
 

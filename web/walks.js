@@ -61,14 +61,14 @@ function FollowTestRun() {
   $("test-run").setAttribute("aria-pressed", String(running));
 }
 
-function StopTestRun() {
-  E._TestStopRun();
+// Every tab shown tells the engine, which decides what becomes of a run.
+function TestPageShown(index) {
+  E._TestPageShown(index);
   FollowTestRun();
 }
 
 function ResetTest() {
-  E._TestShow();
-  FollowTestRun();
+  E._TestReset();
   ShowTest();
 }
 
@@ -79,7 +79,11 @@ function TickTest() {
 }
 
 function SetUpTest() {
-  $("test-back").addEventListener("click", ResetTest);
+  $("test-back").addEventListener("click", () => {
+    E._TestShow();
+    FollowTestRun();
+    ShowTest();
+  });
   $("test-step").addEventListener("click", () => {
     E._TestPressStep();
     FollowTestRun();

@@ -17,6 +17,13 @@ void CTestPage::Show() {
     Reset();
 }
 
+void CTestPage::PageShown(EPage page) {
+    if (page == EPage::Test)
+        Show();
+    else if (page == EPage::Trail || page == EPage::Self)
+        m_bRunning = false;
+}
+
 void CTestPage::Reset() {
     g_Ant.Init();
     g_Trail.ResetAntTrace();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/StageWalk.h"
+#include "model/Pages.h"
 
 // The page "Test" as both front ends show it: the ant's walk under the
 // genome, one step per "Schritt" or per tick of "Laufen", and the texts of
@@ -25,8 +26,10 @@ public:
     void PressRun() { m_bRunning = true; }
     // One tick of the run's timer.
     void Tick();
-    // A page that stops the run was shown.
-    void StopRun() { m_bRunning = false; }
+    // Either front end tells every page it shows: "Test" starts over,
+    // "Parcours" and "Selber Ameise" stop a run, and on the other pages it
+    // goes on out of sight.
+    void PageShown(EPage page);
     bool IsRunning() const { return m_bRunning; }
 
     const CStageWalk& Walk() const { return m_Walk; }

@@ -411,7 +411,7 @@ void TForm1::BindGenomePage() {
 
 void TForm1::BindTestPage() {
     TTabSheetTest* page = TabSheetTest;
-    connect(page->ButtonTestBack, &QPushButton::clicked, this, &TForm1::TabSheetTestShow);
+    connect(page->ButtonTestBack, &QPushButton::clicked, this, [] { g_Test.Back(); });
     connect(page->ButtonTestStep, &QPushButton::clicked, this, [] { g_Test.PressStep(); });
     connect(page->ButtonTestRun, &QPushButton::clicked, this, [] { g_Test.PressRun(); });
 }
@@ -461,6 +461,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             TabSheetTestShow();
         else if (watched == TabSheetSelf)
             TabSheetSelfShow();
+        if (const int index = PageControl1->indexOf(qobject_cast<QWidget*>(watched)); index >= 0)
+            g_Test.PageShown(static_cast<EPage>(index));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -471,7 +473,6 @@ void TForm1::FormShow() {
 
 void TForm1::TabSheetTrailShow() {
     g_TrailTab.Show(&TabSheetTrail->ImageTrail->Canvas());
-    g_Test.StopRun();
 }
 
 // The experiment ends when another page becomes the current one.
@@ -494,11 +495,10 @@ void TForm1::TabSheetEvolutionExit() {
 }
 
 void TForm1::TabSheetTestShow() {
-    g_Test.Show(&TabSheetTest->ImageTest->Canvas());
+    g_Trail.AttachCanvas(&TabSheetTest->ImageTest->Canvas());
 }
 
 void TForm1::TabSheetSelfShow() {
-    g_Test.StopRun();
     g_Self.Show(&TabSheetSelf->ImageSelber->Canvas());
 }
 

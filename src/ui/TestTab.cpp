@@ -19,11 +19,11 @@ TTabSheetTest& Page() {
 }
 } // namespace
 
-void CTest::Show(CCanvas* canvas) {
-    g_Trail.AttachCanvas(canvas);
-    g_TestPage.Show();
+void CTest::PageShown(EPage page) {
+    g_TestPage.PageShown(page);
     FollowRun();
-    Refresh();
+    if (page == EPage::Test)
+        Refresh();
 }
 
 void CTest::Reset() {
@@ -46,11 +46,6 @@ void CTest::Tick() {
     g_TestPage.Tick();
     FollowRun();
     Refresh();
-}
-
-void CTest::StopRun() {
-    g_TestPage.StopRun();
-    FollowRun();
 }
 
 // Started only when it is not running: a run's ticks keep their phase.

@@ -1,20 +1,21 @@
 #pragma once
-class CCanvas;
+#include "model/Pages.h"
 
 // The page "Test" in the window: forwards "Zurück", "Schritt", "Laufen" and
 // the test timer to g_TestPage and draws what it shows.
 class CTest {
 public:
-    // Starts the walk over on this canvas.
-    void Show(CCanvas* canvas);
+    // Any page of the window was shown; the Test page draws on the canvas
+    // the trail has.
+    void PageShown(EPage page);
+    // "Zurück": the walk starts over.
+    void Back() { PageShown(EPage::Test); }
     // Starts the walk over on the canvas the trail already has.
     void Reset();
     void PressStep();
     void PressRun();
     // One tick of the window's test timer.
     void Tick();
-    // A page that stops the run was shown.
-    void StopRun();
     void Refresh();
 
 private:

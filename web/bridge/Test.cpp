@@ -4,9 +4,20 @@
 #include "model/StageTexts.h"
 #include "model/TestPage.h"
 
-// The page shown or "Zurück".
+// Every page the page shows, numbered in the order of its tabs.
+ZORBEL_EXPORT void TestPageShown(int page) {
+    g_TestPage.PageShown(static_cast<EPage>(page));
+}
+
+// "Zurück".
 ZORBEL_EXPORT void TestShow() {
     g_TestPage.Show();
+}
+
+// A document loaded while the page is shown: the walk starts over, a run
+// goes on.
+ZORBEL_EXPORT void TestReset() {
+    g_TestPage.Reset();
 }
 
 ZORBEL_EXPORT void TestPressStep() {
@@ -25,10 +36,6 @@ ZORBEL_EXPORT void TestTick() {
 // 1 while "Laufen" goes on: the page's timer ticks.
 ZORBEL_EXPORT int TestRunning() {
     return g_TestPage.IsRunning() ? 1 : 0;
-}
-
-ZORBEL_EXPORT void TestStopRun() {
-    g_TestPage.StopRun();
 }
 
 ZORBEL_EXPORT int TestRunInterval() {
