@@ -4,6 +4,7 @@
 
 async function Start() {
   ApplyTexts();
+  FitFields();
   E = await ZorbelEngine();
   E._UseLanguage(PageLanguage() === "en" ? 1 : 0);
   SetUpFiles();

@@ -18,6 +18,7 @@ function NewExperiment() {
   ++experimentNumber;
   $("figures").textContent = "";
   $("statistics").textContent = "";
+  $("evolution-error").textContent = "";
   documentation = null;
   $("download-documentation").disabled = true;
   ShowEvaluation(null);
@@ -69,7 +70,7 @@ function SetUpEvolution() {
   worker.onmessage = (event) => {
     const report = event.data;
     if (report.type === "rejected") {
-      ShowError(Fill(T.rejected, report.why));
+      ShowError(Fill(T.rejected, report.why), "evolution-error");
       for (const id of EVOL_BUTTONS)
         $(id).disabled = true;
     } else if (report.experiment === experimentNumber) {

@@ -73,6 +73,7 @@ async function SetUpLessons() {
         return;
       const bytes = new Uint8Array(await (await fetch("examples/" + name)).arrayBuffer());
       TakeFile(kind, name, bytes);
+      $("lessons-menu").open = false;
     });
     $("lessons").appendChild(button);
   }

@@ -74,9 +74,21 @@ function ShowMessage(text) {
   $("message").textContent = text;
 }
 
-function ShowError(text) {
+// The field fits the height below the header and the tabs, which grow and
+// shrink with the window, the zoom and the messages.
+function FitFields() {
+  const place = () => document.documentElement.style.setProperty("--field-top",
+    `${document.querySelector("main").getBoundingClientRect().top + scrollY}px`);
+  new ResizeObserver(place).observe(document.querySelector("header"));
+  addEventListener("resize", place);
+  place();
+}
+
+// A message beside what it is about: where names the element beside it, the
+// header's line for the files by default.
+function ShowError(text, where = "error") {
   $("message").textContent = "";
-  $("error").textContent = text;
+  $(where).textContent = text;
 }
 
 function Download(name, bytes) {

@@ -20,10 +20,11 @@ function StartSeries() {
   const last = Number($("series-to").value);
   if (!Number.isInteger(first) || !Number.isInteger(last) || first < 0 || last > MAX_SEED ||
       first > last) {
-    ShowError(Fill(T.seriesSeeds, 0, MAX_SEED));
+    ShowError(Fill(T.seriesSeeds, 0, MAX_SEED), "series-error");
     return;
   }
   StopSeries();
+  $("series-error").textContent = "";
   E._BeginSeries();
   $("series-figures").textContent = "";
   const documents = [DOCUMENT.trail, DOCUMENT.genome, DOCUMENT.parameters].map(DocumentBytes);
@@ -50,7 +51,7 @@ function StartSeries() {
         return;
       if (report.type === "rejected") {
         StopSeries();
-        ShowError(Fill(T.rejected, report.why));
+        ShowError(Fill(T.rejected, report.why), "series-error");
         return;
       }
       E._AddSeriesSeed(report.seed, report.populationSize, report.maxGenerations);
