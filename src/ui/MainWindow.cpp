@@ -54,6 +54,7 @@
 #include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/FailureText.h"
+#include "ui/widgets/FocusReturn.h"
 #include "ui/widgets/ImageControl.h"
 #include "ui/widgets/MenuBarKeys.h"
 #include "ui/widgets/MessageBox.h"
@@ -179,16 +180,23 @@ void TForm1::BuildMenu() {
         {Ende1, QKeySequence(Qt::CTRL | Qt::Key_Q)}};
     for (const auto& [action, key] : keys)
         action->setShortcut(key);
-    connect(Parcoursdateiffnen1, &QAction::triggered, this, &TForm1::Parcours1Click);
-    connect(Parcoursspeichern1, &QAction::triggered, this, &TForm1::Parcoursspeichern1Click);
-    connect(Genomffnen1, &QAction::triggered, this, &TForm1::Genomffnen1Click);
-    connect(Genomspeichern1, &QAction::triggered, this, &TForm1::Genomspeichern1Click);
-    connect(Parameterffnen1, &QAction::triggered, this, &TForm1::Parameterffnen1Click);
-    connect(Parameterspeichern1, &QAction::triggered, this, &TForm1::Parameterspeichern1Click);
-    connect(Populationspeichern1, &QAction::triggered, this, &TForm1::Populationspeichern1Click);
-    connect(Populationfortsetzen1, &QAction::triggered, this, &TForm1::Populationfortsetzen1Click);
-    connect(Populationstart1, &QAction::triggered, this, &TForm1::Populationstart1Click);
-    connect(Ende1, &QAction::triggered, this, &TForm1::Ende1Click);
+    const std::pair<QAction*, void (TForm1::*)()> commands[] = {
+        {Parcoursdateiffnen1, &TForm1::Parcours1Click},
+        {Parcoursspeichern1, &TForm1::Parcoursspeichern1Click},
+        {Genomffnen1, &TForm1::Genomffnen1Click},
+        {Genomspeichern1, &TForm1::Genomspeichern1Click},
+        {Parameterffnen1, &TForm1::Parameterffnen1Click},
+        {Parameterspeichern1, &TForm1::Parameterspeichern1Click},
+        {Populationspeichern1, &TForm1::Populationspeichern1Click},
+        {Populationfortsetzen1, &TForm1::Populationfortsetzen1Click},
+        {Populationstart1, &TForm1::Populationstart1Click},
+        {Ende1, &TForm1::Ende1Click}};
+    // Each may run a file dialog or ask.
+    for (const auto& [action, command] : commands)
+        connect(action, &QAction::triggered, this, [this, command = command] {
+            const CFocusReturn back(this);
+            (this->*command)();
+        });
 
     // Qt shows this button only when the menus do not fit beside each other.
     if (auto* more = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
@@ -439,6 +447,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    const CFocusReturn back(this);
     if (!MayEnd()) {
         event->ignore();
         return;
@@ -634,6 +643,7 @@ void TForm1::GroesseClick(int percent) {
 }
 
 void TForm1::ButtonClearTrailClick() {
+    const CFocusReturn back(this);
     if (MayDiscard(g_Trail.m_File))
         g_TrailTab.ClearTrail();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -125,6 +126,8 @@ private slots:
     void unsavedChangesAreAskedAbout();
     void eachOpenDialogOffersItsOwnLastFile();
     void keysOpenSaveAndEndFromEveryPage();
+    void theWindowTakesTheKeysBackAfterEveryDialog_data();
+    void theWindowTakesTheKeysBackAfterEveryDialog();
 
 private:
     QTemporaryDir m_Dir;
@@ -604,6 +607,64 @@ void FileMenuTest::keysOpenSaveAndEndFromEveryPage() {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(ui.m_ProcessEnds, 1);
+}
+
+namespace {
+// What a dialog does to the focus: it takes it, and leaves no window active
+// when it goes (as on an X server without a window manager).
+void TakeTheFocusAway() {
+    QLineEdit dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.setFocus();
+    QCOMPARE(QApplication::focusWidget(), &dialog);
+}
+} // namespace
+
+void FileMenuTest::theWindowTakesTheKeysBackAfterEveryDialog_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("open") << 0;
+    QTest::newRow("save") << 1;
+    QTest::newRow("question") << 2;
+    QTest::newRow("question on closing") << 3;
+}
+
+void FileMenuTest::theWindowTakesTheKeysBackAfterEveryDialog() {
+    QFETCH(int, dialog);
+    CUiFixture ui;
+    ui.Start();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QWidget* control = Form1->TabSheetTrail->ButtonClearTrail;
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    const auto away = [](CFileDialog&) {
+        TakeTheFocusAway();
+        return false;
+    };
+    Form1->OpenFileDialog.SetRunner(away);
+    Form1->SaveFileDialog.SetRunner(away);
+    SetQuestionSink([](const QString&) {
+        TakeTheFocusAway();
+        return EAnswer::Cancel;
+    });
+    g_Gen.MarkModified();
+    switch (dialog) {
+    case 0:
+        Form1->Parcoursdateiffnen1->trigger();
+        break;
+    case 1:
+        Form1->Parcoursspeichern1->trigger();
+        break;
+    case 2:
+        Form1->Genomffnen1->trigger();
+        break;
+    default:
+        Form1->close();
+    }
+    QVERIFY(Form1->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    QCOMPARE(QApplication::focusWidget(), control);
 }
 
 ZORBEL_UI_TEST_MAIN(FileMenuTest)
