@@ -23,9 +23,12 @@ def main():
             page.call("Emulation.setDeviceMetricsOverride", width=width // zoom,
                       height=height // zoom, deviceScaleFactor=zoom, mobile=False)
             for tab, field in FIELDS.items():
-                box = page.evaluate(f"""(() => {{
+                # The field is fitted once the new size is laid out: a frame later.
+                box = page.evaluate(f"""(async () => {{
                   document.getElementById('tab-{tab}').click();
                   scrollTo(0, 0);
+                  for (let frame = 0; frame < 2; ++frame)
+                    await new Promise(requestAnimationFrame);
                   const box = document.getElementById('{field}').getBoundingClientRect();
                   return [box.top, box.bottom, box.width, innerHeight];
                 }})()""")

@@ -180,6 +180,24 @@ def check_test_run_across_tabs(session, examples):
     page.evaluate("document.getElementById('test-step').click()")
 
 
+def check_over_budget(session, examples):
+    """The fresh page's all-zero genome walks east along luck.trl's first row:
+    its first four stages lie on the way, the fifth (row 3) not, so the steps
+    towards it run over its budget of 5 and turn red, as in the window."""
+    page = session.page
+    session.open_file("#open-trail", os.path.join(examples, "luck.trl"))
+    show_tab(page, "test")
+    red = "document.getElementById('test-steps').classList.contains('over')"
+    for step in range(40):
+        if page.evaluate(red):
+            break
+        page.evaluate("document.getElementById('test-step').click()")
+    else:
+        fail("the steps over the stage's budget are not red")
+    if page.evaluate("document.getElementById('test-stage').value") != "5":
+        fail("the steps turn red at another stage than the one out of the ant's way")
+
+
 def check_complete_walk(session, examples):
     page = session.page
     session.open_file("#open-trail", os.path.join(examples, "dashes.trl"))
@@ -204,6 +222,7 @@ def check_complete_walk(session, examples):
 def main():
     page_dir, cli, chromium, examples, fixtures = sys.argv[1:6]
     with PageSession(page_dir, chromium) as session:
+        check_over_budget(session, examples)
         check_test_run_across_tabs(session, examples)
         check_refused_entries(session, cli, fixtures)
         check_showing_evolution_changes_nothing(session, examples)

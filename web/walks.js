@@ -43,6 +43,7 @@ function ShowTest() {
   $("test-next-state").value = TestText(TEST_TEXT.nextState);
   $("test-stage").value = TestText(TEST_TEXT.stage);
   $("test-steps").value = TestText(TEST_TEXT.stepsNow);
+  $("test-steps").classList.toggle("over", E._TestOverBudget() === 1);
   $("test-allowed").value = TestText(TEST_TEXT.maxSteps);
   $("test-reached").value = TestText(TEST_TEXT.reached);
 }

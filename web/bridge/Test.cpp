@@ -52,6 +52,11 @@ enum ETestText : int {
     TEST_NEXT_STATE,
 };
 
+// Whether the steps are over the stage's budget, which the window shows red.
+ZORBEL_EXPORT int TestOverBudget() {
+    return StageTexts(g_TestPage.Walk()).m_bOverBudget ? 1 : 0;
+}
+
 // What the page shows beside the field, into the result.
 ZORBEL_EXPORT int TestText(int what) {
     const CStageTexts stage = StageTexts(g_TestPage.Walk());
