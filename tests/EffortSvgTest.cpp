@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "StudyFixture.h"
 #include "SvgLayoutCheck.h"
@@ -42,7 +43,8 @@ struct CCurveCase {
 };
 } // namespace
 
-TEST(EffortSvgTest, RightAxisIsLogarithmicOverMoreThanTwoDecadesAndNoLabelIsCovered) {
+TEST(EffortSvgTest,
+     RightAxisIsLogarithmicWhereTheMostIsMoreThanTenTimesTheLeastAndNoLabelIsCovered) {
     // 1 of 400 runs solved in generation 1 needs 1000 x 1 x 1840 individuals
     // there; all solved by generation 3 need 3000: three decades and more.
     std::vector<std::int32_t> spike(400, 3);
@@ -51,8 +53,9 @@ TEST(EffortSvgTest, RightAxisIsLogarithmicOverMoreThanTwoDecadesAndNoLabelIsCove
     const CCurveCase cases[] = {
         {"spike at the first success", Runs(1000, 20, spike, 0), true},
         {"no success", Runs(50, 12, {}, 10), false},
-        // I = 100 x i: 100 … 1200 and 100 … 200 000.
-        {"solved from generation 1", Runs(100, 12, fromTheStart, 0), false},
+        // I = 100 x i: 100 … 1000, 100 … 1100 and 100 … 200 000.
+        {"solved from generation 1, ten times", Runs(100, 10, fromTheStart, 0), false},
+        {"solved from generation 1, eleven times", Runs(100, 11, fromTheStart, 0), true},
         {"solved from generation 1, long", Runs(100, 2000, fromTheStart, 0), true},
         {"flat: solved at the limit only", Runs(100, 30, {30, 30, 30}, 2), false},
         {"rising and falling", Runs(100, 6, {2, 4, 5}, 1), false},
@@ -66,7 +69,7 @@ TEST(EffortSvgTest, RightAxisIsLogarithmicOverMoreThanTwoDecadesAndNoLabelIsCove
         });
         ASSERT_EQ(labels.empty(), !solved) << test.m_Name;
         if (test.m_bLogarithmic) {
-            ASSERT_GE(labels.size(), 4u) << test.m_Name;
+            ASSERT_GE(labels.size(), 3u) << test.m_Name;
             for (std::size_t k = 1; k < labels.size(); ++k)
                 EXPECT_EQ(labels[k], 10 * labels[k - 1]) << test.m_Name;
         } else if (solved) {
@@ -84,6 +87,41 @@ TEST(EffortSvgTest, RightAxisIsLogarithmicOverMoreThanTwoDecadesAndNoLabelIsCove
             << test.m_Name;
         ExpectLabelsClear(svg, test.m_Name);
     }
+}
+
+TEST(EffortSvgTest, AxisScaleTurnsLogarithmicJustPastTenTimes) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t m_nLeast, m_nMost;
+        EAxisScale m_Scale;
+    } cases[] = {{100, 1000, EAxisScale::Linear},
+                 {100, 1001, EAxisScale::Logarithmic},
+                 {50, 1000, EAxisScale::Logarithmic},
+                 {1, 10, EAxisScale::Linear},
+                 {1, 11, EAxisScale::Logarithmic},
+                 {0, 1000, EAxisScale::Linear},
+                 {0, 0, EAxisScale::Linear},
+                 {most / 10, most, EAxisScale::Logarithmic},
+                 {most / 10 + 1, most, EAxisScale::Linear}};
+    for (const auto& test : cases)
+        EXPECT_EQ(AxisScale(test.m_nLeast, test.m_nMost), test.m_Scale)
+            << test.m_nLeast << " … " << test.m_nMost;
+}
+
+// Pictures side by side take the scale of all their curves: one that alone
+// would be linear turns logarithmic beside one that reaches past ten times.
+TEST(EffortSvgTest, PicturesOfOneStudyShareTheScaleOfAllTheirCurves) {
+    std::vector<std::int32_t> fromTheStart(5, 1);
+    const CRunTable narrow = Runs(100, 10, fromTheStart, 0);
+    const std::vector<CEffortPoint> tenTimes = EffortCurve(narrow);
+    const std::vector<CEffortPoint> elevenTimes = EffortCurve(Runs(100, 11, fromTheStart, 0));
+    EXPECT_EQ(EffortScale({tenTimes}), EAxisScale::Linear);
+    EXPECT_EQ(EffortScale({tenTimes, elevenTimes}), EAxisScale::Logarithmic);
+    EXPECT_EQ(EffortScale({EffortCurve(Runs(50, 12, {}, 10))}), EAxisScale::Linear);
+    const std::optional<CEffort> effort = ComputeStatistics(narrow).m_Effort;
+    EXPECT_EQ(EffortSvg(tenTimes, effort).find(", logarithmisch<"), std::string::npos);
+    EXPECT_NE(EffortSvg(tenTimes, effort, EAxisScale::Logarithmic).find(", logarithmisch<"),
+              std::string::npos);
 }
 
 // One generation: each curve is one point, drawn as a dot in the middle of

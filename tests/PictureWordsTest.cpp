@@ -84,7 +84,7 @@ std::vector<CPictureCase> PictureCases() {
          [=](CWording words) { return StudySvg(bars, barFigures, words); },
          [=] { return StudySvg(bars, barFigures); },
          {">Mutation rate in %<", ">Success rate with 95 % interval<",
-          ">Computational effort (individuals)<", ">no success<", ">missing<",
+          ">Computational effort (individuals), logarithmic<", ">no success<", ">missing<",
           ">Success rate, line: 95 % interval after Wilson<",
           ">Computational effort: individuals for z = 99 %, line: 95 % interval<",
           ">dashed: interval end without a finite value<"}},

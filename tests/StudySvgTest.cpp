@@ -55,10 +55,12 @@ TEST(StudySvgTest, OneParameterGivesBarsWithIntervalsAndTheEffortLine) {
     const CVaried mutation = Varied("mutation=2,4,8");
     const std::string svg = StudySvg({mutation}, {HalfSolved(), Unsolved(), std::nullopt});
     EXPECT_TRUE(WellFormed(svg)) << svg;
-    for (const char* part : {"<svg xmlns=\"http://www.w3.org/2000/svg\"", ">Mutationsrate in %<",
-                             ">Erfolgsrate mit 95 %-Intervall<", ">Rechenaufwand (Individuen)<",
-                             ">2<", ">4<", ">8<", ">1 400*<", ">kein Erfolg<", ">fehlt<",
-                             ">* Rechenaufwand unzuverlässig: unter 10 Erfolgen oder 30 Läufen<"})
+    // The effort's interval, 400 … 9 400, spans more than ten times.
+    for (const char* part :
+         {"<svg xmlns=\"http://www.w3.org/2000/svg\"", ">Mutationsrate in %<",
+          ">Erfolgsrate mit 95 %-Intervall<", ">Rechenaufwand (Individuen), logarithmisch<", ">2<",
+          ">4<", ">8<", ">1 400*<", ">kein Erfolg<", ">fehlt<",
+          ">* Rechenaufwand unzuverlässig: unter 10 Erfolgen oder 30 Läufen<"})
         EXPECT_NE(svg.find(part), std::string::npos) << part;
     // Bars for the two settings there are, each with its whisker and two caps.
     EXPECT_EQ(Count(svg, "class=\"rate\""), 2u);

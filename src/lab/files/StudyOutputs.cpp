@@ -11,9 +11,11 @@
 #include "model/WindowInputs.h"
 #include "platform/SaveFile.h"
 
-std::vector<COutputFile> EffortOutputs(const CRunTable& table, const std::string& prefix) {
+std::vector<COutputFile> EffortOutputs(const CRunTable& table, const std::string& prefix,
+                                       std::optional<EAxisScale> scale) {
     const std::vector<CEffortPoint> curve = EffortCurve(table);
-    return {{prefix + "effort.svg", EffortSvg(curve, ComputeStatistics(table).m_Effort)},
+    const std::optional<CEffort> effort = ComputeStatistics(table).m_Effort;
+    return {{prefix + "effort.svg", EffortSvg(curve, effort, scale.value_or(EffortScale({curve})))},
             {prefix + "effort.csv", EffortCsv(curve)}};
 }
 
@@ -53,9 +55,15 @@ std::vector<COutputFile> StudyOutputs(const CStudyResults& summary) {
     files.push_back({"settings.csv", SettingsCsv(summary)});
     if (std::string svg = StudySvg(varied, StudyFigures(summary)); !svg.empty())
         files.push_back({"study.svg", std::move(svg)});
-    // In the setting's directory, beside its seeds.
-    for (const CSettingOutcome& setting : Outcomes(summary))
-        Append(files, EffortOutputs(setting.m_Table, setting.m_Name + "/"));
+    // In the setting's directory, beside its seeds; side by side, the
+    // pictures compare only on one scale.
+    const std::vector<CSettingOutcome> outcomes = Outcomes(summary);
+    std::vector<std::vector<CEffortPoint>> curves;
+    for (const CSettingOutcome& setting : outcomes)
+        curves.push_back(EffortCurve(setting.m_Table));
+    const EAxisScale scale = EffortScale(curves);
+    for (const CSettingOutcome& setting : outcomes)
+        Append(files, EffortOutputs(setting.m_Table, setting.m_Name + "/", scale));
     return files;
 }
 

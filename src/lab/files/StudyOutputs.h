@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "evolution/Documentation.h"
+#include "lab/pictures/TwoAxes.h"
 #include "lab/study/StudyResults.h"
 
 class CWindowInputs;
@@ -14,8 +16,10 @@ struct COutputFile {
 };
 
 // effort.svg and effort.csv of a run table, their names after the prefix
-// ("NAME/" for a setting's directory).
-std::vector<COutputFile> EffortOutputs(const CRunTable& table, const std::string& prefix = "");
+// ("NAME/" for a setting's directory), the picture's right axis on the scale
+// given or its own.
+std::vector<COutputFile> EffortOutputs(const CRunTable& table, const std::string& prefix = "",
+                                       std::optional<EAxisScale> scale = std::nullopt);
 // What the Auswertung of an experiment saves: with the inputs it ran from, the
 // trail and genome files that zorbel-cli would need to run it again and
 // result.json as evolve --json writes it; then EffortOutputs.
@@ -25,7 +29,7 @@ std::vector<COutputFile> EvaluationOutputs(const CRunTable& table, const CWindow
 // order written: summary.json and summary.csv, then for a study of seeds
 // alone effort.svg and effort.csv; for one that varies parameters settings.csv, for one or two
 // varied parameters study.svg, and effort.svg and effort.csv in each
-// setting's directory ("NAME/effort.svg").
+// setting's directory ("NAME/effort.svg"), all of one right axis's scale.
 std::vector<COutputFile> StudyOutputs(const CStudyResults& summary);
 
 // Saves each file, whole, under its name in dir, which exists; the ones that

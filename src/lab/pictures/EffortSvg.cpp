@@ -18,22 +18,31 @@ constexpr double PLOT_W = CTwoAxes::PLOT_W;
 constexpr double PLOT_H = CTwoAxes::PLOT_H;
 constexpr double MARK_R = 5;
 
-CTwoAxes IndividualsAxis(const std::vector<CEffortPoint>& curve) {
-    std::int64_t least = std::numeric_limits<std::int64_t>::max();
-    std::int64_t most = 0;
-    for (const CEffortPoint& point : curve)
-        if (point.m_nIndividuals) {
-            least = std::min(least, *point.m_nIndividuals);
-            most = std::max(most, *point.m_nIndividuals);
-        }
-    return CTwoAxes(most > 0 ? least : 0, most);
+struct CRange {
+    std::int64_t m_nLeast = std::numeric_limits<std::int64_t>::max();
+    std::int64_t m_nMost = 0;
+
+    void Hold(const std::vector<CEffortPoint>& curve) {
+        for (const CEffortPoint& point : curve)
+            if (point.m_nIndividuals) {
+                m_nLeast = std::min(m_nLeast, *point.m_nIndividuals);
+                m_nMost = std::max(m_nMost, *point.m_nIndividuals);
+            }
+    }
+    std::int64_t Least() const { return m_nMost > 0 ? m_nLeast : 0; }
+};
+
+CTwoAxes IndividualsAxis(const std::vector<CEffortPoint>& curve, EAxisScale scale) {
+    CRange range;
+    range.Hold(curve);
+    return CTwoAxes(range.Least(), range.m_nMost, scale);
 }
 
 class CPlot {
 public:
-    explicit CPlot(const std::vector<CEffortPoint>& curve)
+    CPlot(const std::vector<CEffortPoint>& curve, EAxisScale scale)
         : m_nGenerations(std::max(curve.empty() ? 1 : curve.back().m_nGeneration, 1)),
-          m_Axes(IndividualsAxis(curve)) {}
+          m_Axes(IndividualsAxis(curve, scale)) {}
     // A single generation stands in the middle.
     double X(double generation) const {
         if (m_nGenerations == 1)
@@ -131,8 +140,8 @@ std::string Legend(CWording words) {
 } // namespace
 
 std::string EffortSvg(const std::vector<CEffortPoint>& curve, const std::optional<CEffort>& minimum,
-                      CWording words) {
-    const CPlot plot(curve);
+                      EAxisScale scale, CWording words) {
+    const CPlot plot(curve, scale);
     const CCurves curves = Curves(plot, curve);
     CLabelLayout layout;
     layout.AvoidPolyline(curves.m_Probability);
@@ -142,6 +151,18 @@ std::string EffortSvg(const std::vector<CEffortPoint>& curve, const std::optiona
     if (!curves.m_Individuals.empty())
         svg += Curve(curves.m_Individuals, INDIVIDUALS_COLOUR);
     return svg + Minimum(plot, minimum, layout, words) + "</svg>\n";
+}
+
+std::string EffortSvg(const std::vector<CEffortPoint>& curve, const std::optional<CEffort>& minimum,
+                      CWording words) {
+    return EffortSvg(curve, minimum, EffortScale({curve}), words);
+}
+
+EAxisScale EffortScale(const std::vector<std::vector<CEffortPoint>>& curves) {
+    CRange range;
+    for (const std::vector<CEffortPoint>& curve : curves)
+        range.Hold(curve);
+    return AxisScale(range.Least(), range.m_nMost);
 }
 
 std::string EffortCsv(const std::vector<CEffortPoint>& curve) {

@@ -42,10 +42,15 @@ std::string RightLabel(double y, double individuals) {
 }
 } // namespace
 
-CTwoAxes::CTwoAxes(std::int64_t leastIndividuals, std::int64_t mostIndividuals)
+EAxisScale AxisScale(std::int64_t leastIndividuals, std::int64_t mostIndividuals) {
+    // most > 10 × least in whole numbers, without the product's overflow.
+    const bool wide = leastIndividuals > 0 && (mostIndividuals - 1) / 10 >= leastIndividuals;
+    return wide ? EAxisScale::Logarithmic : EAxisScale::Linear;
+}
+
+CTwoAxes::CTwoAxes(std::int64_t leastIndividuals, std::int64_t mostIndividuals, EAxisScale scale)
     : m_bAnyIndividuals(mostIndividuals > 0),
-      m_bLogarithmic(leastIndividuals > 0 &&
-                     DecadeAbove(mostIndividuals) - DecadeBelow(leastIndividuals) > 2) {
+      m_bLogarithmic(scale == EAxisScale::Logarithmic && leastIndividuals > 0) {
     if (m_bLogarithmic) {
         m_Bottom = PowerOfTen(DecadeBelow(leastIndividuals));
         m_Top = PowerOfTen(DecadeAbove(mostIndividuals));

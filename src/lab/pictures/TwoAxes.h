@@ -4,6 +4,13 @@
 
 #include "platform/Translation.h"
 
+// A right axis in proportion to the individuals, or in powers of ten.
+enum class EAxisScale { Linear, Logarithmic };
+
+// Logarithmic where the most individuals are more than ten times the least:
+// then a linear axis would press the least into its bottom tenth.
+EAxisScale AxisScale(std::int64_t leastIndividuals, std::int64_t mostIndividuals);
+
 // The frame the effort picture and a study's picture of one parameter share,
 // 860 × 520: a rate of 0 … 100 % on the left axis, individuals on the right.
 class CTwoAxes {
@@ -15,11 +22,14 @@ public:
     static constexpr double PLOT_W = WIDTH - LEFT - 130;
     static constexpr double PLOT_H = HEIGHT - TOP - 70;
 
-    // The right axis reaches from 0 to the first step at or above the most
-    // individuals; where more than two decades lie between the power of ten
-    // at or below the least and the one at or above the most, it is
-    // logarithmic between those two, so that a spike does not flatten the rest.
-    CTwoAxes(std::int64_t leastIndividuals, std::int64_t mostIndividuals);
+    // A linear right axis reaches from 0 to the first step at or above the
+    // most individuals; a logarithmic one from the power of ten at or below
+    // the least to the one at or above the most. Pictures shown side by side
+    // take one scale; alone, the scale follows AxisScale.
+    CTwoAxes(std::int64_t leastIndividuals, std::int64_t mostIndividuals, EAxisScale scale);
+    CTwoAxes(std::int64_t leastIndividuals, std::int64_t mostIndividuals)
+        : CTwoAxes(leastIndividuals, mostIndividuals,
+                   AxisScale(leastIndividuals, mostIndividuals)) {}
 
     static double YRate(double rate) { return TOP + (1 - rate) * PLOT_H; }
     double YIndividuals(double individuals) const;
