@@ -30,6 +30,8 @@ function NewExperiment() {
 let lastStatistics = new Uint8Array(0);
 // The experiment's documentation folder as a .zip, once it is over.
 let documentation = null;
+// What the window asks before the experiment is replaced; empty when nothing is due.
+let populationQuestion = "";
 
 // The generation's best becomes the genome, as in the window once the user
 // stepped: the Genom and Test pages and "Genom speichern" work on it.
@@ -56,6 +58,7 @@ function ShowProgress(report) {
   DrawGraph($("fitness-graph"), report.fitnessGraph);
   DrawGraph($("population-graph"), report.populationGraph);
   lastStatistics = report.statistics;
+  populationQuestion = report.populationQuestion;
   $("statistics").textContent = report.documented ? Decode(report.statistics) : T.noStatistics;
   // Documentation "Keine" writes no statistics.txt to download.
   $("download-statistics").disabled = !report.documented;
@@ -69,7 +72,11 @@ function ShowProgress(report) {
 function SetUpEvolution() {
   worker.onmessage = (event) => {
     const report = event.data;
-    if (report.type === "rejected") {
+    if (report.type === "population") {
+      Download(report.name, report.bytes);
+    } else if (report.type === "population-refused") {
+      ShowError(Fill(T.notRead, report.name, report.why));
+    } else if (report.type === "rejected") {
       ShowError(Fill(T.rejected, report.why), "evolution-error");
       for (const id of EVOL_BUTTONS)
         $(id).disabled = true;
@@ -91,4 +98,27 @@ function SetUpEvolution() {
     });
   $("download-statistics").addEventListener("click", () => Download("statistics.txt", lastStatistics));
   $("download-documentation").addEventListener("click", () => Download(DOCUMENTATION_ZIP, documentation));
+  SetUpPopulation();
+}
+
+// The experiment's population: downloaded, or a file continued or started
+// from, after the window's question where the experiment would be lost.
+function SetUpPopulation() {
+  $("save-population").addEventListener("click", () =>
+    worker.postMessage({ type: "save-population", name: "population.pop" }));
+  for (const input of [$("continue-population"), $("start-population")]) {
+    input.addEventListener("click", (event) => {
+      if (populationQuestion && !confirm(populationQuestion))
+        event.preventDefault();
+    });
+    input.addEventListener("change", async () => {
+      const file = input.files[0];
+      if (!file)
+        return;
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      input.value = "";
+      worker.postMessage({ type: "open-population", start: Number(input.dataset.start), name: file.name,
+        bytes }, [bytes.buffer]);
+    });
+  }
 }

@@ -28,7 +28,7 @@ function TakeFile(kind, name, bytes) {
 }
 
 function SetUpFiles() {
-  for (const input of document.querySelectorAll("input[type=file]")) {
+  for (const input of document.querySelectorAll("input[type=file][data-kind]")) {
     const kind = Number(input.dataset.kind);
     // Asked before the file is chosen, as the window asks before its dialog.
     input.addEventListener("click", (event) => {

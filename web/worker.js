@@ -106,6 +106,7 @@ function Report() {
     buttons: E._EvolutionState(STATE.buttons) === 1, running: E._EvolutionState(STATE.running) === 1,
     fitnessGraph, populationGraph, documented, statistics, figuresText, evaluation,
     documentation,
+    populationQuestion: Text(() => E._PopulationQuestion()),
   }, [fitnessGraph.buffer, populationGraph.buffer, statistics.buffer]
     .concat(best ? [best.rules.buffer] : []));
 }
@@ -172,6 +173,18 @@ onmessage = async (event) => {
       postMessage({ type: "rejected", why: ResultText() });
       return;
     }
+    Report();
+  } else if (message.type === "save-population") {
+    WithBytes(new TextEncoder().encode(message.name + "\0"), (name) => E._PopulationSave(name));
+    const bytes = Result();
+    postMessage({ type: "population", experiment, name: message.name, bytes }, [bytes.buffer]);
+    Report();
+  } else if (message.type === "open-population") {
+    // Continued or started anew, the experiment waits for the buttons.
+    const opened = WithBytes(new TextEncoder().encode(message.name + "\0"), (name) =>
+      WithBytes(message.bytes, (start, size) => E._PopulationOpen(message.start, name, start, size)));
+    if (!opened)
+      postMessage({ type: "population-refused", experiment, name: message.name, why: ResultText() });
     Report();
   } else if (message.type === "seed") {
     RunSeed(message);

@@ -24,28 +24,16 @@ std::string ForeignInputText(EForeignInput input) {
     }
     return {};
 }
-
-// The chosen file's state, or none with the outcome saying why.
-std::optional<CPopulationState> OpenPopulation(CElFile& slot, CFileDialog& dialog,
-                                               CFileOutcome& outcome) {
-    std::optional<CPopulationState> opened;
-    outcome = LoadDocument<CPopulationState>(
-        slot, dialog, ParsePopulationFile, MAX_POPULATION_FILE_BYTES,
-        [&opened](const CPopulationState& state) { opened = state; });
-    return opened;
-}
-
-void Refuse(CFileOutcome& outcome, const std::string& why) {
-    outcome.m_Result = EFileResult::Failed;
-    outcome.m_Error = CReadError{0, why};
-}
 } // namespace
 
 CFileOutcome CEvolTab::SavePopulation(CFileDialog& dialog) {
     if (!m_pExperiment)
         return {};
-    return SaveDocument(m_PopulationFile, dialog,
-                        [this] { return FormatPopulationFile(m_pExperiment->Freeze()); });
+    return SaveDocument(m_PopulationFile, dialog, [this] { return PopulationText(); });
+}
+
+std::string CEvolTab::PopulationText() const {
+    return m_pExperiment ? FormatPopulationFile(m_pExperiment->Freeze()) : std::string();
 }
 
 CExperimentSetup CEvolTab::ContinuedSetup(const CPopulationState& state) const {
@@ -70,36 +58,51 @@ EForeignInput WindowForeignInput(const CExperimentSetup& setup, const CPopulatio
     return setup.m_bMarkRuleUsage == state.m_bMarkRuleUsage ? EForeignInput::NONE
                                                             : EForeignInput::RULE_MARKING;
 }
+
+// A population file through the dialog, handed to `take`, which says why not.
+template <class Take> CFileOutcome OpenPopulation(CElFile& slot, CFileDialog& dialog, Take take) {
+    // A file refused leaves the experiment as it was, saved or not.
+    const bool modified = slot.IsModified();
+    std::optional<CPopulationState> opened;
+    CFileOutcome outcome = LoadDocument<CPopulationState>(
+        slot, dialog, ParsePopulationFile, MAX_POPULATION_FILE_BYTES,
+        [&opened](const CPopulationState& state) { opened = state; });
+    if (!opened)
+        return outcome;
+    if (const std::string why = take(*opened); !why.empty()) {
+        outcome.m_Result = EFileResult::Failed;
+        outcome.m_Error = CReadError{0, why};
+        slot.ShowStatus(modified);
+    }
+    return outcome;
+}
 } // namespace
 
+std::string CEvolTab::ContinueFrom(const CPopulationState& state) {
+    const CExperimentSetup setup = ContinuedSetup(state);
+    if (const EForeignInput foreign = WindowForeignInput(setup, state);
+        foreign != EForeignInput::NONE)
+        return ForeignInputText(foreign);
+    ShowExperiment(setup, &state);
+    return {};
+}
+
+std::string CEvolTab::StartFrom(const CPopulationState& state) {
+    CExperimentSetup setup = WindowExperimentSetup();
+    ::StartFromPopulation(setup, state);
+    if (std::string why = CEvol::RejectParameters(setup.m_Values, setup.m_nStates); !why.empty())
+        return why;
+    m_StartedFrom = state;
+    ShowExperiment(setup, nullptr);
+    return {};
+}
+
 CFileOutcome CEvolTab::ContinuePopulation(CFileDialog& dialog) {
-    CFileOutcome outcome;
-    const std::optional<CPopulationState> state = OpenPopulation(m_PopulationFile, dialog, outcome);
-    if (!state)
-        return outcome;
-    const CExperimentSetup setup = ContinuedSetup(*state);
-    if (const EForeignInput foreign = WindowForeignInput(setup, *state);
-        foreign != EForeignInput::NONE) {
-        Refuse(outcome, ForeignInputText(foreign));
-        return outcome;
-    }
-    ShowExperiment(setup, &*state);
-    return outcome;
+    return OpenPopulation(m_PopulationFile, dialog,
+                          [this](const CPopulationState& state) { return ContinueFrom(state); });
 }
 
 CFileOutcome CEvolTab::StartFromPopulation(CFileDialog& dialog) {
-    CFileOutcome outcome;
-    const std::optional<CPopulationState> state = OpenPopulation(m_PopulationFile, dialog, outcome);
-    if (!state)
-        return outcome;
-    CExperimentSetup setup = WindowExperimentSetup();
-    ::StartFromPopulation(setup, *state);
-    if (const std::string why = CEvol::RejectParameters(setup.m_Values, setup.m_nStates);
-        !why.empty()) {
-        Refuse(outcome, why);
-        return outcome;
-    }
-    m_StartedFrom = state;
-    ShowExperiment(setup, nullptr);
-    return outcome;
+    return OpenPopulation(m_PopulationFile, dialog,
+                          [this](const CPopulationState& state) { return StartFrom(state); });
 }

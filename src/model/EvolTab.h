@@ -28,6 +28,8 @@ public:
     // "Population speichern…": the experiment's state at the generation
     // boundary it stands at, for the window or zorbel-cli to go on from.
     CFileOutcome SavePopulation(CFileDialog& dialog);
+    // The text of that file; empty without an experiment.
+    std::string PopulationText() const;
     // "Population fortsetzen…": the experiment becomes the saved one, which
     // goes on bit for bit; refused, by name, when the window's trail,
     // parameters, genome or rule marking are not the ones it was made from.
@@ -36,8 +38,12 @@ public:
     // whose every run begins with the saved individuals, their number and
     // states replacing the parameters'.
     CFileOutcome StartFromPopulation(CFileDialog& dialog);
+    // Both from a state read already; why not, empty when done.
+    std::string ContinueFrom(const CPopulationState& state);
+    std::string StartFrom(const CPopulationState& state);
     // Modified once the user stepped the experiment since it was shown,
     // saved or opened.
+    CElFile& PopulationFile() { return m_PopulationFile; }
     const CElFile& PopulationFile() const { return m_PopulationFile; }
     void StepGeneration();
     void StepRun();
