@@ -91,7 +91,9 @@ std::vector<CPictureCase> PictureCases() {
         {"a study's grid",
          [=](CWording words) { return StudySvg(grid, gridFigures, words); },
          [=] { return StudySvg(grid, gridFigures); },
-         {">Computational effort per setting (individuals for z = 99 %), colour: success rate<",
+         {">Computational effort per setting (individuals for z = 99 %, below it the 95 % "
+          "interval), "
+          "colour: success rate<",
           ">Mutation rate in %<", ">Population size<", ">missing<", ">Success rate<",
           ">Frame: least computational effort<", ">33.3 %<"}},
     };

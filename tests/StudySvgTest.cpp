@@ -81,17 +81,17 @@ TEST(StudySvgTest, TwoParametersGiveAGridColouredBySuccessRate) {
         EXPECT_NE(svg.find(part), std::string::npos) << part;
     EXPECT_EQ(Count(svg, "class=\"cell\""), 6u);
     // The last setting is the second row's third cell; all its runs succeeded.
-    EXPECT_NE(svg.find("x=\"380.0\" y=\"126.0\" width=\"110.0\" height=\"56.0\" class=\"cell\" "
+    EXPECT_NE(svg.find("x=\"380.0\" y=\"134.0\" width=\"110.0\" height=\"64.0\" class=\"cell\" "
                        "fill=\"#08519c\""),
               std::string::npos)
         << svg;
-    EXPECT_NE(svg.find("x=\"160.0\" y=\"126.0\" width=\"110.0\" height=\"56.0\" class=\"cell\" "
+    EXPECT_NE(svg.find("x=\"160.0\" y=\"134.0\" width=\"110.0\" height=\"64.0\" class=\"cell\" "
                        "fill=\"#eeeeee\""),
               std::string::npos);
-    EXPECT_NE(svg.find("x=\"270.0\" y=\"70.0\" width=\"110.0\" height=\"56.0\" class=\"cell\" "
+    EXPECT_NE(svg.find("x=\"270.0\" y=\"70.0\" width=\"110.0\" height=\"64.0\" class=\"cell\" "
                        "fill=\"#80a6ce\""),
               std::string::npos);
-    EXPECT_NE(svg.find("x=\"160.0\" y=\"70.0\" width=\"110.0\" height=\"56.0\" class=\"cell\" "
+    EXPECT_NE(svg.find("x=\"160.0\" y=\"70.0\" width=\"110.0\" height=\"64.0\" class=\"cell\" "
                        "fill=\"#f7fbff\""),
               std::string::npos);
     EXPECT_EQ(StudySvg({mutation, population, Varied("states=2")}, {}), "");
@@ -210,9 +210,9 @@ TEST(StudySvgTest, TheGridFramesEveryCellOfLeastEffortAndSaysSoInItsKey) {
     const CVaried population = Varied("population=100,200,400");
     // The framed cells' corners, inside them by half the frame.
     const char* const second =
-        "x=\"272.0\" y=\"72.0\" width=\"106.0\" height=\"52.0\" class=\"least\"";
+        "x=\"272.0\" y=\"72.0\" width=\"106.0\" height=\"60.0\" class=\"least\"";
     const char* const last =
-        "x=\"382.0\" y=\"128.0\" width=\"106.0\" height=\"52.0\" class=\"least\"";
+        "x=\"382.0\" y=\"136.0\" width=\"106.0\" height=\"60.0\" class=\"least\"";
     struct CCase {
         const char* m_Name;
         CSettingFigures m_Figures;
@@ -236,6 +236,47 @@ TEST(StudySvgTest, TheGridFramesEveryCellOfLeastEffortAndSaysSoInItsKey) {
             EXPECT_NE(svg.find(frame), std::string::npos) << test.m_Name << svg;
         EXPECT_EQ(Count(svg, ">Rahmen: geringster Rechenaufwand<"), test.m_Frames.empty() ? 0u : 1u)
             << test.m_Name;
+    }
+}
+
+// Each cell with an effort shows its interval under it, grouped as the
+// effort is; an interval wider than a cell widens every cell, so that it
+// stays inside the frame of least effort.
+TEST(StudySvgTest, TheGridShowsEachEffortsIntervalInsideItsCell) {
+    CExperimentStatistics wide = HalfSolved();
+    wide.m_Effort->m_nIndividuals = 1515800;
+    wide.m_EffortInterval95 = CEffortInterval{418000, 5533000};
+    CExperimentStatistics openAbove = HalfSolved();
+    openAbove.m_EffortInterval95->m_nHigh.reset();
+    struct CCase {
+        const char* m_Name;
+        CExperimentStatistics m_Figures;
+        const char* m_Interval;
+    } const cases[] = {{"narrow", HalfSolved(), ">400 … 9 400<"},
+                       {"seven digits", wide, ">418 000 … 5 533 000<"},
+                       {"open above", openAbove, ">400 … –<"}};
+    for (const CCase& test : cases) {
+        const std::string svg = StudySvg({Varied("mutation=2"), Varied("population=100,200")},
+                                         {test.m_Figures, Unsolved()});
+        EXPECT_TRUE(WellFormed(svg)) << test.m_Name;
+        EXPECT_EQ(Count(svg, test.m_Interval), 1u) << test.m_Name << svg;
+        // The unsolved cell shows no interval.
+        EXPECT_EQ(Count(svg, " … "), 1u) << test.m_Name;
+        const std::vector<CSvgLabel> texts = SvgTexts(svg);
+        const auto interval = std::find_if(texts.begin(), texts.end(), [&](const CSvgLabel& t) {
+            return ">" + t.m_Content + "<" == test.m_Interval;
+        });
+        ASSERT_NE(interval, texts.end()) << test.m_Name;
+        const std::vector<std::string> frames = SvgElements(svg, "rect");
+        const auto frame = std::find_if(frames.begin(), frames.end(), [](const std::string& rect) {
+            return rect.find("class=\"least\"") != std::string::npos;
+        });
+        ASSERT_NE(frame, frames.end()) << test.m_Name;
+        const double left = std::stod(SvgAttribute(*frame, "x"));
+        const double right = left + std::stod(SvgAttribute(*frame, "width"));
+        EXPECT_GT(interval->m_Box.m_nLeft, CBox::Of(left, 0, left, 0).m_nRight) << test.m_Name;
+        EXPECT_LT(interval->m_Box.m_nRight, CBox::Of(right, 0, right, 0).m_nLeft)
+            << test.m_Name << svg;
     }
 }
 

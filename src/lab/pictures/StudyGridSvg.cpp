@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "lab/figures/FewRunsMark.h"
+#include "lab/figures/FigureTable.h"
 #include "lab/figures/StatisticsSummary.h"
 #include "lab/figures/SvgText.h"
 #include "lab/pictures/StudySvg.h"
@@ -11,8 +12,10 @@
 #include "lab/study/StudyOutcomes.h"
 
 namespace {
+// The least width; a wider interval widens every cell.
 constexpr double CELL_W = 110;
-constexpr double CELL_H = 56;
+constexpr double CELL_H = 64;
+constexpr double INTERVAL_SIZE = 10;
 constexpr double LEFT = 160;
 constexpr double TOP = 70;
 constexpr double BOTTOM = 70;
@@ -49,23 +52,44 @@ std::string Rect(double x, double y, double w, double h, const std::string& attr
            "\" height=\"" + SvgNumber(h) + "\" " + attributes + "/>\n";
 }
 
-std::string Cell(double x, double y, const std::optional<CExperimentStatistics>& figures,
-                 CWording words) {
-    const double cx = x + CELL_W / 2;
+// The effort's interval, its numbers grouped as the effort's; empty without an effort.
+std::string IntervalText(const CExperimentStatistics& figures) {
+    if (!figures.m_Effort)
+        return {};
+    return ScreenText(Figure("effort_interval95"), figures);
+}
+
+// Wide enough for every interval inside the frame of least effort.
+double CellWidth(const CSettingFigures& figures) {
+    double width = CELL_W;
+    for (const auto& setting : figures)
+        if (setting)
+            width = std::max(width,
+                             TextWidth(IntervalText(*setting), INTERVAL_SIZE) + 4 * LEAST_FRAME_W);
+    return std::ceil(width);
+}
+
+std::string Cell(double x, double y, double cellW,
+                 const std::optional<CExperimentStatistics>& figures, CWording words) {
+    const double cx = x + cellW / 2;
     if (!figures)
-        return Rect(x, y, CELL_W, CELL_H, "class=\"cell\" fill=\"#eeeeee\" stroke=\"white\"") +
+        return Rect(x, y, cellW, CELL_H, "class=\"cell\" fill=\"#eeeeee\" stroke=\"white\"") +
                SvgText(cx, y + CELL_H / 2 + 5, "middle", words(ToTranslate("fehlt")),
                        " fill=\"#888888\"");
     const double rate = figures->m_SuccessRate;
     const std::string ink = SvgFill(rate > WHITE_TEXT_RATE ? "white" : "black");
     const auto& effort = figures->m_Effort;
-    return Rect(x, y, CELL_W, CELL_H,
-                "class=\"cell\" fill=\"" + RateColour(rate) + "\" stroke=\"white\"") +
-           SvgText(cx, y + CELL_H / 2 - 2, "middle",
-                   effort ? FewRunsMarked(Grouped(effort->m_nIndividuals), *figures) : "–",
-                   ink + " font-size=\"15\" font-weight=\"bold\"") +
-           SvgText(cx, y + CELL_H / 2 + 16, "middle", GermanPercent(rate, DecimalMark(words)),
-                   ink + " font-size=\"11\"");
+    std::string svg =
+        Rect(x, y, cellW, CELL_H,
+             "class=\"cell\" fill=\"" + RateColour(rate) + "\" stroke=\"white\"") +
+        SvgText(cx, y + 23, "middle",
+                effort ? FewRunsMarked(Grouped(effort->m_nIndividuals), *figures) : "–",
+                ink + " font-size=\"15\" font-weight=\"bold\"");
+    if (effort)
+        svg += SvgText(cx, y + 38, "middle", IntervalText(*figures),
+                       ink + " font-size=\"" + SvgNumber(INTERVAL_SIZE) + "\"");
+    return svg + SvgText(cx, y + 54, "middle", GermanPercent(rate, DecimalMark(words)),
+                         ink + " font-size=\"11\"");
 }
 
 // Every cell of the fewest individuals: the summary names the first, but a
@@ -83,9 +107,9 @@ std::vector<std::size_t> LeastEffortCells(const CSettingFigures& figures) {
     return cells;
 }
 
-std::string LeastEffortFrame(double x, double y) {
+std::string LeastEffortFrame(double x, double y, double cellW) {
     const double inset = LEAST_FRAME_W / 2;
-    return Rect(x + inset, y + inset, CELL_W - LEAST_FRAME_W, CELL_H - LEAST_FRAME_W,
+    return Rect(x + inset, y + inset, cellW - LEAST_FRAME_W, CELL_H - LEAST_FRAME_W,
                 "class=\"least\" " + std::string(LEAST_FRAME));
 }
 
@@ -108,7 +132,8 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
                          const CSettingFigures& figures, CWording words) {
     const std::size_t rowCount = rows.m_Values.size();
     const std::size_t columnCount = columns.m_Values.size();
-    const double gridW = CELL_W * static_cast<double>(columnCount);
+    const double cellW = CellWidth(figures);
+    const double gridW = cellW * static_cast<double>(columnCount);
     const double gridH = CELL_H * static_cast<double>(rowCount);
     const double scaleH = std::max(gridH, SCALE_MIN_H);
     const std::string columnsTitle = words(columns.m_pParameter->m_Title);
@@ -122,27 +147,27 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
     if (fewRuns)
         svg += FewRunsFootnote(height, words);
     svg += SvgText(20, 30, "start",
-                   words(ToTranslate("Rechenaufwand je Einstellung (Individuen für z = 99 %), "
-                                     "Farbe: Erfolgsrate")),
+                   words(ToTranslate("Rechenaufwand je Einstellung (Individuen für z = 99 %, "
+                                     "darunter 95 %-Intervall), Farbe: Erfolgsrate")),
                    " font-weight=\"bold\"");
     for (std::size_t r = 0; r < rowCount; ++r) {
         const double y = TOP + CELL_H * static_cast<double>(r);
         svg += SvgText(LEFT - 10, y + CELL_H / 2 + 5, "end",
                        VariedValueText(*rows.m_pParameter, rows.m_Values[r]));
         for (std::size_t c = 0; c < columnCount; ++c)
-            svg += Cell(LEFT + CELL_W * static_cast<double>(c), y, figures[r * columnCount + c],
-                        words);
+            svg += Cell(LEFT + cellW * static_cast<double>(c), y, cellW,
+                        figures[r * columnCount + c], words);
     }
     if (const std::vector<std::size_t> least = LeastEffortCells(figures); !least.empty()) {
         for (const std::size_t cell : least)
-            svg += LeastEffortFrame(LEFT + CELL_W * static_cast<double>(cell % columnCount),
-                                    TOP + CELL_H * static_cast<double>(cell / columnCount));
+            svg += LeastEffortFrame(LEFT + cellW * static_cast<double>(cell % columnCount),
+                                    TOP + CELL_H * static_cast<double>(cell / columnCount), cellW);
         CSvgLegend key(20, width - 20, 52);
         key.AddBox(LEAST_FRAME, words(ToTranslate("Rahmen: geringster Rechenaufwand")));
         svg += key.Svg();
     }
     for (std::size_t c = 0; c < columnCount; ++c)
-        svg += SvgText(LEFT + CELL_W * (static_cast<double>(c) + 0.5), TOP + gridH + 20, "middle",
+        svg += SvgText(LEFT + cellW * (static_cast<double>(c) + 0.5), TOP + gridH + 20, "middle",
                        VariedValueText(*columns.m_pParameter, columns.m_Values[c]));
     svg += SvgText(LEFT + gridW / 2, TOP + gridH + 48, "middle", columnsTitle);
     const std::string middle = SvgNumber(TOP + gridH / 2);
