@@ -58,6 +58,11 @@ private:
     void Run(TFormStudy& study);
     // Waits until the window has shown at least one experiment's result.
     void WaitForAResult(TFormStudy& study);
+    // The second experiment's statistics.txt made a FIFO that nobody reads: the
+    // experiment waits at its start until the test opens it, so that the study
+    // cannot end before the test has paused or stopped it, however fast its
+    // threads run. Gives the FIFO's path, empty if it could not be made.
+    QByteArray HoldSecondExperiment(const QString& folder);
     void CompareWithSweep(const QString& folder, const CStudyCase& setup = QUICK);
 
     std::unique_ptr<QTemporaryDir> m_Dir;
@@ -159,9 +164,20 @@ void StudyWindowTest::theValueBoxesShowAWholeList() {
     }
 }
 
+QByteArray StudyWindowTest::HoldSecondExperiment(const QString& folder) {
+    const QString held =
+        QDir(folder).filePath(QStringLiteral("mutation=2,population=20/seed-0002"));
+    if (!QDir().mkpath(held))
+        return {};
+    const QByteArray fifo = QDir(held).filePath(QStringLiteral("statistics.txt")).toLocal8Bit();
+    return ::mkfifo(fifo.constData(), 0600) == 0 ? fifo : QByteArray();
+}
+
 void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
     const QString folder = m_Dir->filePath(QStringLiteral("window"));
     TFormStudy& study = SetUp(folder, LONGER);
+    const QByteArray fifo = HoldSecondExperiment(folder);
+    QVERIFY(!fifo.isEmpty());
     QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
     // Start takes the Kerne box's number, not all the CPUs.
     QCOMPARE(study.Runner()->Control().Jobs(), 2);
@@ -169,6 +185,10 @@ void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
     QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
     QCOMPARE(study.ButtonPause->text(), QStringLiteral("&Fortsetzen"));
     QCOMPARE(study.LabelMessage->text(), QStringLiteral("Pausiert"));
+    // Read and written here, the held experiment's file takes its lines
+    // without waiting; the pause holds the experiment at its first generation.
+    const int reader = ::open(fifo.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
     // The Kerne box stays live while it runs.
     study.SpinJobs->setValue(1);
     QCOMPARE(study.Runner()->Control().Jobs(), 1);
@@ -188,20 +208,25 @@ void StudyWindowTest::aPauseHoldsAndResumeCompletesTheStudy() {
     study.SpinJobs->setValue(3);
     QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(study.Runner() == nullptr, STUDY_WAIT);
+    // The held experiment's lines, taken out of the FIFO, become its file.
+    QByteArray lines(1 << 16, '\0');
+    const ssize_t size = ::read(reader, lines.data(), static_cast<std::size_t>(lines.size()));
+    ::close(reader);
+    QVERIFY(size > 0);
+    lines.truncate(static_cast<int>(size));
+    QVERIFY(QFile::remove(QString::fromLocal8Bit(fifo)));
+    QFile file(QString::fromLocal8Bit(fifo));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(lines), static_cast<qint64>(lines.size()));
+    file.close();
     CompareWithSweep(folder, LONGER);
 }
 
 void StudyWindowTest::abortThenStartAgainCompletesTheStudy() {
     const QString folder = m_Dir->filePath(QStringLiteral("window"));
     TFormStudy& study = SetUp(folder, LONGER);
-    // The second experiment's statistics.txt a FIFO that nobody reads: it
-    // waits at its start, so that the study cannot end before it is stopped,
-    // however fast its threads run.
-    const QString held =
-        QDir(folder).filePath(QStringLiteral("mutation=2,population=20/seed-0002"));
-    QVERIFY(QDir().mkpath(held));
-    const QByteArray fifo = QDir(held).filePath(QStringLiteral("statistics.txt")).toLocal8Bit();
-    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    const QByteArray fifo = HoldSecondExperiment(folder);
+    QVERIFY(!fifo.isEmpty());
     QTest::mouseClick(study.ButtonStart, Qt::LeftButton);
     WaitForAResult(study);
     QTest::mouseClick(study.ButtonPause, Qt::LeftButton);
