@@ -59,7 +59,7 @@ def check_nothing_lost(chromium, page_dir):
         if page.evaluate("E._TrailCell(1, 0) & 1") != 1:
             fail("the drawn trail did not survive a reload")
         note = session.message()
-        if not note.startswith("Aus der letzten Sitzung wiederhergestellt: "):
+        if note != "Aus der letzten Sitzung wiederhergestellt: Parcours":
             fail(f"the restored trail is noted as {note!r}")
         if "Parcours: *" not in page.evaluate(status):
             fail("the restored trail lost its unsaved sign")

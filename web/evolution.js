@@ -75,7 +75,7 @@ function SetUpEvolution() {
     if (report.type === "population") {
       Download(report.name, report.bytes);
     } else if (report.type === "population-refused") {
-      ShowError(Fill(T.notRead, report.name, report.why));
+      ShowError(NotReadText(report.name, report.why));
     } else if (report.type === "rejected") {
       ShowError(Fill(T.rejected, report.why), "evolution-error");
       for (const id of EVOL_BUTTONS)

@@ -15,10 +15,16 @@ function MayDiscard(kind) {
   return !E._DocumentModified(kind) || confirm(EngineText(() => E._DiscardQuestion(kind)));
 }
 
+// The window's note of a file that could not be read.
+function NotReadText(name, why) {
+  return WithString(name, (file) => WithString(why, (reason) =>
+    EngineText(() => E._NotReadText(file, reason))));
+}
+
 function TakeFile(kind, name, bytes) {
   const why = LoadBytes(kind, bytes);
   if (why !== null) {
-    ShowError(Fill(T.notRead, name, why));
+    ShowError(NotReadText(name, why));
     return false;
   }
   WithString(name, (text) => E._NameDocument(kind, text, 0));

@@ -64,7 +64,7 @@ function RestoreDocuments() {
     if (!entry || LoadBytes(kind, TextAsBytes(entry.bytes)) !== null)
       continue;
     WithString(entry.name, (name) => E._NameDocument(kind, name, entry.modified ? 1 : 0));
-    restored.push(entry.name || T.documents[kind]);
+    restored.push(EngineText(() => E._DocumentName(kind)));
   }
   if (restored.length > 0)
     ShowMessage(Fill(T.restored, restored.join(", ")));

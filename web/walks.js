@@ -115,10 +115,10 @@ function ResetSelf() {
 
 function SetUpSelf() {
   const turns = $("self-turns");
-  T.turns.forEach((word, turn) => {
+  TURN_ARROWS.forEach((arrow, turn) => {
     const button = document.createElement("button");
     button.type = "button";
-    button.textContent = TURN_ARROWS[turn] + " " + word;
+    button.textContent = arrow + " " + EngineText(() => E._SelfTurnText(turn));
     button.addEventListener("click", () => {
       E._SelfMove(turn);
       ShowSelf();

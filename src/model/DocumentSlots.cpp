@@ -25,3 +25,7 @@ void NameDocument(CElFile& slot, const std::string& name, bool modified) {
         slot.TakeFileName(name);
     slot.ShowStatus(modified);
 }
+
+std::string NotReadText(const std::string& name, const std::string& why) {
+    return FillPlaceholders(Tr("Die Datei %1 konnte nicht gelesen werden: %2"), {name, why});
+}

@@ -13,3 +13,5 @@ std::string DiscardQuestion(const CElFile& slot);
 // A document the web page opened or saved under a name without a folder
 // (none keeps the name it has), shown with or without the modified sign.
 void NameDocument(CElFile& slot, const std::string& name, bool modified);
+// "Die Datei NAME konnte nicht gelesen werden: WHY".
+std::string NotReadText(const std::string& name, const std::string& why);

@@ -3,7 +3,7 @@
 #include "core/Ant.h"
 #include "core/Gen.h"
 #include "core/Trail.h"
-#include "platform/Assert.h"
+#include "model/TurnNames.h"
 #include "platform/Translation.h"
 
 namespace {
@@ -60,19 +60,7 @@ std::string CTestPage::RuleNumberText() const {
 }
 
 std::string CTestPage::NextTurnText() const {
-    switch (NextRule().m_Turn) {
-    case 0:
-        return Tr("geradeaus");
-    case 1:
-        return Tr("nach links");
-    case 2:
-        return Tr("zurück");
-    case 3:
-        return Tr("nach rechts");
-    default:
-        ZORBEL_ASSERT(false, "Test");
-        return {};
-    }
+    return MoveName(NextRule().m_Turn);
 }
 
 int CTestPage::NextState() const {

@@ -517,9 +517,9 @@ void TForm1::CheckBoxSelfFieldVisibleClick() {
 
 bool TForm1::Loaded(const CFileOutcome& outcome) {
     if (outcome.m_Result == EFileResult::Failed)
-        ShowErrorBox(this, TrQ("Die Datei %1 konnte nicht gelesen werden: %2")
-                               .arg(DisplayName(outcome.m_FileName),
-                                    QString::fromStdString(outcome.m_Error.Describe())));
+        ShowErrorBox(
+            this, QString::fromStdString(NotReadText(DisplayName(outcome.m_FileName).toStdString(),
+                                                     outcome.m_Error.Describe())));
     return outcome.m_Result == EFileResult::Done;
 }
 

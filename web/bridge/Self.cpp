@@ -2,6 +2,7 @@
 // the page shows what the controller leaves in its page.
 #include "Bridge.h"
 #include "model/SelfTab.h"
+#include "model/TurnNames.h"
 
 ZORBEL_EXPORT void SelfShow() {
     g_Self.Reset();
@@ -35,4 +36,9 @@ ZORBEL_EXPORT int SelfValue(int what) {
 ZORBEL_EXPORT int SelfText(int what) {
     const CStageTexts& stage = g_Self.Page().m_Stage;
     return SetResult(what == 0 ? stage.m_Stage : what == 1 ? stage.m_StepsNow : stage.m_MaxSteps);
+}
+
+// A turn's button: "nach links", as the Test page words the turn.
+ZORBEL_EXPORT int SelfTurnText(int turn) {
+    return SetResult(MoveName(turn & 3));
 }

@@ -28,6 +28,16 @@ ZORBEL_EXPORT int DocumentFileName(int kind) {
     return SetResult(Slot(kind).FileName());
 }
 
+// The file name and the reason, both from the page, into the program's note.
+ZORBEL_EXPORT int NotReadText(const char* name, const char* why) {
+    return SetResult(NotReadText(std::string(name), std::string(why)));
+}
+
+// The file's name, or the kind's ("Genom") before there is one.
+ZORBEL_EXPORT int DocumentName(int kind) {
+    return SetResult(Slot(kind).DocumentName());
+}
+
 ZORBEL_EXPORT int DiscardQuestion(int kind) {
     return SetResult(DiscardQuestion(Slot(kind)));
 }
