@@ -4,11 +4,15 @@
 #include <regex>
 
 #include "StatisticsCases.h"
+#include "StudyFixture.h"
 #include "SvgLayoutCheck.h"
 #include "VariedFixture.h"
 #include "lab/figures/SvgText.h"
+#include "lab/files/StudyOutputs.h"
+#include "lab/pictures/EffortSvg.h"
 #include "lab/pictures/StudySvg.h"
 #include "lab/pictures/TwoAxes.h"
+#include "lab/study/StudyOutcomes.h"
 
 namespace {
 // Elements closed in the order opened, attributes quoted, no stray "&": what
@@ -244,8 +248,8 @@ TEST(StudySvgTest, TheGridFramesEveryCellOfLeastEffortAndSaysSoInItsKey) {
 // stays inside the frame of least effort.
 TEST(StudySvgTest, TheGridShowsEachEffortsIntervalInsideItsCell) {
     CExperimentStatistics wide = HalfSolved();
-    wide.m_Effort->m_nIndividuals = 1515800;
-    wide.m_EffortInterval95 = CEffortInterval{418000, 5533000};
+    wide.m_Effort->m_nIndividuals = 15158000;
+    wide.m_EffortInterval95 = CEffortInterval{4180000, 95533000};
     CExperimentStatistics openAbove = HalfSolved();
     openAbove.m_EffortInterval95->m_nHigh.reset();
     struct CCase {
@@ -253,7 +257,7 @@ TEST(StudySvgTest, TheGridShowsEachEffortsIntervalInsideItsCell) {
         CExperimentStatistics m_Figures;
         const char* m_Interval;
     } const cases[] = {{"narrow", HalfSolved(), ">400 … 9 400<"},
-                       {"seven digits", wide, ">418 000 … 5 533 000<"},
+                       {"eight digits", wide, ">4 180 000 … 95 533 000<"},
                        {"open above", openAbove, ">400 … –<"}};
     for (const CCase& test : cases) {
         const std::string svg = StudySvg({Varied("mutation=2"), Varied("population=100,200")},
@@ -278,6 +282,52 @@ TEST(StudySvgTest, TheGridShowsEachEffortsIntervalInsideItsCell) {
         EXPECT_LT(interval->m_Box.m_nRight, CBox::Of(right, 0, right, 0).m_nLeft)
             << test.m_Name << svg;
     }
+}
+
+// Text stays readable: black on light cells, white on dark ones, the
+// change just above a rate of 55 %.
+TEST(StudySvgTest, TheGridsTextIsBlackOnLightCellsAndWhiteOnDarkOnes) {
+    const auto rated = [](double rate) {
+        CExperimentStatistics figures = HalfSolved();
+        figures.m_SuccessRate = rate;
+        return figures;
+    };
+    struct CCase {
+        double m_Rate;
+        const char* m_Ink;
+    } const cases[] = {{0, "black"}, {0.55, "black"}, {0.56, "white"}, {1, "white"}};
+    for (const CCase& test : cases) {
+        const std::string svg =
+            StudySvg({Varied("mutation=2"), Varied("population=100")}, {rated(test.m_Rate)});
+        // The effort, its interval and the rate, each in the cell's ink.
+        for (const char* text : {">1 400*<", ">400 … 9 400<", " %<"}) {
+            const std::size_t end = svg.find(text);
+            ASSERT_NE(end, std::string::npos) << test.m_Rate << text;
+            const std::size_t begin = svg.rfind("<text ", end);
+            EXPECT_EQ(SvgAttribute(svg.substr(begin, end + 1 - begin), "fill"), test.m_Ink)
+                << test.m_Rate << text;
+        }
+    }
+}
+
+// The study's settings' own curves span from 400 to 4 200 individuals, more
+// than ten times; the first setting's alone, 1 400 … 4 200, does not. Side by
+// side all with a success take the logarithmic axis.
+TEST(StudyOutputsTest, TheSettingsEffortPicturesShareOneScale) {
+    const CStudyResults study = Study();
+    const std::vector<CSettingOutcome> outcomes = Outcomes(study);
+    const CRunTable& first = outcomes.front().m_Table;
+    EXPECT_EQ(
+        EffortSvg(EffortCurve(first), ComputeStatistics(first).m_Effort).find(", logarithmisch<"),
+        std::string::npos);
+    std::size_t pictures = 0;
+    for (const COutputFile& file : StudyOutputs(study))
+        if (file.m_Name.ends_with("/effort.svg") &&
+            file.m_Bytes.find(">Minimum: ") != std::string::npos) {
+            ++pictures;
+            EXPECT_NE(file.m_Bytes.find(", logarithmisch<"), std::string::npos) << file.m_Name;
+        }
+    EXPECT_EQ(pictures, 3u);
 }
 
 // A one-column grid under a long title moves the colour bar clear of it.
