@@ -264,6 +264,11 @@ TEST(StudySvgTest, TheGridShowsEachEffortsIntervalInsideItsCell) {
                                          {test.m_Figures, Unsolved()});
         EXPECT_TRUE(WellFormed(svg)) << test.m_Name;
         EXPECT_EQ(Count(svg, test.m_Interval), 1u) << test.m_Name << svg;
+        const std::vector<CSvgLabel> all = SvgTexts(svg);
+        const double width = std::stod(SvgAttribute(svg.substr(svg.find("<svg ")), "width"));
+        for (const CSvgLabel& text : all)
+            EXPECT_LE(text.m_Box.m_nRight, CBox::Of(width, 0, width, 0).m_nRight)
+                << test.m_Name << ": " << text.m_Content;
         // The unsolved cell shows no interval.
         EXPECT_EQ(Count(svg, " … "), 1u) << test.m_Name;
         const std::vector<CSvgLabel> texts = SvgTexts(svg);

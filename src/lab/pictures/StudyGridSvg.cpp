@@ -140,16 +140,18 @@ std::string StudyGridSvg(const CVaried& rows, const CVaried& columns,
     // The colour bar stands right of the grid and of the title under it.
     const double scaleX =
         std::max(LEFT + gridW, LEFT + gridW / 2 + TextWidth(columnsTitle, 13) / 2) + SCALE_GAP;
-    const double width = std::max(scaleX - SCALE_GAP + SCALE_W, MIN_WIDTH);
+    const std::string title =
+        words(ToTranslate("Rechenaufwand je Einstellung (Individuen für z = 99 %, "
+                          "darunter 95 %-Intervall), Farbe: Erfolgsrate"));
+    // Wide enough for the title, 20 from either edge.
+    const double width = std::max(
+        {scaleX - SCALE_GAP + SCALE_W, MIN_WIDTH, std::ceil(TextWidth(title, 13, true)) + 40});
     const double height = TOP + scaleH + BOTTOM;
     const bool fewRuns = AnyFewRuns(figures);
     std::string svg = SvgStart(width, height + (fewRuns ? FOOTNOTE_H : 0));
     if (fewRuns)
         svg += FewRunsFootnote(height, words);
-    svg += SvgText(20, 30, "start",
-                   words(ToTranslate("Rechenaufwand je Einstellung (Individuen für z = 99 %, "
-                                     "darunter 95 %-Intervall), Farbe: Erfolgsrate")),
-                   " font-weight=\"bold\"");
+    svg += SvgText(20, 30, "start", title, " font-weight=\"bold\"");
     for (std::size_t r = 0; r < rowCount; ++r) {
         const double y = TOP + CELL_H * static_cast<double>(r);
         svg += SvgText(LEFT - 10, y + CELL_H / 2 + 5, "end",
