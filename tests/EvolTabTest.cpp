@@ -224,8 +224,9 @@ TEST_F(EvolTabTest, ARunSolvedWhenShownGivesItsBestToTheGenomeOnTheFirstStep) {
         g_EvolTab.Tick();
         EXPECT_EQ(g_EvolTab.IsOver(), runs == 1);
         EXPECT_TRUE(g_Gen.m_File.IsModified());
-        if (runs == 1)
+        if (runs == 1) {
             EXPECT_TRUE(g_Gen.ToDocument() == best.ToDocument());
+        }
         g_EvolTab.Leave();
     }
 }

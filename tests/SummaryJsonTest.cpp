@@ -141,9 +141,10 @@ TEST(SummaryJsonTest, ASummaryThatContradictsItselfIsRefusedByName) {
         std::string error;
         const bool read = SummaryFromJson(json::parse(edited.dump()), error).has_value();
         EXPECT_EQ(read, *c.m_Reason == '\0') << c.m_Why;
-        if (!read)
+        if (!read) {
             EXPECT_EQ(error, std::string("keine Zusammenfassung eines Sweeps: ") + c.m_Reason)
                 << c.m_Why;
+        }
     }
 }
 

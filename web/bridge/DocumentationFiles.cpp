@@ -35,11 +35,6 @@ ZORBEL_EXPORT int DocumentationFileName(int index) {
 
 ZORBEL_EXPORT int DocumentationFileBytes(int index) {
     const std::string path = std::string(DOCU_DIR) + Names()[static_cast<std::size_t>(index)];
-    // The module's file system has no umask to ask, so a replaced file comes
-    // out of the save without any permission, not even to read it.
-    std::error_code ignored;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read,
-                                 std::filesystem::perm_options::add, ignored);
     std::string bytes;
     ReadWholeFile(path, MAX_DOCUMENTATION_FILE_BYTES, bytes);
     return SetResult(std::move(bytes));

@@ -134,18 +134,20 @@ CSeedFolder ReadSeedFolder(const std::string& settingDirectory, std::int32_t see
     if (folder.type() == fs::file_type::not_found)
         return {};
     if (folder.type() != fs::file_type::directory)
-        return {std::nullopt, CFileRejection{directory, Tr("kein Verzeichnis eines Experiments.")}};
+        return {
+            std::nullopt, CFileRejection{directory, Tr("kein Verzeichnis eines Experiments.")}, {}};
     const std::string path = SeedResultPath(settingDirectory, seed);
     const fs::file_status file = fs::symlink_status(path, error);
     if (file.type() == fs::file_type::not_found)
         return {};
     if (file.type() != fs::file_type::regular)
         return {std::nullopt,
-                CFileRejection{path, WholeReadError(EWholeRead::NotRegular, 0).Describe()}};
+                CFileRejection{path, WholeReadError(EWholeRead::NotRegular, 0).Describe()},
+                {}};
     const CFileRead<nlohmann::json> read =
         ReadDocumentFile<nlohmann::json>(path, ParseExperimentResult, MAX_RESULT_FILE_BYTES);
     if (!read.m_Document)
-        return {std::nullopt, read.Rejection()};
+        return {std::nullopt, read.Rejection(), {}};
     if (std::string differences = ResultDifferences(*read.m_Document, inputs, seed);
         !differences.empty())
         return {std::nullopt, std::nullopt, std::move(differences)};
