@@ -288,6 +288,14 @@ def main():
 
         # The same documents over seeds 1 to 4 on the page's workers: the figures
         # over all runs are the ones zorbel-cli sweep prints.
+        # Seeds past the seed parameter's bound, or the first after the last, are refused.
+        for first, last in (("1", "10000"), ("5", "3")):
+            page.evaluate(f"document.getElementById('series-from').value = '{first}';"
+                          f"document.getElementById('series-to').value = '{last}';"
+                          "document.getElementById('series-start').click()")
+            refusal = page.evaluate("document.getElementById('series-error').textContent")
+            if refusal != "Die Saaten liegen zwischen 0 und 9999, die erste nicht nach der letzten.":
+                fail(f"seeds {first} to {last} are refused with {refusal!r}")
         page.evaluate("document.getElementById('series-from').value = '1';"
                       "document.getElementById('series-to').value = '4';"
                       "document.getElementById('series-start').click()")

@@ -2,7 +2,6 @@
 // A series over seeds: the experiment of the page's documents once per seed,
 // as many at once as the browser says it has cores, each in its own worker.
 
-const MAX_SEED = 9999;
 let seriesWorkers = [];
 let seriesRunning = false;
 
@@ -18,9 +17,9 @@ function StopSeries() {
 function StartSeries() {
   const first = Number($("series-from").value);
   const last = Number($("series-to").value);
-  if (!Number.isInteger(first) || !Number.isInteger(last) || first < 0 || last > MAX_SEED ||
+  if (!Number.isInteger(first) || !Number.isInteger(last) || first < 0 || last > E._MaxSeed() ||
       first > last) {
-    ShowError(Fill(T.seriesSeeds, 0, MAX_SEED), "series-error");
+    ShowError(Fill(T.seriesSeeds, 0, E._MaxSeed()), "series-error");
     return;
   }
   StopSeries();

@@ -7,12 +7,18 @@
 #include <string>
 
 #include "Bridge.h"
+#include "evolution/Parameter.h"
 #include "lab/figures/RunTable.h"
 #include "lab/figures/StatisticsSummary.h"
 
 namespace {
 std::map<int, CRunTable> g_SeriesTables;
 } // namespace
+
+// The greatest seed a series may take, the seed parameter's own bound.
+ZORBEL_EXPORT int MaxSeed() {
+    return MAX_SEED;
+}
 
 ZORBEL_EXPORT void BeginSeries() {
     g_SeriesTables.clear();
